@@ -1,0 +1,182 @@
+#include "app/collect_Form1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "app/launcher_icons.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+namespace {
+
+struct ButtonDef {
+  const char* name;
+  const char16_t* caption;
+  int row, column;
+  bool songti;  // "宋体" rather than "华文细黑"
+  Module module;
+};
+
+constexpr ButtonDef kButtons[] = {
+    {"Command1", u"简支梁设计", 1, 1, false, Module::Beam},
+    {"Command2", u"截面特性", 1, 2, false, Module::Section},
+    {"Command3", u"节点设计", 1, 3, false, Module::Joint},
+    {"Command7", u"单跨梁设计", 2, 1, true, Module::SingleBeam},
+    {"Command4", u"锚栓设计", 2, 2, false, Module::Anchor},
+    {"Command6", u"基础设计", 2, 3, false, Module::Foundation},
+    {"Command8", u"插入法求值", 3, 1, true, Module::Evaluation},
+    {"Command9", u"组合梁", 3, 2, true, Module::CombinBeam},
+    {"Command10", u"钢管混凝土柱", 3, 3, true, Module::SteelConcrete},
+};
+
+struct ToolDef {
+  const char16_t* key;
+  const char16_t* tooltip;
+  Module module;
+};
+
+constexpr ToolDef kTools[] = {
+    {u"Beam", u"简支梁设计", Module::Beam},
+    {u"Section", u"截面特性", Module::Section},
+    {u"Joint", u"节点设计", Module::Joint},
+    {u"Anchor", u"锚栓设计", Module::Anchor},
+    {u"Foundation", u"基础设计", Module::Foundation},
+    {u"SingleBeam", u"单跨梁设计", Module::SingleBeam},
+    {u"Evaluation", u"插入法求值", Module::Evaluation},
+};
+
+constexpr int kColumnLeft[] = {480, 2520, 4560};
+constexpr int kRowTop[] = {840, 1800, 2760, 3840};
+
+}  // namespace
+
+collect_Form1::collect_Form1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("collect_Form1"));
+  setWindowTitle(QStringLiteral("Kelvra (Ostrel)"));
+  setWindowIcon(launcherIcon(u"Ostrel"));
+  resize(ui::twips(7005), ui::twips(4830));
+  buildMenus();
+  buildToolbar();
+  buildButtons();
+}
+
+void collect_Form1::buildButtons() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralwidget"));
+  setCentralWidget(central);
+  // The button grid is placed as the classic form placed it, relative to the client area below the
+  // toolbar (420 twips).
+  const int toolbarTwips = 420;
+  auto place = [&](QPushButton* b, int row, int column, int heightTwips) {
+    b->setGeometry(ui::twips(kColumnLeft[column - 1]), ui::twips(kRowTop[row - 1] - toolbarTwips),
+                   ui::twips(1575), ui::twips(heightTwips));
+  };
+  for (const auto& def : kButtons) {
+    auto* b = new QPushButton(QString::fromUtf16(def.caption), central);
+    b->setObjectName(QString::fromLatin1(def.name));
+    b->setFont(ui::classicFont(def.songti ? QStringLiteral("宋体") : QStringLiteral("华文细黑"), 12));
+    place(b, def.row, def.column, 735);
+    const auto opener = moduleOpener(def.module);
+    b->setEnabled(static_cast<bool>(opener));
+    const Module m = def.module;
+    connect(b, &QPushButton::clicked, this, [this, m] { open(m); });
+  }
+  auto* exitButton = new QPushButton(QStringLiteral("退出"), central);
+  exitButton->setObjectName(QStringLiteral("Command5"));
+  exitButton->setFont(ui::classicFont(QStringLiteral("华文细黑"), 12));
+  place(exitButton, 4, 3, 495);
+  connect(exitButton, &QPushButton::clicked, this, [] { ui::quitProgram(); });
+}
+
+void collect_Form1::buildMenus() {
+  auto addItem = [this](QMenu* menu, const char* name, const QString& caption, Module m) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(static_cast<bool>(moduleOpener(m)));
+    connect(a, &QAction::triggered, this, [this, m] { open(m); });
+    return a;
+  };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+  file->setObjectName(QStringLiteral("file"));
+  QAction* exitAction = file->addAction(QStringLiteral("退出(&E)"));
+  exitAction->setObjectName(QStringLiteral("exit"));
+  connect(exitAction, &QAction::triggered, this, [] { ui::quitProgram(); });
+
+  QMenu* program = menuBar()->addMenu(QStringLiteral("程序(&P)"));
+  program->setObjectName(QStringLiteral("program"));
+  addItem(program, "joint", QStringLiteral("节点设计...(&J)"), Module::Joint);
+  addItem(program, "beam", QStringLiteral("简支梁设计...(&B)"), Module::Beam);
+  addItem(program, "anchor", QStringLiteral("柱脚锚栓设计...(&A)"), Module::Anchor);
+  addItem(program, "Foundation", QStringLiteral("基础设计...(&F)"), Module::Foundation);
+  addItem(program, "singlebeam", QStringLiteral("单跨梁设计...(&S)"), Module::SingleBeam);
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+  tools->setObjectName(QStringLiteral("tools"));
+  addItem(tools, "section", QStringLiteral("截面特性(&S)"), Module::Section);
+  addItem(tools, "CombinBeam", QStringLiteral("组合梁(&O)"), Module::CombinBeam);
+  // Shown as typed: no access-key marker in this caption.
+  addItem(tools, "SteelConcrete", QStringLiteral("组合柱(T)"), Module::SteelConcrete);
+  QMenu* cal = tools->addMenu(QStringLiteral("插入法求值(&C)"));
+  cal->setObjectName(QStringLiteral("cal"));
+  // One-way interpolation is a special case of the two-way window: both items open it.
+  addItem(cal, "Single_Insert", QStringLiteral("单向插入法求值(&S)"), Module::Evaluation);
+  addItem(cal, "Double_Insert", QStringLiteral("双向插入法求值(&D)"), Module::Evaluation);
+
+  QMenu* others = menuBar()->addMenu(QStringLiteral("其他(&O)"));
+  others->setObjectName(QStringLiteral("others"));
+  for (auto [name, caption] : {std::pair{"cdrom", u"CDROM(&R)"}, std::pair{"srceenchief", u"屏幕保护(&S)"}}) {
+    QAction* a = others->addAction(QString::fromUtf16(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this] { others_Click(); });
+  }
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("关于本程序(&H)"));
+  help->setObjectName(QStringLiteral("help"));
+  addItem(help, "about", QStringLiteral("关于本程序(A)"), Module::About);
+}
+
+void collect_Form1::buildToolbar() {
+  auto* bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("Toolbar1"));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setFixedHeight(ui::twips(420));
+  bar->setIconSize(QSize(20, 20));
+  addToolBar(Qt::TopToolBarArea, bar);
+  for (const auto& def : kTools) {
+    const QString key = QString::fromUtf16(def.key);
+    QAction* a = bar->addAction(launcherIcon(def.key), QString::fromUtf16(def.tooltip));
+    a->setObjectName(QStringLiteral("Toolbar1_") + key);
+    a->setData(key);
+    a->setToolTip(QString::fromUtf16(def.tooltip));
+    a->setEnabled(static_cast<bool>(moduleOpener(def.module)));
+    connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+  }
+}
+
+void collect_Form1::Toolbar1_ButtonClick(const QString& key) {
+  for (const auto& def : kTools) {
+    if (key == QString::fromUtf16(def.key)) {
+      open(def.module);
+      return;
+    }
+  }
+}
+
+void collect_Form1::open(Module m) {
+  if (const auto opener = moduleOpener(m)) opener();
+}
+
+void collect_Form1::others_Click() {
+  ui::dialogs().message(QStringLiteral("抱歉，此部分还未完成。"), QStringLiteral("...."), ui::Buttons::Ok,
+                        ui::Icon::Information);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,32 @@
+#pragma once
+// The launcher: a grid of buttons, the menus and the toolbar that open the sub-program windows. It
+// keeps no state. The exit button and menu item end the program at once; the close box closes only
+// the launcher (the program ends with its last window).
+#include <QMainWindow>
+
+#include "app/modules.h"
+
+class QPushButton;
+class QToolBar;
+
+namespace ostrel {
+
+class collect_Form1 final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit collect_Form1(QWidget* parent = nullptr);
+  collect_Form1(const collect_Form1&) = delete;
+  collect_Form1& operator=(const collect_Form1&) = delete;
+
+  // The toolbar's ButtonClick: compares the key with the seven keys, exactly and case-sensitively.
+  void Toolbar1_ButtonClick(const QString& key);
+
+ private:
+  void buildButtons();
+  void buildMenus();
+  void buildToolbar();
+  void open(Module m);
+  void others_Click();
+};
+
+}  // namespace ostrel

@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "app/collect_Form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ostrel"));
+  auto* launcher = new ostrel::collect_Form1();
+  launcher->show();
+  return QApplication::exec();
+}

@@ -1,0 +1,165 @@
+#include "common/numtext.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace ostrel {
+
+double val(std::string_view text) {
+  // Collect the leading number with the skippable characters removed, then convert it in one step
+  // so that the result is the correctly rounded value of the digits typed.
+  std::string mantissa;
+  std::string exponent;
+  bool negative = false;
+  bool seenSign = false, seenDigit = false, seenPoint = false, inExponent = false;
+  bool expSign = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (inExponent) {
+      if ((c == '+' || c == '-') && !expSign && exponent.empty()) {
+        expSign = true;
+        if (c == '-') exponent.push_back('-');
+        continue;
+      }
+      if (c >= '0' && c <= '9') {
+        exponent.push_back(c);
+        continue;
+      }
+      break;
+    }
+    if ((c == '+' || c == '-') && !seenSign && !seenDigit && !seenPoint) {
+      seenSign = true;
+      negative = (c == '-');
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
+      seenDigit = true;
+      mantissa.push_back(c);
+      continue;
+    }
+    if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      mantissa.push_back('.');
+      continue;
+    }
+    if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && seenDigit) {
+      inExponent = true;
+      continue;
+    }
+    break;
+  }
+  if (!seenDigit) return 0.0;
+  std::string number = mantissa;
+  // "1E" and "1E-" read as 1: an exponent without digits is no exponent.
+  if (!exponent.empty() && exponent != "-") {
+    // Keep the exponent within what strtod can take; the value overflows or underflows anyway.
+    std::string digits = exponent[0] == '-' ? exponent.substr(1) : exponent;
+    size_t firstNonZero = digits.find_first_not_of('0');
+    digits = firstNonZero == std::string::npos ? "0" : digits.substr(firstNonZero);
+    if (digits.size() > 6) digits = "999999";
+    number += 'e';
+    if (exponent[0] == '-') number += '-';
+    number += digits;
+  }
+  errno = 0;
+  double x = std::strtod(number.c_str(), nullptr);
+  if (!isFiniteNumber(x) || (errno == ERANGE && std::fabs(x) > 1.0)) return 0.0;
+  return negative ? -x : x;
+}
+
+namespace {
+
+// Decimal digits (no leading or trailing zeros) and exponent e of the value, so that the value is
+// 0.d1d2d3... × 10^(e+1), i.e. d1 stands at 10^e.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+Decimal decompose(const char* begin, const char* end) {
+  // Input is the output of "%.*e" or to_chars(scientific): d[.ddd]e±xx
+  Decimal d;
+  const char* p = begin;
+  while (p != end && *p != 'e') {
+    if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
+    ++p;
+  }
+  if (p != end) d.exponent = std::atoi(p + 1);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+Decimal decimalOf(double x, int maxDigits) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  Decimal shortest = decompose(buf, res.ptr);
+  if (static_cast<int>(shortest.digits.size()) <= maxDigits) return shortest;
+  int n = std::snprintf(buf, sizeof buf, "%.*e", maxDigits - 1, x);
+  return decompose(buf, buf + n);
+}
+
+Decimal decimalOf(float x, int maxDigits) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  Decimal shortest = decompose(buf, res.ptr);
+  if (static_cast<int>(shortest.digits.size()) <= maxDigits) return shortest;
+  int n = std::snprintf(buf, sizeof buf, "%.*e", maxDigits - 1, static_cast<double>(x));
+  return decompose(buf, buf + n);
+}
+
+// Writes |x| from its decimal form. leadingZero: "0.5" (plain) or ".5" (blank-signed).
+std::string magnitudeText(const Decimal& d, int expLimit, bool leadingZero) {
+  if (d.digits == "0") return "0";
+  const std::string& g = d.digits;
+  int e = d.exponent;
+  std::string out;
+  if (e < -4 || e >= expLimit) {
+    out += g[0];
+    if (g.size() > 1) {
+      out += '.';
+      out += g.substr(1);
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    out += buf;
+    return out;
+  }
+  if (e < 0) {
+    if (leadingZero) out += '0';
+    out += '.';
+    out.append(static_cast<size_t>(-e - 1), '0');
+    out += g;
+    return out;
+  }
+  if (static_cast<int>(g.size()) <= e + 1) {
+    out = g;
+    out.append(static_cast<size_t>(e + 1 - static_cast<int>(g.size())), '0');
+    return out;
+  }
+  out = g.substr(0, static_cast<size_t>(e + 1));
+  out += '.';
+  out += g.substr(static_cast<size_t>(e + 1));
+  return out;
+}
+
+template <typename T>
+std::string format(T x, int maxDigits, bool blankSigned) {
+  if (!isFiniteNumber(static_cast<double>(x)) || x == 0) return blankSigned ? " 0" : "0";
+  Decimal d = decimalOf(x, maxDigits);
+  std::string mag = magnitudeText(d, maxDigits, !blankSigned);
+  if (x < 0) return "-" + mag;
+  return blankSigned ? " " + mag : mag;
+}
+
+}  // namespace
+
+std::string plainText(double x) { return format(x, 15, false); }
+std::string plainText(float x) { return format(x, 7, false); }
+std::string signedText(double x) { return format(x, 15, true); }
+std::string signedText(float x) { return format(x, 7, true); }
+
+}  // namespace ostrel

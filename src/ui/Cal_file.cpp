@@ -1,0 +1,79 @@
+#include "ui/Cal_file.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/files.h"
+#include "ui/form.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+
+Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Cal_file"));
+  setWindowTitle(QStringLiteral("计算结果"));
+  resize(ui::twips(8535), ui::twips(9075));
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  RichTextBox1_ = new QPlainTextEdit(central);
+  RichTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
+  RichTextBox1_->setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  RichTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  RichTextBox1_->setMinimumSize(ui::twips(7935) / 2, ui::twips(7815) / 2);
+  layout->addWidget(RichTextBox1_, 1);
+  auto* row = new QHBoxLayout;
+  auto* save = new QPushButton(QStringLiteral("保 存"), central);
+  save->setObjectName(QStringLiteral("Command1"));
+  auto* print = new QPushButton(QStringLiteral("打  印"), central);
+  print->setObjectName(QStringLiteral("Command2"));
+  print->setToolTip(QStringLiteral("如需打印请在保存后打印文本文件"));
+  print->setEnabled(false);
+  auto* exit = new QPushButton(QStringLiteral("退出"), central);
+  exit->setObjectName(QStringLiteral("Command3"));
+  row->addStretch(1);
+  row->addWidget(save);
+  row->addWidget(print);
+  row->addWidget(exit);
+  row->addStretch(1);
+  layout->addLayout(row);
+  connect(save, &QPushButton::clicked, this, &Cal_file::Command1_Click);
+  connect(exit, &QPushButton::clicked, this, &Cal_file::Command3_Click);
+  // Centred on the screen when first shown.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+Cal_file* Cal_file::showReport(const std::string& reportUtf8) {
+  Cal_file* viewer = ui::loadWindow<Cal_file>();
+  viewer->setReportText(reportUtf8);
+  return ui::openWindow<Cal_file>();
+}
+
+std::string Cal_file::reportText() const {
+  QString text = RichTextBox1_->toPlainText();
+  text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  return text.toStdString();
+}
+
+void Cal_file::setReportText(const std::string& reportUtf8) { RichTextBox1_->setPlainText(ui::displayText(reportUtf8)); }
+
+void Cal_file::Command1_Click() {
+  // Each line ends in CR LF on disk; the last line gets its CR LF from the save itself.
+  std::string text = reportText();
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') out += "\r\n";
+    else out += c;
+  }
+  ui::saveCalcFile(out);
+}
+
+void Cal_file::Command3_Click() { close(); }
+
+}  // namespace ostrel

@@ -1,0 +1,33 @@
+#pragma once
+// The report viewer: shows a calculation report, lets the user edit it and saves it as a calculation
+// file. One viewer in the program; a new report replaces the text it held.
+#include <QMainWindow>
+#include <string>
+
+class QPlainTextEdit;
+
+namespace ostrel {
+
+class Cal_file final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Cal_file(QWidget* parent = nullptr);
+  Cal_file(const Cal_file&) = delete;
+  Cal_file& operator=(const Cal_file&) = delete;
+
+  // The callers' side: put the report (lines separated by carriage returns) into the viewer, then
+  // open it.
+  static Cal_file* showReport(const std::string& reportUtf8);
+
+  // The report as it stands now, with its carriage-return line breaks.
+  std::string reportText() const;
+  void setReportText(const std::string& reportUtf8);
+
+  void Command1_Click();  // 保 存
+  void Command3_Click();  // 退出
+
+ private:
+  QPlainTextEdit* RichTextBox1_ = nullptr;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,108 @@
+#include "ui/dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+namespace ostrel::ui {
+namespace {
+
+QMessageBox::Icon toQt(Icon icon) {
+  switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Stop: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+class RealDialogs final : public Dialogs {
+ public:
+  Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                 Answer defaultButton) override {
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(toQt(icon), title.isEmpty() ? QStringLiteral("Ostrel") : title, shown);
+    if (buttons == Buttons::YesNo) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+  }
+
+  QString openFileName(const QString& filter, int index) override {
+    return runFileDialog(QFileDialog::AcceptOpen, filter, index);
+  }
+  QString saveFileName(const QString& filter, int index) override {
+    return runFileDialog(QFileDialog::AcceptSave, filter, index);
+  }
+
+  void printWindow(QWidget& window) override {
+    QPrinter printer(QPrinter::HighResolution);
+    const QPixmap image = window.grab();
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), size), image);
+    painter.end();
+  }
+
+  void openExternally(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+
+ private:
+  static QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter, int index) {
+    QFileDialog dlg;
+    dlg.setAcceptMode(mode);
+    dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The classic dialogs add no extension to a typed name; the overwrite question is ours.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = qtFilterFromClassic(filter).split(QStringLiteral(";;"));
+    dlg.setNameFilters(filters);
+    if (index >= 1 && index <= filters.size()) dlg.selectNameFilter(filters.at(index - 1));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    return dlg.selectedFiles().constFirst();
+  }
+};
+
+Dialogs* g_replacement = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() {
+  static RealDialogs real;
+  return g_replacement ? *g_replacement : real;
+}
+
+void setDialogs(Dialogs* replacement) { g_replacement = replacement; }
+
+QString qtFilterFromClassic(const QString& classic) {
+  const QStringList parts = classic.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString description = parts.at(i);
+    QString pattern = parts.at(i + 1);
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    out << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+void showInputError() {
+  dialogs().message(QStringLiteral("输入数据有误！"), QStringLiteral("注意"), Buttons::Ok, Icon::Exclamation);
+}
+
+}  // namespace ostrel::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The one process-wide seam between windows and the desktop: message boxes, file dialogs, printing
+// and opening mail or web addresses. Windows never call QMessageBox or QFileDialog directly, so tests
+// replace this service with a recording fake (tests/support/fake_dialogs.h).
+#include <QString>
+
+class QWidget;
+
+namespace ostrel::ui {
+
+enum class Icon { None, Information, Exclamation, Stop, Question };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // text uses carriage returns (code 13) as line breaks; an empty title shows "Ostrel".
+  virtual Answer message(const QString& text, const QString& title = QString(), Buttons buttons = Buttons::Ok,
+                         Icon icon = Icon::None, Answer defaultButton = Answer::Ok) = 0;
+  // filter as the classic forms write it: "Kelvra_Files(*.kvr)|*.kvr|"; index counts from 1.
+  // Empty result: the user cancelled.
+  virtual QString openFileName(const QString& filter, int index = 1) = 0;
+  virtual QString saveFileName(const QString& filter, int index = 1) = 0;
+  // Prints the image of the window on the default printer.
+  virtual void printWindow(QWidget& window) = 0;
+  // Opens a mail address ("mailto:...") or a web address with the system's program.
+  virtual void openExternally(const QString& url) = 0;
+};
+
+// The service in use. By default the real one (message boxes and dialogs on screen).
+Dialogs& dialogs();
+// Replaces the service (tests); nullptr restores the real one. The caller keeps ownership.
+void setDialogs(Dialogs* replacement);
+
+// "Kelvra_Files(*.kvr)|*.kvr|" -> "Kelvra_Files(*.kvr) (*.kvr)" list for QFileDialog.
+QString qtFilterFromClassic(const QString& classic);
+
+// The answer to input for which the check defines no result: "输入数据有误！", title "注意".
+void showInputError();
+
+}  // namespace ostrel::ui

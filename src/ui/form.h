@@ -1,0 +1,70 @@
+#pragma once
+// Helpers every window uses to behave like the classic forms: whole-text selection on focus, focus
+// loss handlers, locked fields, verdict colours, link labels, the five-panel status bar, fonts, and
+// conversions between the core's UTF-8 texts and Qt.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QMainWindow;
+class QWidget;
+class QComboBox;
+
+namespace ostrel::ui {
+
+inline QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline std::string s(const QString& text) { return text.toStdString(); }
+// A core text with carriage-return line breaks, for a widget that wants "\n".
+QString displayText(const std::string& utf8WithCr);
+
+// The text box selects its whole text when it gets the focus, so typing replaces it.
+void selectAllOnFocus(QLineEdit* edit);
+// Runs handler when the widget loses the focus (the classic LostFocus).
+void onFocusOut(QWidget* widget, std::function<void()> handler);
+// Runs handler when the widget gets the focus (the classic GotFocus).
+void onFocusIn(QWidget* widget, std::function<void()> handler);
+
+// A locked text box: read-only, with the inactive-border background.
+void setLocked(QLineEdit* edit, bool locked);
+
+// Verdict colours: red for a failed check, blue for a passed one.
+inline const QColor kFailColour = QColor(255, 0, 0);
+inline const QColor kPassColour = QColor(0, 0, 255);
+void setTextColour(QWidget* widget, const QColor& colour);
+void setVerdictColour(QWidget* widget, bool failed);
+QColor textColour(const QWidget* widget);
+
+// The five panels along the bottom edge, filled once: "程序运行中...", date, time, edition, and
+// "Kelvra之" + title (the texts are their own tooltips).
+void installStatusBar(QMainWindow& window, const QString& edition, const QString& title);
+
+// Fonts by their classic names, falling back to the installed CJK fonts.
+QFont classicFont(const QString& family, double pointSize, bool bold = false);
+
+// Sets a combo's text (editable combos) or selects the item with that text (lists).
+void setComboText(QComboBox* combo, const QString& text);
+
+// A label that works as a link: it reports clicks and the mouse entering it.
+class LinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit LinkLabel(const QString& text = QString(), QWidget* parent = nullptr);
+ signals:
+  void clicked();
+  void hovered();
+  void left();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+};
+
+// Twips of the classic forms to pixels at 96 DPI.
+constexpr int twips(int t) { return t / 15; }
+
+}  // namespace ostrel::ui
