@@ -88,7 +88,15 @@ Decimal decompose(const char* begin, const char* end) {
     if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
     ++p;
   }
-  if (p != end) d.exponent = std::atoi(p + 1);
+  if (p != end) {
+    // The buffer is not NUL-terminated: read the exponent within [p + 1, end).
+    int sign = 1, e = 0;
+    for (const char* q = p + 1; q != end; ++q) {
+      if (*q == '-') sign = -1;
+      else if (*q >= '0' && *q <= '9') e = e * 10 + (*q - '0');
+    }
+    d.exponent = sign * e;
+  }
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }

@@ -1,0 +1,97 @@
+#include "common/records.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/encoding.h"
+
+namespace ostrel {
+namespace {
+
+std::vector<std::string> numbered(int n) {
+  std::vector<std::string> f;
+  for (int i = 1; i <= n; ++i) f.push_back("f" + std::to_string(i));
+  return f;
+}
+
+TEST(Records, BuildEndsWithTwoSeparators) {
+  EXPECT_EQ(buildRecord({"6", " 3", "SB"}), std::string("6\x01 3\x01SB\x01\x01"));
+  const std::string twenty = buildRecord(numbered(20));
+  EXPECT_EQ(std::count(twenty.begin(), twenty.end(), '\x01'), 21);
+}
+
+TEST(Records, SplitNumbersFieldsFromOneWithTrailingEmptyField) {
+  const auto fields = splitRecord(buildRecord({"a", "", "SB"}), kMaxRecordFields);
+  ASSERT_TRUE(fields);
+  // [0] unused; a, "", SB; the empty field closed by the last separator; the empty rest after it.
+  ASSERT_EQ(fields->size(), 6u);
+  EXPECT_EQ(recordField(*fields, 1), "a");
+  EXPECT_EQ(recordField(*fields, 2), "");
+  EXPECT_EQ(recordField(*fields, 3), "SB");
+  EXPECT_EQ(recordField(*fields, 4), "");
+  EXPECT_EQ(recordField(*fields, 99), "");
+}
+
+TEST(Records, TextAfterLastSeparatorIsTheFinalField) {
+  const auto fields = splitRecord("x\x01y", kMaxRecordFields);
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(recordField(*fields, 2), "y");
+  const auto noSeparator = splitRecord("plain text", kMaxRecordFields);
+  ASSERT_TRUE(noSeparator);
+  EXPECT_EQ(recordField(*noSeparator, 1), "plain text");
+}
+
+TEST(Records, SeparatorLimitRejectsLongRecords) {
+  // 38 fields write 39 separators: accepted; 39 fields write 40: rejected.
+  EXPECT_TRUE(splitRecord(buildRecord(numbered(38)), kMaxRecordFields));
+  EXPECT_FALSE(splitRecord(buildRecord(numbered(39)), kMaxRecordFields));
+  // The anchor module keeps at most 15.
+  EXPECT_TRUE(splitRecord(buildRecord(numbered(13)), kMaxAnchorRecordFields));
+  EXPECT_FALSE(splitRecord(buildRecord(numbered(14)), kMaxAnchorRecordFields));
+}
+
+TEST(Records, TagsCompareExactly) {
+  auto fields = *splitRecord(buildRecord({"6", "SB"}), kMaxRecordFields);
+  EXPECT_TRUE(recordHasTag(fields, 2, "SB"));
+  auto lower = *splitRecord(buildRecord({"6", "sb"}), kMaxRecordFields);
+  EXPECT_FALSE(recordHasTag(lower, 2, "SB"));
+  auto shortRecord = *splitRecord(buildRecord({"6"}), kMaxRecordFields);
+  EXPECT_FALSE(recordHasTag(shortRecord, 20, "SB"));
+}
+
+TEST(Records, AnchorRecordsAreKnownByBoltsAndGrade) {
+  auto make = [](const std::string& bolts, const std::string& grade) {
+    std::vector<std::string> f(9, " 1");
+    f.push_back(bolts);
+    f.push_back(grade);
+    return *splitRecord(buildRecord(f), kMaxAnchorRecordFields);
+  };
+  EXPECT_TRUE(isAnchorRecord(make(" 3 颗 ", "Q235")));
+  EXPECT_TRUE(isAnchorRecord(make(" 2 颗", "Q345")));
+  EXPECT_FALSE(isAnchorRecord(make(" 3 颗", "Q235")));
+  EXPECT_FALSE(isAnchorRecord(make(" 4 颗 ", "Q390")));
+}
+
+TEST(Encoding, GbkBytesAndLosslessRoundTrip) {
+  // "梁" is B1 BA in GBK.
+  EXPECT_EQ(*utf8ToGbk("梁"), std::string("\xC1\xBA"));
+  EXPECT_EQ(*utf8ToGbk("SB\x01"), std::string("SB\x01"));
+  // Characters outside GBK survive a round trip (GB18030 four-byte forms).
+  const std::string rare = "𠀀 € ☃ 次梁";
+  const auto bytes = utf8ToGbk(rare);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*gbkToUtf8(*bytes), rare);
+  const auto record = buildRecord({rare, "SB"});
+  EXPECT_EQ(recordField(*splitRecord(*gbkToUtf8(*utf8ToGbk(record)), kMaxRecordFields), 1), rare);
+}
+
+TEST(Encoding, InvalidBytesAreRefused) {
+  EXPECT_FALSE(utf8ToGbk("\xFF\xFE"));
+  EXPECT_FALSE(gbkToUtf8("\x81"));  // a lead byte without its trail
+}
+
+}  // namespace
+}  // namespace ostrel
