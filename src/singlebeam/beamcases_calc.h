@@ -146,6 +146,7 @@ struct CaseLengths {
   double a = 0.0;
   double b = 0.0;
   double c = 0.0;
+  bool operator==(const CaseLengths&) const = default;
 };
 
 struct CaseForces {

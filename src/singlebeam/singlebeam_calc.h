@@ -1,0 +1,141 @@
+#pragma once
+// The single-span beam check: loads -> case formulas -> stresses, deflection -> verdicts, message.
+//
+//   LoadInputs (the twelve load fields)  -> Total_Load -> LoadTotals (Pk, Pd, qk, qd, Mk, Md)
+//   BeamInput (case, lengths, totals, section, strengths, limit)
+//       -> Calculate: Core_Cal, Core_Check, Core_Check_f_EI, stiffness step, rounding, checks
+//       -> BeamCheckResult (values, the texts the window shows, verdicts, the three-line message)
+//
+// The window keeps a BeamInput updated from its fields, the last BeamCheckResult, and the input of
+// that calculation (BeamInput has ==, so the window can tell whether its fields still match the
+// results before it builds a report).
+#include <string>
+#include <string_view>
+
+#include "singlebeam/beamcases_calc.h"
+
+namespace ostrel {
+
+// trunc((x + 0.005)·100)/100 and trunc((x + 0.05)·10)/10, toward zero.
+double round2(double x);
+double round1(double x);
+
+// The permanent (g) and variable (q) parts of the three loads with their factors; the single-
+// precision ones are held as float.
+struct LoadInputs {
+  double Pg = 0.0;
+  float Pq = 0.0f;
+  double gammaG_P = 1.2;
+  double gammaQ_P = 1.4;
+  double qg = 0.0;
+  float qq = 0.0f;
+  double gammaG_q = 1.2;
+  double gammaQ_q = 1.4;
+  double Mg = 0.0;
+  float Mq = 0.0f;
+  double gammaG_M = 1.2;
+  float gammaQ_M = 1.4f;
+  bool operator==(const LoadInputs&) const = default;
+};
+
+// Standard (k) and design (d) values, each already rounded by round2.
+struct LoadTotals {
+  double Pk = 0.0;
+  double Pd = 0.0;
+  double qk = 0.0;
+  double qd = 0.0;
+  double Mk = 0.0;
+  double Md = 0.0;
+  bool operator==(const LoadTotals&) const = default;
+};
+
+LoadTotals Total_Load(const LoadInputs& loads);
+
+// A standard or design value typed into its box: round2 of the leading-number reading.
+double typedTotal(std::string_view text);
+
+// A length field's value: the leading-number reading, with 0 stored as 0.0001.
+double storedLength(std::string_view text);
+
+// Ix's value: the reading, with 0 stored as 0.0001.
+double storedIx(std::string_view text);
+
+// The n of a deflection limit text "L/250": the leading-number reading from its third character.
+float deflectionLimit(std::string_view text);
+
+struct BeamInput {
+  std::string key = "1-1";
+  int kind = 1;  // support kind selected in the window; decides L or 2L for the relative deflection
+  CaseLengths lengths{6.0, 0.0, 0.0, 0.0};
+  LoadInputs loads;
+  LoadTotals totals;
+  double Ix = 0.0;   // cm⁴
+  double Wx = 0.0;   // cm³
+  double Sx = 0.0;   // cm³
+  double tw = 0.0;   // mm, as stored (a rectangular tube's two walls)
+  float tf = 0.0f;   // mm
+  float gammaX = 1.05f;
+  std::string grade = "Q235";
+  int f = 215;   // N/mm²
+  int fv = 125;  // N/mm²
+  float n = 250.0f;
+  bool operator==(const BeamInput&) const = default;
+};
+
+inline constexpr const char* kRelationLess = " < ";
+inline constexpr const char* kRelationGreater = " > ";
+inline constexpr const char* kRelationEqual = " = ";
+inline constexpr const char* kVerdictOk = " ok! ";
+inline constexpr const char* kVerdictFalse = " false!";
+inline constexpr const char* kResultTitle = "校核结果";
+
+struct CheckLine {
+  bool fails = false;
+  std::string relation = kRelationLess;
+  std::string verdict = kVerdictOk;
+};
+
+struct BeamCheckResult {
+  bool calculated = false;  // false until the first calculation
+
+  CaseForces forces;          // rounded RA, RB, Mmax with their formula texts
+  CaseDeflection deflection;  // fmax·E·I as the library gave it, with its formula text
+  double sigmaMax = 0.0;
+  double tauA = 0.0;
+  double tauB = 0.0;
+  double tauMax = 0.0;
+  double fmax = 0.0;  // mm
+  float r = 0.0f;     // relative deflection Lr / fmax
+  bool infiniteR = false;
+
+  // The texts of the result labels.
+  std::string raText;     // plain number texts
+  std::string rbText;
+  std::string mmaxText;
+  std::string sigmaText;
+  std::string tauAText;
+  std::string tauBText;
+  std::string fmaxText;
+  std::string rText;      // "1/428.1" or "1/∞"
+
+  CheckLine bending;
+  CheckLine shear;
+  CheckLine deflectionCheck;
+  bool passed = true;     // exclamation icon when true, stop icon otherwise
+  std::string message;    // three lines joined by '\r'
+};
+
+struct Calculation {
+  // false when some value would not be a finite number: the window shows the input error and keeps
+  // its previous results (the notices below are still shown first).
+  bool ok = false;
+  // How many kUnfinishedItemMessage boxes to show, before anything else.
+  int unfinishedNotices = 0;
+  BeamCheckResult result;
+};
+
+// The whole check. `input` is the window's stored input: Wx, γx, Ix and tw of exactly 0 become
+// 0.0001 in it. `previous` supplies the case results an unknown key leaves in place.
+Calculation Calculate(BeamInput& input, const BeamCheckResult& previous);
+
+}  // namespace ostrel
