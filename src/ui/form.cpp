@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -100,8 +101,14 @@ void installStatusBar(QMainWindow& window, const QString& edition, const QString
 }
 
 QFont classicFont(const QString& family, double pointSize, bool bold) {
+  // The classic fonts ("宋体", "华文细黑", ...) are used where installed; elsewhere the default font
+  // stays, and Qt's own fallback finds the installed CJK font. Asking for a missing family on every
+  // control costs a font-substitution search each time, so each family is looked up once.
+  static QHash<QString, bool> installed;
+  auto it = installed.find(family);
+  if (it == installed.end()) it = installed.insert(family, QFontDatabase::hasFamily(family));
   QFont font;
-  font.setFamilies({family, QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")});
+  if (it.value()) font.setFamily(family);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
