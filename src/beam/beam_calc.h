@@ -1,0 +1,122 @@
+#pragma once
+// The check of a simply supported secondary beam under a uniformly loaded strip of floor.
+//
+//   field texts (span, spacing, loads, factors, deflection limit, section properties, thicknesses)
+//     + the window's current f and fv
+//     -> readBeamInput: numbers by the leading-number reading, single precision where the check
+//        keeps them so
+//     -> checkBeam: line loads, moment, shear, stresses, deflection, three verdicts with their
+//        relations, the three summary lines and the icon of the summary message
+//     -> beam_Form1 writes the results into its labels; the report (beam_report_calc.h) repeats them.
+//
+// Nothing here looks a strength up: the window keeps f and fv current on the grade and thickness
+// changes and passes them in.
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+// The texts of the fields that enter the check, as they stand.
+struct BeamFieldTexts {
+  std::string L;                // Text1, span (m)
+  std::string B;                // Text2, spacing (m)
+  std::string g;                // Text3, dead load (kN/m²)
+  std::string q;                // Text4, live load (kN/m²)
+  std::string gammaG;           // Combo1
+  std::string gammaQ;           // Combo2
+  std::string deflectionLimit;  // Combo3, "1/250"
+  std::string Ix;               // Text19 (cm⁴)
+  std::string Wx;               // Text20 (cm³)
+  std::string Sx;               // Text21 (cm³)
+  std::string G;                // Text22, self weight (kg/m)
+  std::string tf;               // Text23, flange thickness (mm)
+  std::string tw;               // Text15, web thickness (mm)
+  std::string gammaX;           // Combo8
+
+  bool operator==(const BeamFieldTexts&) const = default;
+};
+
+struct BeamInput {
+  double L = 0;
+  float B = 0;
+  double g = 0;
+  double q = 0;
+  double gammaG = 0;
+  double gammaQ = 0;
+  double n = 0;  // deflection limit L/n
+  double Ix = 0;
+  double Wx = 0;
+  float Sx = 0;
+  double G = 0;
+  float tf = 0;
+  double tw = 0;
+  float gammaX = 0;
+  int f = 0;   // N/mm², by grade and flange thickness
+  int fv = 0;  // N/mm², by grade and web thickness
+};
+
+enum class BeamStatus {
+  Ok,
+  // γx reads as 0, the deflection limit text is too short to hold a number after "1/", or the
+  // numbers overflow: the check has no result and the window keeps the last one.
+  InputError,
+};
+
+enum class SummaryIcon { Exclamation, Stop };
+
+struct BeamVerdict {
+  bool failed = false;
+  std::string word;      // " ok! " or " false! "
+  std::string relation;  // " < ", " = " or " > "
+};
+
+struct BeamResult {
+  double qk = 0;
+  double qd = 0;
+  double qkl = 0;
+  double qdl = 0;
+  double Mmax = 0;
+  float Vmax = 0;
+  double sigma = 0;
+  double tau = 0;
+  double fd = 0;
+  double r = 0;
+  // The working section values after the zero guards; the report shows these.
+  double Wx = 0;
+  double Ix = 0;
+  double tw = 0;
+  BeamVerdict bending;
+  BeamVerdict shear;
+  BeamVerdict deflection;
+  std::string line1;
+  std::string line2;
+  std::string line3;
+  SummaryIcon icon = SummaryIcon::Exclamation;
+
+  bool allPassed() const { return !bending.failed && !shear.failed && !deflection.failed; }
+  // The three lines joined by carriage returns, as the summary message shows them.
+  std::string message() const;
+};
+
+struct BeamCheck {
+  BeamStatus status = BeamStatus::InputError;
+  BeamInput input;
+  BeamResult result;
+};
+
+inline constexpr const char* kBeamSummaryTitle = "校核结果";
+inline constexpr const char* kVerdictOk = " ok! ";
+inline constexpr const char* kVerdictFalse = " false! ";
+
+// The deflection limit n read from the limit text from its third character on ("1/250" -> 250).
+// Fails for a text of fewer than two characters.
+bool readDeflectionLimit(std::string_view text, double& n);
+
+// Reads the field texts; fails only where the deflection limit text is too short.
+bool readBeamInput(const BeamFieldTexts& texts, int f, int fv, BeamInput& input);
+
+BeamCheck checkBeam(const BeamInput& input);
+// Reads and checks in one step: what the check button runs.
+BeamCheck checkBeam(const BeamFieldTexts& texts, int f, int fv);
+
+}  // namespace ostrel

@@ -1,0 +1,84 @@
+#pragma once
+// The bolted shear connection at the end of the secondary beam: a row of high-strength friction
+// bolts through a connection plate carries the beam's support shear.
+//
+//   beam window (support shear, section designation) + bolt count, bolt size, slip coefficient,
+//   plate thickness, width and grade
+//     -> checkConnection: slip resistance of the bolts, shear stress on the plate's net section,
+//        the two verdicts and the message of beam_Form2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrel {
+
+struct BoltSize {
+  std::string name;  // "M20"
+  float P;           // pretension, kN
+  float d0;          // hole diameter, mm
+};
+
+const std::vector<BoltSize>& boltSizes();
+std::optional<BoltSize> findBoltSize(std::string_view name);
+
+// The slip coefficients offered, as the list shows them ("0.30" ... "0.55").
+const std::vector<std::string>& slipCoefficients();
+float slipCoefficient(std::string_view text);
+
+enum class PlateGrade { Q235, Q345 };
+// Plate shear strength by grade and thickness; a thickness on a bound belongs to the thinner group.
+float plateShearStrength(PlateGrade grade, double t);
+
+// The bolt count typed into its field.
+struct BoltCountReading {
+  bool outOfRange = false;  // beyond ±32767: the check is refused until the count is corrected
+  std::int16_t n = 0;       // rounded to an integer, halves to even
+};
+// A text that is not a number (the empty text included) counts as 0 bolts.
+BoltCountReading readBoltCount(std::string_view text);
+
+// Plate thickness and width as the fields give them, with their zero guards.
+double plateThickness(std::string_view text);
+float plateWidth(std::string_view text);
+// The plate width offered at load: the section height read from the designation ("H型钢：350*...",
+// from its fifth character on) less 60 mm.
+double defaultPlateWidth(std::string_view designation);
+
+struct ConnectionInput {
+  float V = 0;  // support shear, kN
+  std::int16_t n = 3;
+  float P = 155;
+  float d0 = 22;
+  float mu = 0.35f;
+  double t = 10;
+  float Lp = 0;
+  float fvp = 125;
+};
+
+enum class ConnectionStatus {
+  Ok,
+  // The plate's net width Lp − n·d0 is exactly 0, or the numbers overflow.
+  InputError,
+};
+
+enum class ConnectionIcon { Exclamation, Stop };
+
+struct ConnectionResult {
+  ConnectionStatus status = ConnectionStatus::InputError;
+  double Nvb = 0;        // slip resistance of one bolt, kN
+  double boltsNvb = 0;   // n·Nvb
+  double tau = 0;        // net-section shear stress, N/mm²
+  bool boltsPass = false;
+  bool platePass = false;
+  std::string message;   // lines joined by carriage returns
+  ConnectionIcon icon = ConnectionIcon::Stop;
+};
+
+inline constexpr const char* kConnectionTitle = "验算结果";
+inline constexpr const char* kBoltCountOutOfRangeMessage = "数据超出界限！";
+
+ConnectionResult checkConnection(const ConnectionInput& input);
+
+}  // namespace ostrel
