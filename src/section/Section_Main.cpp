@@ -1,0 +1,253 @@
+#include "section/Section_Main.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "section/Section_Main_parts.h"
+#include "ui/files.h"
+#include "ui/form.h"
+
+namespace ostrel {
+using namespace section_form;
+
+namespace {
+// The tabs of TabStrip1 in order: caption, key, frame caption.
+struct TabDef {
+  const char16_t* caption;
+  const char16_t* key;
+};
+constexpr TabDef kTabs[8] = {
+    {u"  H型钢  ", u"HSteel"},        {u"  C型钢  ", u"CSteel"},   {u"  Z型钢  ", u"ZSteel"},
+    {u"   工字钢   ", u"ISteel"},     {u"   槽钢   ", u"USteel"},  {u"  角钢  ", u"LSteel"},
+    {u"  圆钢及圆管  ", u"OSteel"}, {u"   矩形管     ", u"JSteel"},
+};
+enum TabIndex { TabH, TabC, TabZ, TabI, TabU, TabL, TabO, TabJ };
+}  // namespace
+
+SectionPictureBox::SectionPictureBox(QWidget* parent) : QFrame(parent) {
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+}
+
+void SectionPictureBox::setPainter(Painter painter) {
+  painter_ = std::move(painter);
+  update();
+}
+
+void SectionPictureBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!painter_) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  painter_(p, QRectF(contentsRect()));
+}
+
+void SectionPictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  QFrame::mouseReleaseEvent(event);
+}
+
+Section_Main::Section_Main(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Section_Main"));
+  buildForm();
+  connectEvents();
+  load();
+}
+
+Section_Main::~Section_Main() = default;
+
+void Section_Main::buildForm() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(6, 6, 6, 4);
+  column->setSpacing(0);
+
+  TabStrip1_ = new QTabBar(central);
+  TabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
+  TabStrip1_->setExpanding(false);
+  TabStrip1_->setDrawBase(false);
+  for (const TabDef& tab : kTabs) {
+    const int i = TabStrip1_->addTab(QString::fromUtf16(tab.caption));
+    TabStrip1_->setTabData(i, QString::fromUtf16(tab.key));
+  }
+  column->addWidget(TabStrip1_);
+
+  // The eight frames lie on top of each other in one cell; exactly one is shown.
+  auto* stack = new QWidget(central);
+  stack->setObjectName(QStringLiteral("FrameStack"));
+  auto* cell = new QGridLayout(stack);
+  cell->setContentsMargins(0, 0, 0, 0);
+  frames_[TabH] = buildHTab();
+  frames_[TabC] = buildCTab();
+  frames_[TabZ] = buildZTab();
+  frames_[TabI] = buildITab();
+  frames_[TabU] = buildUTab();
+  frames_[TabL] = buildLTab();
+  frames_[TabO] = buildOTab();
+  frames_[TabJ] = buildJTab();
+  for (QWidget* frame : frames_) {
+    frame->setParent(stack);
+    cell->addWidget(frame, 0, 0);
+  }
+  column->addWidget(stack, 1);
+  setupPictures();
+
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(0, 6, 0, 0);
+  auto button = [central](const char* name, const QString& text, const QString& tip) {
+    auto* b = new QPushButton(text, central);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setMinimumWidth(86);
+    return b;
+  };
+  Command1_ = button("Command1", QStringLiteral("计算&C"), QStringLiteral("计算截面特性"));
+  Command1_->setDefault(true);
+  Command3_ = button("Command3", QStringLiteral("刷新&N"), QStringLiteral("刷新"));
+  Command4_ = button("Command4", QStringLiteral("界面打印&P"), QString());
+  Command2_ = button("Command2", QStringLiteral("退出&E"), QStringLiteral("退出程序"));
+  for (QPushButton* b : {Command1_, Command3_, Command4_, Command2_}) bottom->addWidget(b);
+  bottom->addStretch(1);
+  Label119_ = makeLabel(central, "Label119", QString());
+  Label119_->hide();
+  bottom->addWidget(Label119_);
+  Label106_ = makeLabel(central, "Label106", QString());
+  Label106_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ui::setTextColour(Label106_, QColor(0xC0, 0, 0));
+  bottom->addWidget(Label106_);
+  column->addLayout(bottom);
+
+  setCentralWidget(central);
+  ui::installStatusBar(*this, QStringLiteral("04-04-02 Edition    "), QStringLiteral("截面特性"));
+  setFixedSize(ui::twips(10065) - 8, ui::twips(8715) - 30);
+}
+
+void Section_Main::connectEvents() {
+  connect(TabStrip1_, &QTabBar::currentChanged, this, &Section_Main::TabStrip1_Click);
+  connect(Command1_, &QPushButton::clicked, this, &Section_Main::Command1_Click);
+  connect(Command2_, &QPushButton::clicked, this, &Section_Main::Command2_Click);
+  connect(Command3_, &QPushButton::clicked, this, &Section_Main::Command3_Click);
+  connect(Command4_, &QPushButton::clicked, this, &Section_Main::Command4_Click);
+  // Enter runs the default button, Esc the cancel button (the exit, with its write-back).
+  for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
+      if (Command1_->isEnabled()) Command1_->click();
+    });
+  }
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Command2_,
+          &QPushButton::click);
+  connectHTab();
+  connectColdTabs();
+  connectRolledTabs();
+  connectTubeTabs();
+  connectPictures();
+}
+
+void Section_Main::load() {
+  setWindowTitle(QStringLiteral("截面特性"));
+  loadHTab();
+  loadColdTabs();
+  loadRolledTabs();
+  loadTubeTabs();
+  calcMode_ = CalcH;
+  pickKind_ = PickNone;
+  Label106_->setText(QString());
+  Label106_->hide();
+  TabStrip1_->setCurrentIndex(TabH);
+  TabStrip1_Click();
+  if (QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
+}
+
+QLabel* Section_Main::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
+QLineEdit* Section_Main::text(int index) const { return texts_[index]; }
+
+void Section_Main::setLabel(const char* name, const std::string& utf8) {
+  if (QLabel* l = label(name)) l->setText(ui::q(utf8));
+}
+
+void Section_Main::showOnlyFrame(QWidget* frame) {
+  for (QWidget* f : frames_) {
+    if (f != frame) f->hide();
+  }
+  frame->show();
+}
+
+void Section_Main::hideSectionTabel() { section_form::hideRectTubeTable(); }
+
+void Section_Main::selectTabSilently(const QString& key) {
+  for (int i = 0; i < TabStrip1_->count(); ++i) {
+    if (TabStrip1_->tabData(i).toString() == key) {
+      const bool was = TabStrip1_->blockSignals(true);
+      TabStrip1_->setCurrentIndex(i);
+      TabStrip1_->blockSignals(was);
+    }
+  }
+}
+
+void Section_Main::TabStrip1_Click() {
+  const int index = TabStrip1_->currentIndex();
+  if (index < 0) return;
+  const QString key = TabStrip1_->tabData(index).toString();
+  showOnlyFrame(frames_[index]);
+  const bool calculates = key == u"HSteel" || key == u"CSteel" || key == u"ZSteel" || key == u"JSteel";
+  Command1_->setEnabled(calculates);
+  Command3_->setEnabled(key == u"HSteel");
+  if (key == u"HSteel") calcMode_ = CalcH;
+  if (key == u"CSteel") calcMode_ = CalcLippedChannel;
+  if (key == u"ZSteel") calcMode_ = CalcLippedZ;
+  if (key == u"JSteel") calcMode_ = CalcRectTube;
+  // The rectangular tube table stays beside its own tab only.
+  if (key != u"JSteel") hideSectionTabel();
+  if (key == u"LSteel") {
+    // The option buttons keep their state; the lists and pictures start again from equal angles.
+    Picture4_->show();
+    Picture5_->hide();
+    List3_->setEnabled(true);
+    List4_->setEnabled(false);
+  }
+}
+
+void Section_Main::Command1_Click() {
+  switch (calcMode_) {
+    case CalcH: calculateH(); break;
+    case CalcRectTube: calculateRectTube(); break;
+    case CalcLippedChannel: calculateLippedChannel(); break;
+    case CalcLippedZ: calculateLippedZ(); break;
+    default: break;
+  }
+}
+
+void Section_Main::Command3_Click() {
+  for (int i = 1; i <= 4; ++i) text(i)->clear();
+  for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"}) {
+    label(name)->clear();
+  }
+}
+
+void Section_Main::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
+
+void Section_Main::Command2_Click() {
+  if (QWidget* caller = callerWindow()) writeToCaller(*caller);
+  close();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,202 @@
+#pragma once
+// The section properties window "截面特性": eight tabs, one kind of steel section each.
+//
+//   H, rectangular tube, lipped C, lipped Z: typed dimensions -> compute*() (section_calc.h) -> labels
+//   round tube or bar:                       every change of D or t -> computeRoundTube() -> labels
+//   C, Z, I-beam, channel, angles:           a catalogue row (data/catalogue.h) -> labels
+//
+// It also serves the beam windows as their section picker (section_picker.h): a notice written into
+// `Label106` restricts it to one kind and prefills it from the caller; its exit button writes the
+// chosen section back into the caller's controls.
+#include <QFrame>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "section/section_calc.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPainter;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QGroupBox;
+
+namespace ostrel {
+
+namespace ui {
+class LinkLabel;
+}
+
+// A picture box drawn by a painter function; reports clicks like the classic picture controls.
+class SectionPictureBox final : public QFrame {
+  Q_OBJECT
+ public:
+  using Painter = std::function<void(QPainter&, const QRectF&)>;
+  explicit SectionPictureBox(QWidget* parent = nullptr);
+  void setPainter(Painter painter);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Painter painter_;
+};
+
+class Section_Main final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Section_Main(QWidget* parent = nullptr);
+  ~Section_Main() override;
+  Section_Main(const Section_Main&) = delete;
+  Section_Main& operator=(const Section_Main&) = delete;
+
+  // calcMode: what the calculate button computes.
+  enum CalcMode { CalcH = 0, CalcRectTube = 1, CalcLippedChannel = 2, CalcLippedZ = 3 };
+  // pickKind: 0 free use, else the kind the caller asked for.
+  enum PickKind { PickNone = 0, PickH = 1, PickIBeam = 2, PickChannel = 3, PickRectTube = 4 };
+
+  // The section-picking notice: sets the caption of Label106 and reacts as its change does.
+  void setNotice(const QString& notice);
+
+  int calcMode() const { return calcMode_; }
+  int pickKind() const { return pickKind_; }
+  bool hSymmetric() const { return hSymmetric_; }
+  bool tubeNotBar() const { return tubeNotBar_; }
+  QString callerName() const { return callerName_; }
+
+  // Events, named after their control.
+  void TabStrip1_Click();
+  void TabStrip2_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Label106_Change();
+
+  void Text2_Change();
+  void Text4_Change();
+  void Label117_Click();
+  void Label118_Click();
+  void Label117_MouseMove();
+  void Label118_MouseMove();
+  void Frame4_MouseMove();
+
+  void List2_Click();
+  void List6_Click();
+  void ColdInput_GotFocus();  // Text12 to Text19
+
+  void List1_Click();
+  void List5_Click();
+  void Option1_Click();
+  void Option2_Click();
+  void List3_Click();
+  void List4_Click();
+
+  void Text5_Change();
+  void Text6_Change();
+  void Option3_Click();
+  void Option4_Click();
+  void Picture6_Click();
+  void Text9_Change();
+  void Text10_Change();
+  void Text11_Change();
+  void Picture9_Click();
+
+ private:
+  void buildForm();
+  QWidget* buildHTab();
+  QWidget* buildCTab();
+  QWidget* buildZTab();
+  QWidget* buildITab();
+  QWidget* buildUTab();
+  QWidget* buildLTab();
+  QWidget* buildOTab();
+  QWidget* buildJTab();
+  void setupPictures();
+  void connectPictures();
+  void connectEvents();
+  void connectHTab();
+  void connectColdTabs();
+  void connectRolledTabs();
+  void connectTubeTabs();
+  void load();
+  void loadHTab();
+  void loadColdTabs();
+  void loadRolledTabs();
+  void loadTubeTabs();
+
+  void showOnlyFrame(QWidget* frame);
+  void hideSectionTabel();
+  void selectTabSilently(const QString& key);
+  void setHSymmetricLayout(bool symmetric);
+
+  void calculateH();
+  void calculateRectTube();
+  void calculateLippedChannel();
+  void calculateLippedZ();
+  void showRoundTube();
+  void showLippedChannelRow(int position);
+  void showLippedZRow(int position);
+  void showIBeamRow(int position);
+  void showChannelRow(int position);
+
+  void prefillH(const QString& designation);
+  void prefillRectTube(const QString& designation);
+  QWidget* callerWindow() const;
+  void writeToCaller(QWidget& caller);
+
+  // Controls by objectName (every control the window names is a child with that name).
+  QLabel* label(const char* name) const;
+  QLineEdit* text(int index) const;  // Text1 .. Text19
+  void setLabel(const char* name, const std::string& utf8);
+
+  QTabBar* TabStrip1_ = nullptr;
+  QTabBar* TabStrip2_ = nullptr;
+  QWidget* frames_[8] = {};
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+  QLabel* Label106_ = nullptr;
+  QLabel* Label119_ = nullptr;
+  QLineEdit* texts_[20] = {};
+  QGroupBox* Frame4_ = nullptr;
+  ui::LinkLabel* Label117_ = nullptr;
+  ui::LinkLabel* Label118_ = nullptr;
+  SectionPictureBox* Picture1_ = nullptr;
+  SectionPictureBox* Picture8_ = nullptr;
+  SectionPictureBox* Picture4_ = nullptr;
+  SectionPictureBox* Picture5_ = nullptr;
+  SectionPictureBox* Picture6_ = nullptr;
+  SectionPictureBox* Picture9_ = nullptr;
+  QListWidget* List1_ = nullptr;
+  QListWidget* List2_ = nullptr;
+  QListWidget* List3_ = nullptr;
+  QListWidget* List4_ = nullptr;
+  QListWidget* List5_ = nullptr;
+  QListWidget* List6_ = nullptr;
+  QRadioButton* Option1_ = nullptr;
+  QRadioButton* Option2_ = nullptr;
+  QRadioButton* Option3_ = nullptr;
+  QRadioButton* Option4_ = nullptr;
+
+  int calcMode_ = CalcH;
+  int pickKind_ = PickNone;
+  bool hSymmetric_ = true;
+  bool tubeNotBar_ = true;
+  QString callerName_;
+  RectTubeInput rectTube_;
+  // The text of the last computed H-section Wxmin, shown again by the unsymmetric layout.
+  std::optional<std::string> lastWxmin_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,256 @@
+// The H tab: welded H-sections, symmetric or with unequal flanges.
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "common/numtext.h"
+#include "section/Section_Main.h"
+#include "section/Section_Main_parts.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace ostrel {
+using namespace section_form;
+
+namespace {
+const QColor kLinkHover(0xC0, 0xC0, 0xC0);  // &HC0C0C0
+
+// Mouse moves over a frame (the classic MouseMove of a frame control).
+class MouseMoveFilter final : public QObject {
+ public:
+  MouseMoveFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove && handler_) handler_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
+void setBackground(QWidget* w, const QColor& colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
+}
+}  // namespace
+
+QWidget* Section_Main::buildHTab() {
+  auto* frame = makeFrame(this, "Frame1", QStringLiteral("H型钢截面特性"));
+  auto* row = new QHBoxLayout(frame);
+
+  auto* left = new QVBoxLayout;
+  TabStrip2_ = new QTabBar(frame);
+  TabStrip2_->setObjectName(QStringLiteral("TabStrip2"));
+  TabStrip2_->setDrawBase(false);
+  TabStrip2_->setTabData(TabStrip2_->addTab(QStringLiteral("    对称截面   ")), QStringLiteral("Symmetry"));
+  TabStrip2_->setTabData(TabStrip2_->addTab(QStringLiteral("   不对称截面   ")), QStringLiteral("UnSymmetry"));
+  left->addWidget(TabStrip2_);
+
+  auto* pictures = new QGridLayout;
+  Picture1_ = new SectionPictureBox(frame);
+  Picture1_->setObjectName(QStringLiteral("Picture1"));
+  Picture8_ = new SectionPictureBox(frame);
+  Picture8_->setObjectName(QStringLiteral("Picture8"));
+  for (SectionPictureBox* p : {Picture1_, Picture8_}) {
+    p->setMinimumSize(250, 200);
+    pictures->addWidget(p, 0, 0);
+  }
+  left->addLayout(pictures, 1);
+
+  auto* inputs = makeFrame(frame, "Frame3", QStringLiteral("输入截面参数"));
+  auto* grid = new QGridLayout(inputs);
+  grid->setHorizontalSpacing(2);
+  auto* Label23 = makeLabel(inputs, "Label23", QStringLiteral("H   h*b*tw*t(mm)"));
+  grid->addWidget(Label23, 0, 0, 1, 7);
+  const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
+  const QString tips[] = {QStringLiteral("截面高"), QStringLiteral("截面宽"), QStringLiteral("腹板厚"),
+                          QStringLiteral("翼缘厚")};
+  for (int i = 0; i < 4; ++i) {
+    texts_[i + 1] = makeEdit(inputs, names[i], tips[i]);
+    grid->addWidget(texts_[i + 1], 1, 2 * i);
+    if (i < 3) grid->addWidget(makeLabel(inputs, nullptr, QStringLiteral("*")), 1, 2 * i + 1, Qt::AlignCenter);
+  }
+  Label23->setBuddy(texts_[1]);
+  auto* Label1 = makeLabel(inputs, "Label1", QStringLiteral("b2："));
+  texts_[7] = makeEdit(inputs, "Text7");
+  texts_[7]->setAccessibleName(QStringLiteral("b2"));
+  Label1->setBuddy(texts_[7]);
+  auto* Label14 = makeLabel(inputs, "Label14", QStringLiteral("t2："));
+  texts_[8] = makeEdit(inputs, "Text8");
+  texts_[8]->setAccessibleName(QStringLiteral("t2"));
+  Label14->setBuddy(texts_[8]);
+  grid->addWidget(Label1, 2, 0, 1, 2, Qt::AlignRight);
+  grid->addWidget(texts_[7], 2, 2);
+  grid->addWidget(Label14, 2, 3, 1, 3, Qt::AlignRight);
+  grid->addWidget(texts_[8], 2, 6);
+  grid->setRowMinimumHeight(2, 24);
+  left->addWidget(inputs);
+  row->addLayout(left, 1);
+
+  auto* right = new QVBoxLayout;
+  auto* geometry = makeFrame(frame, "Frame2", QStringLiteral("几何特性"));
+  auto* g = new QGridLayout(geometry);
+  g->setVerticalSpacing(5);
+  addValueRow(g, 0, 0, QStringLiteral("Ix："), "Label5", QStringLiteral("cm4"));
+  addValueRow(g, 1, 0, QStringLiteral("Iy："), "Label6", QStringLiteral("cm4"));
+  addValueRow(g, 2, 0, QString(), "Label7", QStringLiteral("cm3"), "Label18");
+  addValueRow(g, 3, 0, QString(), "Label17", QStringLiteral("cm3"), "Label19");
+  addValueRow(g, 4, 0, QStringLiteral("Wy："), "Label8", QStringLiteral("cm3"));
+  addValueRow(g, 5, 0, QStringLiteral("ix："), "Label9", QStringLiteral("cm"));
+  addValueRow(g, 6, 0, QStringLiteral("iy："), "Label10", QStringLiteral("cm"));
+  addValueRow(g, 7, 0, QString(), "Label20", QStringLiteral("cm3"), "Label21");
+  addValueRow(g, 8, 0, QString(), "Label16", QStringLiteral("cm3"), "Label22");
+  g->setColumnStretch(1, 1);
+  right->addWidget(geometry);
+
+  Frame4_ = makeFrame(frame, "Frame4", QStringLiteral("物理特性"));
+  Frame4_->setMouseTracking(true);
+  auto* physical = new QGridLayout(Frame4_);
+  physical->setVerticalSpacing(5);
+  addValueRow(physical, 0, 0, QStringLiteral("截面面积："), "Label3", QStringLiteral("cm2"));
+  addValueRow(physical, 1, 0, QStringLiteral("单位重量："), "Label4", QStringLiteral("kg/m"));
+  addValueRow(physical, 2, 0, QStringLiteral("每米表面积："), "Label35", QStringLiteral("m2/m"));
+  Label118_ = new ui::LinkLabel(QStringLiteral("查看热轧H型钢、剖分T型钢规格>>"), Frame4_);
+  Label118_->setObjectName(QStringLiteral("Label118"));
+  Label117_ = new ui::LinkLabel(QStringLiteral("查看高频H型钢规格>>"), Frame4_);
+  Label117_->setObjectName(QStringLiteral("Label117"));
+  for (ui::LinkLabel* link : {Label118_, Label117_}) ui::setTextColour(link, QColor(0, 0, 0xFF));
+  physical->addWidget(Label118_, 3, 0, 1, 3);
+  physical->addWidget(Label117_, 4, 0, 1, 3);
+  physical->setColumnStretch(1, 1);
+  right->addWidget(Frame4_);
+  right->addStretch(1);
+  row->addLayout(right);
+  return frame;
+}
+
+void Section_Main::connectHTab() {
+  connect(TabStrip2_, &QTabBar::currentChanged, this, &Section_Main::TabStrip2_Click);
+  connect(text(2), &QLineEdit::textChanged, this, &Section_Main::Text2_Change);
+  connect(text(4), &QLineEdit::textChanged, this, &Section_Main::Text4_Change);
+  connect(Label117_, &ui::LinkLabel::clicked, this, &Section_Main::Label117_Click);
+  connect(Label118_, &ui::LinkLabel::clicked, this, &Section_Main::Label118_Click);
+  connect(Label117_, &ui::LinkLabel::hovered, this, &Section_Main::Label117_MouseMove);
+  connect(Label118_, &ui::LinkLabel::hovered, this, &Section_Main::Label118_MouseMove);
+  // Leaving a link straight out of the frame restores it as well.
+  connect(Label117_, &ui::LinkLabel::left, this, &Section_Main::Frame4_MouseMove);
+  connect(Label118_, &ui::LinkLabel::left, this, &Section_Main::Frame4_MouseMove);
+  Frame4_->installEventFilter(new MouseMoveFilter(Frame4_, [this] { Frame4_MouseMove(); }));
+}
+
+void Section_Main::loadHTab() {
+  hSymmetric_ = true;
+  setHSymmetricLayout(true);
+  const bool was = TabStrip2_->blockSignals(true);
+  TabStrip2_->setCurrentIndex(0);
+  TabStrip2_->blockSignals(was);
+  text(1)->setText(QStringLiteral("300"));
+  text(2)->setText(QStringLiteral("200"));
+  text(3)->setText(QStringLiteral("6"));
+  text(4)->setText(QStringLiteral("8"));
+  for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20",
+                           "Label35"}) {
+    label(name)->clear();
+  }
+  label("Label18")->setText(QStringLiteral("   Wx："));
+  label("Label19")->setText(QStringLiteral("----"));
+  label("Label17")->setText(QStringLiteral("--"));
+  label("Label17")->setEnabled(false);
+  label("Label21")->setText(QStringLiteral("   Sx："));
+  label("Label22")->setText(QStringLiteral("----"));
+  label("Label16")->clear();
+  label("Label16")->setEnabled(false);
+  lastWxmin_.reset();
+  Frame4_MouseMove();
+}
+
+void Section_Main::setHSymmetricLayout(bool symmetric) {
+  hSymmetric_ = symmetric;
+  Picture1_->setVisible(symmetric);
+  Picture8_->setVisible(!symmetric);
+  label("Label23")->setText(symmetric ? QStringLiteral("H   h*b*tw*t(mm)") : QStringLiteral("H   h*b1*(b2)*tw*t1*(t2)(mm)"));
+  for (QWidget* w : std::initializer_list<QWidget*>{label("Label1"), label("Label14"), text(7), text(8)}) {
+    w->setVisible(!symmetric);
+  }
+}
+
+void Section_Main::TabStrip2_Click() {
+  const QString key = TabStrip2_->tabData(TabStrip2_->currentIndex()).toString();
+  if (key == u"Symmetry") {
+    setHSymmetricLayout(true);
+    text(7)->setText(text(2)->text());
+    text(8)->setText(text(4)->text());
+    label("Label18")->setText(QStringLiteral("   Wx："));
+    label("Label19")->setText(QStringLiteral("----"));
+    label("Label17")->setText(QStringLiteral("--"));
+    label("Label17")->setEnabled(false);
+    label("Label21")->setText(QStringLiteral("   Sx："));
+    label("Label22")->setText(QStringLiteral("----"));
+    label("Label16")->setText(QStringLiteral("--"));
+    label("Label16")->setEnabled(false);
+  } else if (key == u"UnSymmetry") {
+    setHSymmetricLayout(false);
+    // A caller's unsymmetric flange 2 survives the switch; otherwise start from a typical one.
+    if (text(7)->text().isEmpty() || pickKind_ != PickH) {
+      text(7)->setText(QStringLiteral("150"));
+      text(8)->setText(QStringLiteral("10"));
+    }
+    label("Label18")->setText(QStringLiteral("Wxmax："));
+    label("Label19")->setText(QStringLiteral("Wxmin："));
+    label("Label17")->setEnabled(true);
+    label("Label17")->setText(ui::q(lastWxmin_.value_or(plainText(0.0))));
+    label("Label21")->setText(QStringLiteral("Sxmax："));
+    label("Label22")->setText(QStringLiteral("Sxmin："));
+    label("Label16")->setEnabled(true);
+    label("Label16")->setText(QStringLiteral("0"));
+  }
+}
+
+void Section_Main::Text2_Change() {
+  if (text(7)->isHidden()) text(7)->setText(text(2)->text());
+}
+
+void Section_Main::Text4_Change() {
+  if (text(7)->isHidden()) text(8)->setText(text(4)->text());
+}
+
+void Section_Main::calculateH() {
+  HSectionInput in;
+  in.h = val(ui::s(text(1)->text()));
+  in.b1 = val(ui::s(text(2)->text()));
+  in.tw = val(ui::s(text(3)->text()));
+  in.t1 = val(ui::s(text(4)->text()));
+  in.b2 = val(ui::s(text(7)->text()));
+  in.t2 = val(ui::s(text(8)->text()));
+  const HSectionResult r = computeHSection(in);
+  if (r.error != SectionError::None) {
+    ui::showInputError();
+    return;
+  }
+  const HSectionTexts& t = r.text;
+  const std::string dashes = "---";
+  setLabels(this, {"Label3", "Label4", "Label5", "Label6", "Label7", "Label17", "Label8", "Label9", "Label10",
+                   "Label20", "Label35", "Label16"},
+            {t.A, t.G, t.Ix, t.Iy, t.Wxmax, hSymmetric_ ? dashes : t.Wxmin, t.Wy, t.ix, t.iy, t.Sxmax, t.U,
+             hSymmetric_ ? dashes : t.Sxmin});
+  lastWxmin_ = t.Wxmin;
+}
+
+void Section_Main::Label117_Click() { openWeldedHTable(); }
+void Section_Main::Label118_Click() { openHotRolledHTable(); }
+
+void Section_Main::Label117_MouseMove() { setBackground(Label117_, kLinkHover); }
+void Section_Main::Label118_MouseMove() { setBackground(Label118_, kLinkHover); }
+
+void Section_Main::Frame4_MouseMove() {
+  const QColor face = palette().color(QPalette::Button);
+  setBackground(Label117_, face);
+  setBackground(Label118_, face);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,68 @@
+#include "section/Section_Main_parts.h"
+
+#include "ui/form.h"
+
+namespace ostrel::section_form {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QLabel* makeValue(QWidget* parent, const char* name, int minWidth) {
+  auto* l = makeLabel(parent, name, QString());
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  l->setMinimumWidth(minWidth);
+  l->setMinimumHeight(18);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return l;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& toolTip, int width) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setToolTip(toolTip);
+  if (!toolTip.isEmpty()) e->setAccessibleName(toolTip);
+  e->setFixedWidth(width);
+  e->setAlignment(Qt::AlignCenter);
+  ui::selectAllOnFocus(e);
+  return e;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title) {
+  auto* g = new QGroupBox(title, parent);
+  g->setObjectName(QString::fromLatin1(name));
+  return g;
+}
+
+QListWidget* makeList(QWidget* parent, const char* name, const std::vector<std::string>& rows) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  for (const std::string& row : rows) list->addItem(ui::q(row));
+  return list;
+}
+
+QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption, const char* valueName,
+                    const QString& unit, const char* captionName) {
+  QWidget* parent = grid->parentWidget();
+  auto* cap = makeLabel(parent, captionName, caption);
+  cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* value = makeValue(parent, valueName);
+  value->setAccessibleName(caption.trimmed());
+  grid->addWidget(cap, row, col);
+  grid->addWidget(value, row, col + 1);
+  if (!unit.isEmpty()) grid->addWidget(makeLabel(parent, nullptr, unit), row, col + 2);
+  return value;
+}
+
+void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
+    if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(names[i]))) l->setText(ui::q(texts[i]));
+  }
+}
+
+}  // namespace ostrel::section_form

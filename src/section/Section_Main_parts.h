@@ -1,0 +1,37 @@
+#pragma once
+// Building blocks of the section properties window's tabs: named labels, value labels with their
+// caption and unit, input boxes, frames. Every control that the window names gets that objectName.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+namespace ostrel::section_form {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
+// A result label: a sunken panel wide enough for the longest value text.
+QLabel* makeValue(QWidget* parent, const char* name, int minWidth = 72);
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& toolTip = QString(), int width = 46);
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title);
+QListWidget* makeList(QWidget* parent, const char* name, const std::vector<std::string>& rows);
+
+// caption | value | unit on one row of the grid, from column col on. The caption may be a named
+// label of its own (captionName) when the window changes it later.
+QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption, const char* valueName,
+                    const QString& unit, const char* captionName = nullptr);
+
+// Writes texts into named labels of window, in order.
+void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts);
+
+// The size-table windows opened from the tabs (created on first use, brought to the front).
+void openRectTubeTable();    // Section_Tabel
+void openRoundTubeTable();   // Section_Tabel2
+void openWeldedHTable();     // Section_Tabel3
+void openHotRolledHTable();  // the hot-rolled H and split-T table
+// Hides Section_Tabel when it is open (nothing is loaded for it).
+void hideRectTubeTable();
+
+}  // namespace ostrel::section_form

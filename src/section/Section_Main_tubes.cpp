@@ -1,0 +1,248 @@
+// The round tab (tubes and solid bars, recomputed on every change of D or t) and the rectangular
+// tube tab (computed by the calculate button).
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/numtext.h"
+#include "common/rounding.h"
+#include "section/Section_Main.h"
+#include "section/Section_Main_parts.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace ostrel {
+using namespace section_form;
+
+namespace {
+const std::vector<const char*> kRoundLabels = {"Label174", "Label175", "Label94", "Label95",
+                                               "Label168", "Label169", "Label111"};
+// Ix, Wx, ix, Sx, Iy, Wy, iy, Sy, A, G, U.
+const std::vector<const char*> kRectLabels = {"Label26", "Label27", "Label28", "Label109", "Label30", "Label31",
+                                              "Label32", "Label110", "Label33", "Label34", "Label116"};
+const QColor kLockedBack(0xC0, 0xC0, 0xC0);  // &HC0C0C0
+
+// "点击查看常用规格" written over the bottom of a picture; clicks go through to the picture.
+void addTableHint(SectionPictureBox* picture) {
+  auto* hint = makeLabel(picture, nullptr, QStringLiteral("点击查看常用规格"));
+  hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ui::setTextColour(hint, QColor(0, 0, 0xFF));
+  auto* layout = new QVBoxLayout(picture);
+  layout->addStretch(1);
+  layout->addWidget(hint, 0, Qt::AlignHCenter | Qt::AlignBottom);
+  picture->setCursor(Qt::PointingHandCursor);
+}
+
+void setBase(QLineEdit* edit, const QColor& colour) {
+  QPalette pal = edit->palette();
+  pal.setColor(QPalette::Active, QPalette::Base, colour);
+  pal.setColor(QPalette::Inactive, QPalette::Base, colour);
+  pal.setColor(QPalette::Disabled, QPalette::Base, colour);
+  edit->setPalette(pal);
+}
+}  // namespace
+
+QWidget* Section_Main::buildOTab() {
+  auto* frame = makeFrame(this, "Frame15", QStringLiteral("圆管及圆钢截面特性"));
+  auto* row = new QHBoxLayout(frame);
+  Picture6_ = new SectionPictureBox(frame);
+  Picture6_->setObjectName(QStringLiteral("Picture6"));
+  Picture6_->setMinimumSize(260, 260);
+  // The two source pictures that Picture6 shows in turn.
+  for (const char* name : {"Picture10", "Picture11"}) {
+    auto* source = new SectionPictureBox(frame);
+    source->setObjectName(QString::fromLatin1(name));
+    source->hide();
+  }
+  addTableHint(Picture6_);
+  row->addWidget(Picture6_, 1);
+
+  auto* right = new QVBoxLayout;
+  auto* inputs = makeFrame(frame, "Frame16", QStringLiteral("输入截面参数："));
+  auto* gi = new QGridLayout(inputs);
+  Option3_ = new QRadioButton(QStringLiteral(" 圆管"), inputs);
+  Option3_->setObjectName(QStringLiteral("Option3"));
+  Option4_ = new QRadioButton(QStringLiteral(" 圆钢"), inputs);
+  Option4_->setObjectName(QStringLiteral("Option4"));
+  gi->addWidget(Option3_, 0, 0, 1, 2);
+  gi->addWidget(Option4_, 0, 2, 1, 2);
+  auto* dCaption = makeLabel(inputs, nullptr, QStringLiteral("直径 D："));
+  texts_[5] = makeEdit(inputs, "Text5", QString(), 60);
+  texts_[5]->setAccessibleName(QStringLiteral("直径 D"));
+  dCaption->setBuddy(texts_[5]);
+  gi->addWidget(dCaption, 1, 0, Qt::AlignRight);
+  gi->addWidget(texts_[5], 1, 1);
+  gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("mm")), 1, 2);
+  auto* Label163 = makeLabel(inputs, "Label163", QStringLiteral("壁厚 t："));
+  texts_[6] = makeEdit(inputs, "Text6", QString(), 60);
+  texts_[6]->setAccessibleName(QStringLiteral("壁厚 t"));
+  Label163->setBuddy(texts_[6]);
+  gi->addWidget(Label163, 2, 0, Qt::AlignRight);
+  gi->addWidget(texts_[6], 2, 1);
+  gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("mm")), 2, 2);
+  gi->setColumnStretch(3, 1);
+  right->addWidget(inputs);
+
+  auto* results = makeFrame(frame, "Frame17", QStringLiteral("截面特性："));
+  auto* g = new QGridLayout(results);
+  g->setVerticalSpacing(6);
+  addValueRow(g, 0, 0, QStringLiteral("轴惯性矩Ix："), "Label174", QStringLiteral("cm4"));
+  addValueRow(g, 1, 0, QStringLiteral("        ix："), "Label175", QStringLiteral("cm"));
+  addValueRow(g, 2, 0, QStringLiteral("极惯性矩Ip："), "Label94", QStringLiteral("cm4"));
+  addValueRow(g, 3, 0, QStringLiteral("抗扭系数Wt："), "Label95", QStringLiteral("cm3"));
+  addValueRow(g, 4, 0, QStringLiteral("截面面积 A："), "Label168", QStringLiteral("cm2"));
+  addValueRow(g, 5, 0, QStringLiteral("单位重量 g："), "Label169", QStringLiteral("kg/m"));
+  addValueRow(g, 6, 0, QStringLiteral("每米外表面积："), "Label111", QStringLiteral("m2/m"));
+  g->setColumnStretch(1, 1);
+  right->addWidget(results);
+  right->addStretch(1);
+  row->addLayout(right);
+  return frame;
+}
+
+QWidget* Section_Main::buildJTab() {
+  auto* frame = makeFrame(this, "Frame19", QStringLiteral("矩形管截面特性"));
+  auto* row = new QHBoxLayout(frame);
+  Picture9_ = new SectionPictureBox(frame);
+  Picture9_->setObjectName(QStringLiteral("Picture9"));
+  Picture9_->setToolTip(QStringLiteral("点击查看常用规格"));
+  Picture9_->setMinimumSize(260, 260);
+  addTableHint(Picture9_);
+  row->addWidget(Picture9_, 1);
+
+  auto* right = new QVBoxLayout;
+  auto* inputs = makeFrame(frame, "Frame20", QStringLiteral("输入截面参数："));
+  auto* gi = new QHBoxLayout(inputs);
+  auto* caption = makeLabel(inputs, nullptr, QStringLiteral("b1*b2*t："));
+  texts_[9] = makeEdit(inputs, "Text9", QStringLiteral("截面高b1"));
+  texts_[10] = makeEdit(inputs, "Text10", QStringLiteral("截面宽b2"));
+  texts_[11] = makeEdit(inputs, "Text11", QStringLiteral("截面厚度t"));
+  caption->setBuddy(texts_[9]);
+  gi->addWidget(caption);
+  gi->addWidget(texts_[9]);
+  gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("*")));
+  gi->addWidget(texts_[10]);
+  gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("*")));
+  gi->addWidget(texts_[11]);
+  gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("(mm)")));
+  gi->addStretch(1);
+  right->addWidget(inputs);
+
+  auto* results = makeFrame(frame, "Frame21", QStringLiteral("截面特性："));
+  auto* g = new QGridLayout(results);
+  g->setVerticalSpacing(4);
+  auto heading = [g, results](int r, const QString& text) {
+    auto* l = makeLabel(results, nullptr, text);
+    l->setStyleSheet(QStringLiteral("color: #000080;"));
+    g->addWidget(l, r, 0, 1, 3);
+  };
+  heading(0, QStringLiteral("X-X 轴："));
+  addValueRow(g, 1, 0, QStringLiteral("Ix："), "Label26", QStringLiteral("cm4"));
+  addValueRow(g, 2, 0, QStringLiteral("Wx："), "Label27", QStringLiteral("cm3"));
+  addValueRow(g, 3, 0, QStringLiteral("ix："), "Label28", QStringLiteral("cm"));
+  addValueRow(g, 4, 0, QStringLiteral("Sx："), "Label109", QStringLiteral("cm3"));
+  heading(5, QStringLiteral("Y-Y 轴："));
+  addValueRow(g, 6, 0, QStringLiteral("Iy："), "Label30", QStringLiteral("cm4"));
+  addValueRow(g, 7, 0, QStringLiteral("Wy："), "Label31", QStringLiteral("cm3"));
+  addValueRow(g, 8, 0, QStringLiteral("iy："), "Label32", QStringLiteral("cm"));
+  addValueRow(g, 9, 0, QStringLiteral("Sy："), "Label110", QStringLiteral("cm3"));
+  g->setRowMinimumHeight(10, 8);
+  addValueRow(g, 11, 0, QStringLiteral("截面面积："), "Label33", QStringLiteral("cm2"));
+  addValueRow(g, 12, 0, QStringLiteral("单位重量："), "Label34", QStringLiteral("kg/m"));
+  addValueRow(g, 13, 0, QStringLiteral("每米外表面积："), "Label116", QStringLiteral("m2/m"));
+  g->setColumnStretch(1, 1);
+  right->addWidget(results);
+  right->addStretch(1);
+  row->addLayout(right);
+  return frame;
+}
+
+void Section_Main::connectTubeTabs() {
+  connect(text(5), &QLineEdit::textChanged, this, &Section_Main::Text5_Change);
+  connect(text(6), &QLineEdit::textChanged, this, &Section_Main::Text6_Change);
+  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
+  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
+  connect(Picture6_, &SectionPictureBox::clicked, this, &Section_Main::Picture6_Click);
+  connect(text(9), &QLineEdit::textChanged, this, &Section_Main::Text9_Change);
+  connect(text(10), &QLineEdit::textChanged, this, &Section_Main::Text10_Change);
+  connect(text(11), &QLineEdit::textChanged, this, &Section_Main::Text11_Change);
+  connect(Picture9_, &SectionPictureBox::clicked, this, &Section_Main::Picture9_Click);
+}
+
+void Section_Main::loadTubeTabs() {
+  tubeNotBar_ = true;
+  Option3_->setChecked(true);
+  text(5)->setText(QStringLiteral("89"));
+  text(6)->setText(QStringLiteral("2.5"));
+  // The window opens with the captions it was saved with, not with a fresh calculation.
+  setLabels(this, kRoundLabels, {"63.593", "3.059", "127.186", "28.581", "6.793", "5.332", ".28"});
+  text(9)->setText(QStringLiteral("120"));
+  text(10)->setText(QStringLiteral("80"));
+  text(11)->setText(QStringLiteral("6"));
+  setLabels(this, kRectLabels,
+            {"438.16", "73.03", "4.41", "44.86", "229.01", "57.25", "3.18", "33.58", "22.56", "17.71", "0.4"});
+}
+
+void Section_Main::showRoundTube() {
+  RoundTubeInput in;
+  in.D = val(ui::s(text(5)->text()));
+  in.bar = !tubeNotBar_;
+  if (tubeNotBar_) in.t = val(ui::s(text(6)->text()));
+  const RoundTubeResult r = computeRoundTube(in);
+  if (r.error != SectionError::None) {
+    ui::showInputError();
+    return;
+  }
+  const RoundTubeTexts& t = r.text;
+  setLabels(this, kRoundLabels, {t.Ix, t.ix, t.Ip, t.Wt, t.A, t.G, t.U});
+}
+
+void Section_Main::Text5_Change() { showRoundTube(); }
+void Section_Main::Text6_Change() { showRoundTube(); }
+
+void Section_Main::Option3_Click() {
+  tubeNotBar_ = true;
+  Picture6_->update();
+  label("Label163")->setText(QStringLiteral("壁厚 t："));
+  text(6)->setEnabled(true);
+  setBase(text(6), Qt::white);
+  if (text(6)->text() == u"0") text(6)->setText(QStringLiteral("2.5"));
+}
+
+void Section_Main::Option4_Click() {
+  tubeNotBar_ = false;
+  Picture6_->update();
+  label("Label163")->setText(QStringLiteral("   ---："));
+  text(6)->setEnabled(false);
+  setBase(text(6), kLockedBack);
+  text(6)->setText(QStringLiteral("0"));
+}
+
+void Section_Main::Picture6_Click() { openRoundTubeTable(); }
+
+void Section_Main::Text9_Change() {
+  rectTube_.h = val(ui::s(text(9)->text()));
+}
+
+void Section_Main::Text10_Change() {
+  rectTube_.b = val(ui::s(text(10)->text()));
+}
+
+void Section_Main::Text11_Change() {
+  rectTube_.t = single(val(ui::s(text(11)->text())));
+}
+
+void Section_Main::Picture9_Click() { openRectTubeTable(); }
+
+void Section_Main::calculateRectTube() {
+  const RectTubeResult r = computeRectTube(rectTube_);
+  if (r.error != SectionError::None) {
+    ui::showInputError();
+    return;
+  }
+  const RectTubeTexts& t = r.text;
+  setLabels(this, kRectLabels, {t.Ix, t.Wx, t.ix, t.Sx, t.Iy, t.Wy, t.iy, t.Sy, t.A, t.G, t.U});
+}
+
+}  // namespace ostrel

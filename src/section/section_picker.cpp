@@ -1,0 +1,256 @@
+// The section-picking service: the notice that restricts Section_Main to one kind, the prefill from
+// the caller's designation, and the write-back into the caller on exit.
+#include "section/section_picker.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+
+#include "data/catalogue.h"
+#include "section/Section_Main.h"
+#include "ui/form.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+
+namespace {
+const QString kSimplyName = QStringLiteral("简支梁");
+const QString kSingleName = QStringLiteral("单跨梁");
+const QString kHPrefix = QStringLiteral("H型钢：");
+const QString kRectPrefix = QStringLiteral("矩形管：□");
+
+const char16_t* kindText(PickedKind kind) {
+  switch (kind) {
+    case PickedKind::HSection: return u"H型钢";
+    case PickedKind::IBeam: return u"工字钢";
+    case PickedKind::Channel: return u"槽钢";
+    case PickedKind::RectTube: return u"矩形管";
+  }
+  return u"";
+}
+
+// The kind a notice asks for, when it is one of the eight notices.
+std::optional<PickedKind> noticeKind(const QString& notice) {
+  for (PickerCaller caller : {PickerCaller::SimplySupportedBeam, PickerCaller::SingleSpanBeam}) {
+    for (PickedKind kind : {PickedKind::HSection, PickedKind::IBeam, PickedKind::Channel, PickedKind::RectTube}) {
+      if (notice == pickerNotice(caller, kind)) return kind;
+    }
+  }
+  return std::nullopt;
+}
+
+QString controlText(QWidget* control) {
+  if (auto* l = qobject_cast<QLabel*>(control)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
+  return QString();
+}
+
+// Writes into a caller's control as the classic assignment did: a text box's change event runs.
+void setControlText(QWidget& caller, const char* name, const QString& text) {
+  QWidget* control = caller.findChild<QWidget*>(QString::fromLatin1(name));
+  if (auto* l = qobject_cast<QLabel*>(control)) l->setText(text);
+  if (auto* e = qobject_cast<QLineEdit*>(control)) e->setText(text);
+}
+
+void showCallerPicture(QWidget& caller, int picture) {
+  if (auto* c = dynamic_cast<SectionPickerCaller*>(&caller)) c->showSectionPicture(picture);
+}
+
+// Up to six pieces between the asterisks; missing pieces are empty.
+QStringList pieces(const QString& text, int count) {
+  QStringList p = text.split(QLatin1Char('*'));
+  while (p.size() < count) p << QString();
+  return p.mid(0, count);
+}
+
+// A designation's parenthesised piece "(150)" without its first and last character.
+QString inner(const QString& piece) { return piece.size() < 2 ? QString() : piece.mid(1, piece.size() - 2); }
+}  // namespace
+
+std::optional<PickedKind> pickedKindFromText(const QString& text) {
+  for (PickedKind kind : {PickedKind::HSection, PickedKind::IBeam, PickedKind::Channel, PickedKind::RectTube}) {
+    if (text == QString::fromUtf16(kindText(kind))) return kind;
+  }
+  return std::nullopt;
+}
+
+QString pickerNotice(PickerCaller caller, PickedKind kind) {
+  const QString who = caller == PickerCaller::SimplySupportedBeam ? kSimplyName : kSingleName;
+  return QStringLiteral("正被") + who + QStringLiteral("程序调用“") + QString::fromUtf16(kindText(kind)) +
+         QStringLiteral("” 仅能调整选定的类型");
+}
+
+Section_Main* openSectionPicker(const QString& notice) {
+  Section_Main* w = ui::loadWindow<Section_Main>();
+  w->setNotice(notice);
+  w->findChild<QLabel*>(QStringLiteral("Label106"))->show();
+  w->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setEnabled(false);
+  return ui::openWindow<Section_Main>();
+}
+
+Section_Main* openSectionPicker(PickerCaller caller, PickedKind kind) {
+  return openSectionPicker(pickerNotice(caller, kind));
+}
+
+void releaseSectionPicker() {
+  Section_Main* w = ui::findWindow<Section_Main>();
+  if (!w) return;
+  auto* notice = w->findChild<QLabel*>(QStringLiteral("Label106"));
+  if (!notice->text().isEmpty()) {
+    w->close();
+    return;
+  }
+  notice->hide();
+  w->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setEnabled(true);
+}
+
+// ---- Section_Main's side ------------------------------------------------------------------------
+
+void Section_Main::setNotice(const QString& notice) {
+  Label106_->setText(notice);
+  Label106_Change();
+}
+
+void Section_Main::Label106_Change() {
+  const QString notice = Label106_->text();
+  callerName_ = notice.mid(2, 3);
+  const std::optional<PickedKind> kind = noticeKind(notice);
+  if (!kind) return;
+  // The tab strip shows the kind's tab, with its buttons, before the kind is restricted.
+  static const char16_t* const keys[] = {u"", u"HSteel", u"ISteel", u"USteel", u"JSteel"};
+  selectTabSilently(QString::fromUtf16(keys[static_cast<int>(*kind)]));
+  TabStrip1_Click();
+  pickKind_ = static_cast<int>(*kind);
+  hideSectionTabel();
+  QWidget* caller = callerWindow();
+  const QString designation = caller ? controlText(caller->findChild<QWidget*>(QStringLiteral("Label25"))) : QString();
+  if (*kind == PickedKind::HSection) {
+    calcMode_ = CalcH;
+    if (designation.startsWith(kHPrefix)) prefillH(designation.mid(kHPrefix.size()));
+  } else if (*kind == PickedKind::RectTube) {
+    calcMode_ = CalcRectTube;
+    if (designation.startsWith(kRectPrefix)) prefillRectTube(designation.mid(kRectPrefix.size()));
+  }
+}
+
+void Section_Main::prefillH(const QString& designation) {
+  Label119_->setText(designation);
+  const QStringList p = pieces(designation, 6);
+  if (!p[5].isEmpty()) {
+    // Unsymmetric: h*b1*(b2)*tw*t1*(t2).
+    setHSymmetricLayout(false);
+    text(1)->setText(p[0]);
+    text(2)->setText(p[1]);
+    text(3)->setText(p[3]);
+    text(4)->setText(p[4]);
+    text(7)->setText(inner(p[2]));
+    text(8)->setText(inner(p[5]));
+  } else {
+    setHSymmetricLayout(true);
+    text(1)->setText(p[0]);
+    text(2)->setText(p[1]);
+    text(3)->setText(p[2]);
+    text(4)->setText(p[3]);
+    text(7)->setText(text(2)->text());
+    text(8)->setText(text(4)->text());
+  }
+}
+
+void Section_Main::prefillRectTube(const QString& designation) {
+  const QStringList p = pieces(designation, 3);
+  text(9)->setText(p[0]);
+  text(10)->setText(p[1]);
+  text(11)->setText(p[2]);
+}
+
+QWidget* Section_Main::callerWindow() const {
+  QString name;
+  if (callerName_ == kSimplyName) name = QStringLiteral("beam_Form1");
+  if (callerName_ == kSingleName) name = QStringLiteral("SingleBeam_main");
+  if (name.isEmpty()) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name) return w;
+  }
+  return nullptr;
+}
+
+void Section_Main::writeToCaller(QWidget& caller) {
+  auto from = [this](const char* name) { return label(name)->text(); };
+  auto commonH = [&] {
+    setControlText(caller, "Text15", text(3)->text());
+    setControlText(caller, "Text23", text(4)->text());
+    setControlText(caller, "Text19", from("Label5"));
+    setControlText(caller, "Text20", from("Label7"));
+    setControlText(caller, "Text21", from("Label20"));
+    setControlText(caller, "Text22", from("Label4"));
+  };
+  auto pickDefaultRow = [](QListWidget* list, SectionFamily family, const char* row) {
+    if (list->currentRow() >= 0) return;
+    if (auto position = SectionCatalogue::findRow(family, row)) list->setCurrentRow(*position);
+  };
+  auto listText = [](QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); };
+  const QString star = QStringLiteral("*");
+
+  switch (pickKind_) {
+    case PickH:
+      if (hSymmetric_) {
+        showCallerPicture(caller, kPictureSymmetricH);
+        setControlText(caller, "Label34", QStringLiteral("对称H型钢"));
+        setControlText(caller, "Label25",
+                       kHPrefix + text(1)->text() + star + text(2)->text() + star + text(3)->text() + star +
+                           text(4)->text());
+      } else {
+        showCallerPicture(caller, kPictureUnsymmetricH);
+        setControlText(caller, "Label34", QStringLiteral("不对称H型钢"));
+        setControlText(caller, "Label25",
+                       kHPrefix + text(1)->text() + star + text(2)->text() + QStringLiteral("*(") + text(7)->text() +
+                           QStringLiteral(")*") + text(3)->text() + star + text(4)->text() + QStringLiteral("*(") +
+                           text(8)->text() + QStringLiteral(")"));
+      }
+      commonH();
+      break;
+    case PickIBeam:
+      pickDefaultRow(List1_, SectionFamily::ISteel, "I20a");
+      setControlText(caller, "Label25", QStringLiteral("工字钢：") + listText(List1_));
+      showCallerPicture(caller, kPictureIBeam);
+      setControlText(caller, "Label34", QStringLiteral("工字钢"));
+      setControlText(caller, "Text15", from("Label81"));
+      setControlText(caller, "Text23", from("Label43"));
+      setControlText(caller, "Text19", from("Label61"));
+      setControlText(caller, "Text20", from("Label62"));
+      setControlText(caller, "Text21", from("Label107"));
+      setControlText(caller, "Text22", from("Label49"));
+      break;
+    case PickChannel:
+      pickDefaultRow(List5_, SectionFamily::USteel, " [ 20a ");
+      setControlText(caller, "Label25", QStringLiteral("槽钢：") + listText(List5_));
+      showCallerPicture(caller, kPictureChannel);
+      setControlText(caller, "Label34", QStringLiteral("槽钢"));
+      setControlText(caller, "Text15", from("Label186"));
+      setControlText(caller, "Text23", from("Label183"));
+      setControlText(caller, "Text19", from("Label187"));
+      setControlText(caller, "Text20", from("Label188"));
+      setControlText(caller, "Text21", from("Label108"));
+      setControlText(caller, "Text22", from("Label195"));
+      break;
+    case PickRectTube: {
+      setControlText(caller, "Label25",
+                     kRectPrefix + text(9)->text() + star + text(10)->text() + star + text(11)->text());
+      const bool unequal = text(10)->text() != text(9)->text();
+      showCallerPicture(caller, unequal ? kPictureRectTube : kPictureSquareTube);
+      setControlText(caller, "Label34", unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"));
+      setControlText(caller, "Text15", text(11)->text());
+      setControlText(caller, "Text23", text(11)->text());
+      setControlText(caller, "Text19", from("Label26"));
+      setControlText(caller, "Text20", from("Label27"));
+      setControlText(caller, "Text21", from("Label109"));
+      setControlText(caller, "Text22", from("Label34"));
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace ostrel
