@@ -2,7 +2,7 @@
 // The single-span beam's calculation report and project record, both formed from the texts of the
 // window's fields (named here as the window names its controls) and the last check result.
 //
-//   SingleBeamFields + BeamCheckResult + date/time text -> buildSingleBeamReport -> 34 lines, '\r'
+//   SingleBeamFields + BeamCheckResult + date, time -> buildSingleBeamReport -> 34 lines, '\r'
 //   SingleBeamFields                                    -> buildSingleBeamRecord -> 37 fields + tag
 //   record text -> readSingleBeamRecord -> the 37 field texts in record order (or nothing)
 #include <array>
@@ -38,9 +38,6 @@ struct SingleBeamFields {
   std::string Combo10;  // grade
   std::string Combo8;   // γx
   std::string Combo9;   // deflection limit
-  // Result labels as shown.
-  std::string Label17, Label18, Label19, Label15, Label20, Label21, Label28, Label29;
-  std::string Label30, Label31, Label32, Label33;  // verdicts
 };
 
 inline constexpr const char* kSingleBeamTag = "SingleBeam";
@@ -50,17 +47,15 @@ inline constexpr const char* kNotCalculatedMessage = " 单跨梁尚未进行验�
 // The controls of record fields 1..37, in record order.
 extern const std::array<const char*, 37> kSingleBeamRecordControls;
 
-// `dateTime` is the current local date and time, as the window's clock shows them.
+// The inputs come from the fields as they stand, the results (values, formula texts, verdicts and
+// message) from the last calculation; `date` and `time` as the window's clock shows them.
 std::string buildSingleBeamReport(const SingleBeamFields& fields, const BeamCheckResult& last,
-                                  std::string_view dateTime);
+                                  std::string_view date, std::string_view time);
 
 std::string buildSingleBeamRecord(const SingleBeamFields& fields);
 
 // Field i (0-based) belongs to kSingleBeamRecordControls[i]. Nothing when the text is not a
 // single-span beam record (tag field 38 not exactly "SingleBeam", or 40 or more separators).
 std::optional<std::array<std::string, 37>> readSingleBeamRecord(std::string_view text);
-
-// The same field texts by control name, for the window's writing-back; "" for other names.
-const std::string& fieldByControl(const SingleBeamFields& fields, std::string_view control);
 
 }  // namespace ostrel

@@ -1,0 +1,163 @@
+#include "singlebeam/singlebeam_calc.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "common/numtext.h"
+#include "common/rounding.h"
+
+namespace ostrel {
+
+double round2(double x) { return roundHalfUpShifted(x, 2); }
+double round1(double x) { return roundHalfUpShifted(x, 1); }
+
+LoadTotals Total_Load(const LoadInputs& in) {
+  LoadTotals t;
+  t.Pk = round2(in.Pg + in.Pq);
+  t.Pd = round2(in.Pg * in.gammaG_P + in.Pq * in.gammaQ_P);
+  t.qk = round2(in.qg + in.qq);
+  t.qd = round2(in.qg * in.gammaG_q + in.qq * in.gammaQ_q);
+  t.Mk = round2(in.Mg + in.Mq);
+  const float variableMoment = in.Mq * in.gammaQ_M;  // held in single precision
+  t.Md = round2(in.Mg * in.gammaG_M + variableMoment);
+  return t;
+}
+
+double typedTotal(std::string_view text) { return round2(val(text)); }
+
+double storedLength(std::string_view text) {
+  const double x = val(text);
+  return x == 0.0 ? 0.0001 : x;
+}
+
+double storedIx(std::string_view text) {
+  const double x = val(text);
+  return x == 0.0 ? 0.0001 : x;
+}
+
+float deflectionLimit(std::string_view text) {
+  // The limit is typed as "L/" and a number: skip two characters, whatever their encoded width.
+  size_t pos = 0;
+  for (int skipped = 0; skipped < 2 && pos < text.size(); ++skipped) {
+    ++pos;
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return static_cast<float>(val(text.substr(pos)));
+}
+
+namespace {
+
+constexpr double kElasticModulus = 206000.0;     // N/mm²
+constexpr double kDeflectionUnit = 100000000.0;  // kN·m³ / (N/mm² · cm⁴) -> mm
+constexpr float kNoDeflectionRatio = 100000000.0f;
+
+bool allFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!isFiniteNumber(v)) return false;
+  return true;
+}
+
+void setRelations(BeamCheckResult& r, double f, double fv, float n) {
+  r.bending.fails = r.sigmaMax > f;
+  r.shear.fails = r.tauMax > fv;
+  r.deflectionCheck.fails = -n < r.r && r.r < n;
+  r.passed = !(r.r < n || r.tauMax > fv || r.sigmaMax > f);
+  for (CheckLine* line : {&r.bending, &r.shear, &r.deflectionCheck}) {
+    line->relation = kRelationLess;
+    line->verdict = line->fails ? kVerdictFalse : kVerdictOk;
+  }
+  if (r.passed) {
+    if (r.sigmaMax == f) r.bending.relation = kRelationEqual;
+    if (r.tauMax == fv) r.shear.relation = kRelationEqual;
+    if (r.r == n) r.deflectionCheck.relation = kRelationEqual;
+  } else {
+    for (CheckLine* line : {&r.bending, &r.shear, &r.deflectionCheck})
+      if (line->fails) line->relation = kRelationGreater;
+  }
+}
+
+std::string resultMessage(const BeamCheckResult& r, int kind, int f, int fv, float n) {
+  const std::string R = r.r >= 0 ? signedText(r.r) : "|" + signedText(r.r) + "|";
+  std::string m;
+  m += "弯曲正应力    σmax= " + signedText(r.sigmaMax) + " N/mm2" + r.bending.relation +
+       " 抗弯设计值  f :" + signedText(static_cast<double>(f)) + " N/mm2" + r.bending.verdict;
+  m += '\r';
+  m += "支座最大剪应力τmax= " + signedText(r.tauMax) + " N/mm2" + r.shear.relation +
+       " 抗剪设计值 fv :" + signedText(static_cast<double>(fv)) + " N/mm2" + r.shear.verdict;
+  m += '\r';
+  if (kind == 4)
+    m += "跨中挠度相对值 v=2L/ " + R + r.deflectionCheck.relation + " 挠度控制值  ［v］:2L/" +
+         signedText(n) + r.deflectionCheck.verdict;
+  else
+    m += "跨中挠度相对值  v=L/ " + R + r.deflectionCheck.relation + " 挠度控制值  ［v］:L/" +
+         signedText(n) + r.deflectionCheck.verdict;
+  return m;
+}
+
+}  // namespace
+
+Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
+  Calculation out;
+  BeamCheckResult r = previous;
+
+  if (Core_Cal(in.key, in.lengths, in.totals.Pd, in.totals.qd, in.totals.Md, r.forces) ==
+      CaseStatus::Unfinished)
+    ++out.unfinishedNotices;
+
+  // Section checks.
+  if (in.Wx == 0.0) in.Wx = 0.0001;
+  if (in.gammaX == 0.0f) in.gammaX = 0.0001f;
+  if (in.Ix == 0.0) in.Ix = 0.0001;
+  if (in.tw == 0.0) in.tw = 0.0001;
+  r.sigmaMax = std::fabs((r.forces.Mmax / (in.Wx * in.gammaX)) * 1000);
+  r.tauA = ((r.forces.RA * in.Sx) / (in.Ix * in.tw)) * 100;
+  r.tauB = ((r.forces.RB * in.Sx) / (in.Ix * in.tw)) * 100;
+
+  if (Core_Check_f_EI(in.key, in.lengths, in.totals.Pk, in.totals.qk, in.totals.Mk, r.deflection) ==
+      CaseStatus::Unfinished)
+    ++out.unfinishedNotices;
+
+  // Stiffness.
+  r.fmax = kDeflectionUnit * static_cast<double>(r.deflection.fEI) / (kElasticModulus * in.Ix);
+  r.infiniteR = r.fmax == 0.0;
+  if (r.infiniteR) {
+    r.r = kNoDeflectionRatio;
+  } else {
+    const double Lr = in.kind == 4 ? 2 * in.lengths.L : in.lengths.L;
+    r.r = static_cast<float>(1000 * Lr / r.fmax);
+    r.r = static_cast<float>(round1(r.r));
+  }
+
+  r.forces.RA = round2(r.forces.RA);
+  r.forces.RB = round2(r.forces.RB);
+  r.forces.Mmax = round2(r.forces.Mmax);
+  r.sigmaMax = round2(r.sigmaMax);
+  r.tauA = round2(r.tauA);
+  r.tauB = round2(r.tauB);
+  r.fmax = round2(r.fmax);
+  r.tauMax = r.tauA > r.tauB ? r.tauA : r.tauB;
+
+  if (!allFinite({r.forces.RA, r.forces.RB, r.forces.Mmax, r.sigmaMax, r.tauA, r.tauB, r.fmax,
+                  static_cast<double>(r.r)})) {
+    out.ok = false;
+    out.result = previous;
+    return out;
+  }
+
+  setRelations(r, in.f, in.fv, in.n);
+  r.raText = plainText(r.forces.RA);
+  r.rbText = plainText(r.forces.RB);
+  r.mmaxText = plainText(r.forces.Mmax);
+  r.sigmaText = plainText(r.sigmaMax);
+  r.tauAText = plainText(r.tauA);
+  r.tauBText = plainText(r.tauB);
+  r.fmaxText = plainText(r.fmax);
+  r.rText = r.infiniteR ? std::string("1/∞") : "1/" + plainText(r.r);
+  r.message = resultMessage(r, in.kind, in.f, in.fv, in.n);
+  r.calculated = true;
+  out.ok = true;
+  out.result = std::move(r);
+  return out;
+}
+
+}  // namespace ostrel
