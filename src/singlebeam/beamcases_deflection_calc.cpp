@@ -154,7 +154,7 @@ DeflectionValue propped(int n, double L, double a, double, double, double Pk, do
     case 1: return value(0.00932 * Pk * pow(L, 3));
     case 6: return value(0.00542 * qk * pow(L, 4));
     case 10: {
-      // A fit of the exact maximum over 0 ≤ α ≤ 0.5, within 0.1%.
+      // A fit of the exact maximum over 0 ≤ α ≤ 0.5 (within 0.2%; the old 190·α + 185 fell up to 13.5% short).
       const double alpha = a / L;
       return value(qk * pow(L, 4) / 185 *
                    (1 - 0.928 * pow(alpha, 2) - 1.992 * pow(alpha, 3) + 2.261 * pow(alpha, 4)));
