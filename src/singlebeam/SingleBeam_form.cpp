@@ -1,0 +1,457 @@
+// The controls of SingleBeam_main and their layout: header, case choice, lengths and loads,
+// section, parameters, results and buttons.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "singlebeam/SingleBeam_main.h"
+#include "singlebeam/beamcase_drawing.h"
+#include "singlebeam/section_picture_view.h"
+#include "ui/form.h"
+
+namespace ostrel {
+namespace {
+
+QString name(const char* n) { return QString::fromLatin1(n); }
+
+QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& caption) {
+  auto* l = new QLabel(caption, parent);
+  if (objectName) l->setObjectName(name(objectName));
+  return l;
+}
+
+QLineEdit* makeEdit(QWidget* parent, int index, int width) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QStringLiteral("Text%1").arg(index));
+  if (width > 0) e->setFixedWidth(width);
+  return e;
+}
+
+QComboBox* makeCombo(QWidget* parent, int index, bool editable, const QStringList& items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(QStringLiteral("Combo%1").arg(index));
+  c->setEditable(editable);
+  c->addItems(items);
+  c->setCurrentIndex(-1);
+  if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+  return c;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* objectName, const QString& caption) {
+  auto* f = new QGroupBox(caption, parent);
+  if (objectName) f->setObjectName(name(objectName));
+  return f;
+}
+
+// A caption label in front of its input.
+QLabel* caption(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy) {
+  QLabel* l = makeLabel(parent, objectName, text);
+  l->setBuddy(buddy);
+  return l;
+}
+
+const QSize kCaseIconSize(100, 38);
+constexpr int kLengthWidth = 64;
+constexpr int kLoadWidth = 72;
+constexpr int kFactorWidth = 62;
+
+}  // namespace
+
+QWidget* SingleBeam_main::buildHeader() {
+  auto* header = new QWidget(this);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(4, 2, 4, 2);
+  auto* title = makeLabel(header, "Label1", QStringLiteral("单跨梁设计与计算"));
+  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  ui::setTextColour(title, QColor(0, 0, 255));
+  row->addWidget(title);
+  row->addStretch(1);
+
+  texts_[24] = makeEdit(header, 24, 130);
+  texts_[25] = makeEdit(header, 25, 80);
+  row->addWidget(caption(header, "Label16_16", QStringLiteral("工程名称："), texts_[24]));
+  row->addWidget(texts_[24]);
+  row->addSpacing(8);
+  row->addWidget(caption(header, "Label16_17", QStringLiteral("梁编号："), texts_[25]));
+  row->addWidget(texts_[25]);
+  row->addSpacing(12);
+  auto* open = new QPushButton(QStringLiteral("打开工程"), header);
+  open->setObjectName(QStringLiteral("Command6"));
+  row->addWidget(open);
+  row->addSpacing(12);
+  Label65_ = new ui::LinkLabel(QStringLiteral("关于本程序..."), header);
+  Label65_->setObjectName(QStringLiteral("Label65"));
+  Label65_->setFont(ui::classicFont(QStringLiteral("宋体"), 10.5));
+  QFont f = Label65_->font();
+  f.setItalic(true);
+  Label65_->setFont(f);
+  Label65_->setMargin(2);
+  row->addWidget(Label65_);
+  return header;
+}
+
+QWidget* SingleBeam_main::buildCaseChoice() {
+  auto* box = makeFrame(this, nullptr, QStringLiteral("荷载受力形式"));
+  auto* col = new QVBoxLayout(box);
+
+  auto* grid = new QGridLayout;
+  combos_[11] = makeCombo(box, 11, false,
+                          {QStringLiteral("简支梁"), QStringLiteral("一端简支一端固定梁"), QStringLiteral("两端固定梁"),
+                           QStringLiteral("悬臂梁")});
+  texts_[1] = makeEdit(box, 1, 70);
+  grid->addWidget(caption(box, "Label16_5", QStringLiteral("单跨梁形式："), combos_[11]), 0, 0);
+  grid->addWidget(combos_[11], 0, 1);
+  grid->addWidget(caption(box, "Label3", QStringLiteral("选择荷载受力形式："), texts_[1]), 1, 0);
+  grid->addWidget(texts_[1], 1, 1, Qt::AlignLeft);
+  grid->setColumnStretch(2, 1);
+  col->addLayout(grid);
+
+  Image1_ = new BeamCaseView(box);
+  Image1_->setObjectName(QStringLiteral("Image1"));
+  Image1_->setAccessibleName(QStringLiteral("荷载受力形式图"));
+  Image1_->setFixedSize(336, 206);
+  col->addWidget(Image1_, 0, Qt::AlignHCenter);
+
+  // The four case lists lie at the same place; one is visible at a time.
+  auto* lists = new QWidget(box);
+  auto* stack = new QStackedLayout(lists);
+  stack->setStackingMode(QStackedLayout::StackAll);
+  for (int i = 1; i <= 4; ++i) {
+    auto* list = new QListWidget(lists);
+    list->setObjectName(QStringLiteral("ListView%1").arg(i));
+    list->setAccessibleName(ui::q(supportKindText(i)));
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(kCaseIconSize);
+    list->setGridSize(QSize(kCaseIconSize.width() + 12, kCaseIconSize.height() + 24));
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setWrapping(true);
+    list->setWordWrap(true);
+    list->setUniformItemSizes(true);
+    list->setSpacing(0);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    lists_[i] = list;
+    stack->addWidget(list);
+  }
+  lists->setMinimumSize(3 * (kCaseIconSize.width() + 12) + 24, 3 * (kCaseIconSize.height() + 24) + 6);
+  col->addWidget(lists, 1);
+  return box;
+}
+
+QGroupBox* SingleBeam_main::buildLoadFrame(int which) {
+  struct Names {
+    const char* frame;
+    const char* caption;
+    int permanent, variable, standard, design, gammaG, gammaQ;
+    const char* permanentLabel;
+    const char* permanentCaption;
+    const char* variableLabel;
+    const char* variableCaption;
+    const char* totalLabel;
+    const char* totalCaption;
+  };
+  static const Names names[3] = {
+      {"Frame3", "集中力：", 6, 7, 16, 8, 1, 2, "Label11_0", "恒载（KN）：", "Label12_0", "活载（KN）：", "Label9",
+       "合计（KN）："},
+      {"Frame4", "均布荷载：", 9, 10, 17, 11, 3, 4, "Label11_1", "恒载（KN/M）：", "Label12_1", "活载（KN/M）：",
+       "Label13", "合计（KN/M）："},
+      {"Frame5", "集中弯矩：", 12, 13, 18, 14, 5, 6, "Label2", "恒载（KN.M）：", "Label23", "活载（KN.M）：", "Label24",
+       "合计（KN.M）："},
+  };
+  const Names& n = names[which];
+  auto* frame = makeFrame(this, n.frame, QString::fromUtf8(n.caption));
+  auto* grid = new QGridLayout(frame);
+  grid->setHorizontalSpacing(4);
+  const QStringList gammaG = {QStringLiteral("0.9"), QStringLiteral("1.0"), QStringLiteral("1.2"), QStringLiteral("1.35")};
+  const QStringList gammaQ = {QStringLiteral("1.3"), QStringLiteral("1.4")};
+
+  texts_[n.permanent] = makeEdit(frame, n.permanent, kLoadWidth);
+  texts_[n.variable] = makeEdit(frame, n.variable, kLoadWidth);
+  texts_[n.standard] = makeEdit(frame, n.standard, kLoadWidth);
+  texts_[n.design] = makeEdit(frame, n.design, kLoadWidth);
+  combos_[n.gammaG] = makeCombo(frame, n.gammaG, true, gammaG);
+  combos_[n.gammaQ] = makeCombo(frame, n.gammaQ, true, gammaQ);
+  for (QComboBox* c : {combos_[n.gammaG], combos_[n.gammaQ]}) {
+    c->setFixedWidth(kFactorWidth);
+    c->setToolTip(QStringLiteral("荷载分项系数"));
+  }
+  combos_[n.gammaG]->setAccessibleName(QStringLiteral("γG"));
+  combos_[n.gammaQ]->setAccessibleName(QStringLiteral("γQ"));
+  for (int t : {n.permanent, n.variable, n.standard}) texts_[t]->setToolTip(QStringLiteral("荷载标准值"));
+  if (which != 2) texts_[n.design]->setToolTip(QStringLiteral("荷载设计值"));
+  texts_[n.design]->setAccessibleName(QStringLiteral("设计值"));
+
+  grid->addWidget(caption(frame, n.permanentLabel, QString::fromUtf8(n.permanentCaption), texts_[n.permanent]), 0, 0);
+  grid->addWidget(texts_[n.permanent], 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("*"), frame), 0, 2);
+  grid->addWidget(combos_[n.gammaG], 0, 3);
+  grid->addWidget(caption(frame, n.variableLabel, QString::fromUtf8(n.variableCaption), texts_[n.variable]), 1, 0);
+  grid->addWidget(texts_[n.variable], 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("*"), frame), 1, 2);
+  grid->addWidget(combos_[n.gammaQ], 1, 3);
+  grid->addWidget(caption(frame, n.totalLabel, QString::fromUtf8(n.totalCaption), texts_[n.standard]), 2, 0);
+  grid->addWidget(texts_[n.standard], 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("— 标准值"), frame), 2, 2, 1, 2);
+  grid->addWidget(texts_[n.design], 3, 1);
+  grid->addWidget(new QLabel(QStringLiteral("— 设计值"), frame), 3, 2, 1, 2);
+  grid->setColumnStretch(4, 1);
+  return frame;
+}
+
+QWidget* SingleBeam_main::buildLengthsAndLoads() {
+  auto* frame = makeFrame(this, "Frame1", QStringLiteral("输入基本参数："));
+  auto* col = new QVBoxLayout(frame);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  const char* captions[4][2] = {{"Label4", "l："}, {"Label5", "a："}, {"Label6", "b："}, {"Label7", "c："}};
+  for (int i = 0; i < 4; ++i) {
+    texts_[2 + i] = makeEdit(frame, 2 + i, kLengthWidth);
+    const int r = i / 2;
+    const int c = (i % 2) * 4;
+    grid->addWidget(caption(frame, captions[i][0], QString::fromUtf8(captions[i][1]), texts_[2 + i]), r, c,
+                    Qt::AlignRight);
+    grid->addWidget(texts_[2 + i], r, c + 1);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label22_%1").arg(i).toLatin1().constData(), QStringLiteral("(M)")),
+                    r, c + 2);
+  }
+  grid->setColumnMinimumWidth(3, 16);
+  grid->setColumnStretch(7, 1);
+  col->addLayout(grid);
+  col->addWidget(makeLabel(frame, "Label8", QStringLiteral("荷载部分：")));
+
+  // The three load frames lie at the same place; the case's load kind shows one.
+  auto* loads = new QWidget(frame);
+  auto* stack = new QStackedLayout(loads);
+  stack->setStackingMode(QStackedLayout::StackAll);
+  for (int i = 0; i < 3; ++i) {
+    loadFrames_[i] = buildLoadFrame(i);
+    loadFrames_[i]->setParent(loads);
+    stack->addWidget(loadFrames_[i]);
+  }
+  col->addWidget(loads);
+  return frame;
+}
+
+QWidget* SingleBeam_main::buildSection() {
+  auto* frame = makeFrame(this, "Frame7", QStringLiteral("选择受荷截面"));
+  auto* grid = new QGridLayout(frame);
+  grid->setHorizontalSpacing(6);
+  combos_[7] = makeCombo(frame, 7, false,
+                         {QStringLiteral("H型钢"), QStringLiteral("工字钢"), QStringLiteral("槽钢"), QStringLiteral("矩形管"),
+                          QStringLiteral("自定义")});
+  auto* kindRow = new QHBoxLayout;
+  kindRow->addWidget(caption(frame, "Label16_6", QStringLiteral("截面类型："), combos_[7]));
+  kindRow->addWidget(combos_[7]);
+  kindRow->addStretch(1);
+  grid->addLayout(kindRow, 0, 0, 1, 2);
+
+  Picture1_ = new SectionPictureView(frame);
+  Picture1_->setObjectName(QStringLiteral("Picture1"));
+  Picture1_->setAccessibleName(QStringLiteral("截面图"));
+  Picture1_->setFixedSize(110, 96);
+  auto* label27 = makeLabel(Picture1_, "Label27", QStringLiteral("图片类型："));
+  label27->hide();
+  Label34_ = makeLabel(Picture1_, "Label34", QString());
+  Label34_->hide();
+  grid->addWidget(Picture1_, 1, 0, 3, 1, Qt::AlignTop);
+
+  Label25_ = makeLabel(frame, "Label25", QString());
+  Label25_->setWordWrap(true);
+  ui::setTextColour(Label25_, QColor(0, 0, 128));
+  grid->addWidget(Label25_, 1, 1);
+
+  auto* values = new QGridLayout;
+  values->setHorizontalSpacing(0);
+  values->setVerticalSpacing(1);
+  // The caption is one text over the four boxes: each box takes the width of its part of it.
+  const QString heading = QStringLiteral("Ix(cm4)   Wx(cm3)  Sx(cm3)  G(kg/m)");
+  auto* label26 = makeLabel(frame, "Label26", heading);
+  values->addWidget(label26, 0, 0, 1, 4);
+  const QFontMetrics metrics(font());
+  const QString parts[4] = {QStringLiteral("Ix(cm4)   "), QStringLiteral("Wx(cm3)  "), QStringLiteral("Sx(cm3)  "),
+                            QStringLiteral("G(kg/m)")};
+  const char* roles[4] = {"Ix", "Wx", "Sx", "G"};
+  for (int i = 0; i < 4; ++i) {
+    texts_[19 + i] = makeEdit(frame, 19 + i, 0);
+    texts_[19 + i]->setAccessibleName(QString::fromLatin1(roles[i]));
+    texts_[19 + i]->setMinimumWidth(metrics.horizontalAdvance(parts[i]) - 4);
+    values->addWidget(texts_[19 + i], 1, i);
+    values->setColumnMinimumWidth(i, metrics.horizontalAdvance(parts[i]));
+  }
+  values->setColumnStretch(4, 1);
+  texts_[22]->setToolTip(QStringLiteral("梁的自重尚未计入"));
+  grid->addLayout(values, 2, 1);
+
+  auto* thick = new QHBoxLayout;
+  texts_[23] = makeEdit(frame, 23, 40);
+  texts_[15] = makeEdit(frame, 15, 40);
+  texts_[15]->setToolTip(QStringLiteral("腹板厚度"));
+  thick->addWidget(caption(frame, "Label16_13", QStringLiteral("翼缘厚度:"), texts_[23]));
+  thick->addWidget(texts_[23]);
+  thick->addWidget(new QLabel(QStringLiteral("mm"), frame));
+  thick->addSpacing(10);
+  thick->addWidget(caption(frame, "Label16_11", QStringLiteral("腹板厚度:"), texts_[15]));
+  thick->addWidget(texts_[15]);
+  thick->addWidget(new QLabel(QStringLiteral("mm"), frame));
+  thick->addStretch(1);
+  grid->addLayout(thick, 3, 1);
+  grid->setColumnStretch(1, 1);
+
+  for (int t : {19, 20, 21, 22, 23, 15}) {
+    texts_[t]->setFrame(false);
+    texts_[t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  return frame;
+}
+
+QWidget* SingleBeam_main::buildParameters() {
+  auto* frame = makeFrame(this, "Frame8", QStringLiteral("相关参数"));
+  auto* grid = new QGridLayout(frame);
+  combos_[10] = makeCombo(frame, 10, false,
+                          {QStringLiteral("Q235"), QStringLiteral("Q345"), QStringLiteral("Q390"), QStringLiteral("Q420")});
+  combos_[8] = makeCombo(frame, 8, true,
+                         {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.15"), QStringLiteral("1.2")});
+  QStringList limits;
+  for (const char* l : {"L/100", "L/150", "L/180", "L/200", "L/240", "L/250", "L/300", "L/350", "L/400", "L/500",
+                        "L/600", "L/750", "L/1000"})
+    limits << QString::fromLatin1(l);
+  combos_[9] = makeCombo(frame, 9, true, limits);
+  combos_[9]->setToolTip(QStringLiteral("可直接修改输入"));
+  for (int c : {10, 8, 9}) combos_[c]->setFixedWidth(90);
+  grid->addWidget(caption(frame, "Label14", QStringLiteral("材质："), combos_[10]), 0, 0, Qt::AlignRight);
+  grid->addWidget(combos_[10], 0, 1);
+  grid->addWidget(caption(frame, "Label16_8", QStringLiteral("x轴塑性发展系数："), combos_[8]), 1, 0, Qt::AlignRight);
+  grid->addWidget(combos_[8], 1, 1);
+  grid->addWidget(caption(frame, "Label16_12", QStringLiteral("挠度控制："), combos_[9]), 2, 0, Qt::AlignRight);
+  grid->addWidget(combos_[9], 2, 1);
+  grid->setColumnStretch(2, 1);
+  return frame;
+}
+
+QWidget* SingleBeam_main::buildResults() {
+  auto* column = new QWidget(this);
+  auto* col = new QVBoxLayout(column);
+  col->setContentsMargins(0, 0, 0, 0);
+
+  auto valueLabel = [](QWidget* parent, const char* objectName) {
+    QLabel* l = makeLabel(parent, objectName, QString());
+    l->setMinimumWidth(70);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
+
+  auto* forces = makeFrame(column, "Frame2", QStringLiteral("内力计算结果"));
+  auto* fg = new QGridLayout(forces);
+  const char* forceRows[3][2] = {{"Label16_0", "支座反力RA（KN）："}, {"Label16_1", "支座反力RB（KN）："},
+                                 {"Label16_2", "最大弯矩Mmax(KN.M)："}};
+  const char* forceValues[3] = {"Label17", "Label18", "Label19"};
+  for (int r = 0; r < 3; ++r) {
+    QLabel* value = valueLabel(forces, forceValues[r]);
+    fg->addWidget(caption(forces, forceRows[r][0], QString::fromUtf8(forceRows[r][1]), value), r, 0);
+    fg->addWidget(value, r, 1);
+  }
+  fg->setColumnStretch(2, 1);
+  col->addWidget(forces);
+
+  auto* checks = makeFrame(column, "Frame6", QStringLiteral("强度及刚度验算结果"));
+  auto* cg = new QGridLayout(checks);
+  struct Row {
+    const char* caption;
+    const char* text;
+    const char* value;
+    const char* verdict;
+  };
+  const Row rows[5] = {{"Label16_3", "弯曲正应力σmax(N/mm2)", "Label15", "Label30"},
+                       {"Label16_4", "A处剪应力τA(N/mm2):", "Label20", "Label31"},
+                       {"Label16_9", "B处剪应力τB(N/mm2):", "Label21", "Label32"},
+                       {"Label16_7", "最大挠度  fmax(mm):", "Label28", "Label33"},
+                       {"Label16_10", "相对挠度        ν:", "Label29", nullptr}};
+  for (int r = 0; r < 5; ++r) {
+    QLabel* value = valueLabel(checks, rows[r].value);
+    cg->addWidget(caption(checks, rows[r].caption, QString::fromUtf8(rows[r].text), value), r, 0);
+    cg->addWidget(value, r, 1);
+    if (rows[r].verdict) {
+      QLabel* verdict = makeLabel(checks, rows[r].verdict, QString());
+      verdict->setMinimumWidth(48);
+      cg->addWidget(verdict, r, 2);
+    }
+  }
+  cg->setColumnStretch(3, 1);
+  col->addWidget(checks);
+  return column;
+}
+
+QWidget* SingleBeam_main::buildButtons() {
+  auto* area = new QWidget(this);
+  auto* row = new QHBoxLayout(area);
+  row->setContentsMargins(4, 0, 4, 0);
+  auto* note = makeLabel(area, "Label16_18",
+                         QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳       定，在应用时应做进一步验算。"));
+  note->setWordWrap(true);
+  // Wide enough for the first line up to the run of blanks, so the note breaks inside that run.
+  note->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳")) + 6);
+  ui::setTextColour(note, QColor(128, 0, 0));
+  row->addWidget(note);
+  row->addStretch(1);
+  const char* buttons[5][2] = {{"Command1", "计算"},
+                               {"Command3", "界面打印"},
+                               {"Command4", "查看计算结果"},
+                               {"Command5", "保存工程"},
+                               {"Command2", "退出"}};
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(QString::fromUtf8(b[1]), area);
+    button->setObjectName(name(b[0]));
+    button->setMinimumWidth(84);
+    row->addWidget(button);
+  }
+  findChild<QPushButton*>(QStringLiteral("Command1"))->setDefault(true);
+  return area;
+}
+
+void SingleBeam_main::buildForm() {
+  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(6, 4, 6, 4);
+  outer->setSpacing(4);
+  outer->addWidget(buildHeader());
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(6);
+  body->addWidget(buildCaseChoice(), 0);
+
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(buildLengthsAndLoads());
+  middle->addWidget(buildSection());
+  middle->addStretch(1);
+  body->addLayout(middle, 1);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(buildParameters());
+  right->addWidget(buildResults());
+  right->addStretch(1);
+  body->addLayout(right, 1);
+  outer->addLayout(body, 1);
+  outer->addWidget(buildButtons());
+}
+
+QLineEdit* SingleBeam_main::text(int index) const { return texts_[index]; }
+QComboBox* SingleBeam_main::combo(int index) const { return combos_[index]; }
+QLabel* SingleBeam_main::label(const QString& objectName) const { return findChild<QLabel*>(objectName); }
+
+void SingleBeam_main::setLabel(const char* objectName, const std::string& utf8) {
+  if (QLabel* l = label(name(objectName))) l->setText(ui::q(utf8));
+}
+
+}  // namespace ostrel

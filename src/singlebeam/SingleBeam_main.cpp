@@ -1,0 +1,342 @@
+#include "singlebeam/SingleBeam_main.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+#include "common/numtext.h"
+#include "data/strength.h"
+#include "singlebeam/beamcase_drawing.h"
+#include "singlebeam/section_picture_view.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace ostrel {
+namespace {
+
+const QString kEdition = QStringLiteral("03-12-22 Edition    ");
+const QString kTitle = QStringLiteral("单跨梁设计与计算");
+
+// The classic LostFocus: the focus went to another control of the window. A focus that leaves
+// because a message box or another window became active is not a LostFocus, or every warning box
+// would raise the next one.
+class LostFocusFilter final : public QObject {
+ public:
+  LostFocusFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
+// The background of a length box that takes part, or of one that does not.
+void setFieldBackground(QLineEdit* edit, bool active) {
+  QPalette pal = edit->palette();
+  const QPalette app = QGuiApplication::palette();
+  pal.setColor(QPalette::Base, active ? app.color(QPalette::Base) : app.color(QPalette::Window));
+  edit->setPalette(pal);
+}
+
+}  // namespace
+
+SingleBeam_main::SingleBeam_main(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("SingleBeam_main"));
+  setWindowTitle(kTitle);
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  buildForm();
+  fillCaseLists();
+  ui::installStatusBar(*this, kEdition, kTitle);
+  connectEvents();
+  load();
+}
+
+SingleBeam_main::~SingleBeam_main() = default;
+
+void SingleBeam_main::fillCaseLists() {
+  for (int kind = 1; kind <= 4; ++kind) {
+    for (const BeamCase* bc : casesOfKind(kind)) {
+      auto* item = new QListWidgetItem(beamCaseIcon(bc->key, lists_[kind]->iconSize()), ui::q(bc->listText));
+      item->setData(Qt::UserRole, ui::q(bc->key));
+      item->setToolTip(ui::q(bc->listText));
+      item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+      lists_[kind]->addItem(item);
+    }
+  }
+}
+
+void SingleBeam_main::connectEvents() {
+  connect(combos_[11], &QComboBox::activated, this, &SingleBeam_main::Combo11_Click);
+  for (int i = 1; i <= 4; ++i) {
+    QListWidget* list = lists_[i];
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { ListView_Click(list, item); });
+    connect(list, &QListWidget::itemActivated, this,
+            [this, list](QListWidgetItem* item) { ListView_Click(list, item); });
+  }
+  connect(texts_[1], &QLineEdit::textChanged, this, &SingleBeam_main::Text1_Change);
+  connect(texts_[2], &QLineEdit::textChanged, this, &SingleBeam_main::Text2_Change);
+  connect(texts_[3], &QLineEdit::textChanged, this, &SingleBeam_main::Text3_Change);
+  connect(texts_[4], &QLineEdit::textChanged, this, &SingleBeam_main::Text4_Change);
+  connect(texts_[5], &QLineEdit::textChanged, this, &SingleBeam_main::Text5_Change);
+  for (int i = 2; i <= 5; ++i) texts_[i]->installEventFilter(new LostFocusFilter(texts_[i], [this] { Length_LostFocus(); }));
+  connectLoads();
+  connectSection();
+
+  connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command1_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command2_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command3_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command4_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command5_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command6")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command6_Click);
+  connect(Label65_, &ui::LinkLabel::clicked, this, &SingleBeam_main::Label65_Click);
+  connect(Label65_, &ui::LinkLabel::hovered, this, &SingleBeam_main::Label65_MouseMove);
+  connect(Label65_, &ui::LinkLabel::left, this, &SingleBeam_main::Form_MouseMove);
+
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}) ui::selectAllOnFocus(texts_[i]);
+}
+
+void SingleBeam_main::connectLoads() {
+  connect(texts_[6], &QLineEdit::textChanged, this, &SingleBeam_main::Text6_Change);
+  connect(texts_[7], &QLineEdit::textChanged, this, &SingleBeam_main::Text7_Change);
+  connect(texts_[9], &QLineEdit::textChanged, this, &SingleBeam_main::Text9_Change);
+  connect(texts_[10], &QLineEdit::textChanged, this, &SingleBeam_main::Text10_Change);
+  connect(texts_[12], &QLineEdit::textChanged, this, &SingleBeam_main::Text12_Change);
+  connect(texts_[13], &QLineEdit::textChanged, this, &SingleBeam_main::Text13_Change);
+  for (int i = 1; i <= 6; ++i) {
+    QComboBox* c = combos_[i];
+    connect(c, &QComboBox::activated, this, [this, c](int index) { LoadFactor_Click(c, index); });
+    connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c] { LoadFactor_Change(c); });
+  }
+  connect(texts_[16], &QLineEdit::textChanged, this, &SingleBeam_main::Text16_Change);
+  connect(texts_[8], &QLineEdit::textChanged, this, &SingleBeam_main::Text8_Change);
+  connect(texts_[17], &QLineEdit::textChanged, this, &SingleBeam_main::Text17_Change);
+  connect(texts_[11], &QLineEdit::textChanged, this, &SingleBeam_main::Text11_Change);
+  connect(texts_[18], &QLineEdit::textChanged, this, &SingleBeam_main::Text18_Change);
+  connect(texts_[14], &QLineEdit::textChanged, this, &SingleBeam_main::Text14_Change);
+}
+
+void SingleBeam_main::connectSection() {
+  connect(combos_[7], &QComboBox::activated, this, &SingleBeam_main::Combo7_Click);
+  connect(texts_[19], &QLineEdit::textChanged, this, &SingleBeam_main::Text19_Change);
+  connect(texts_[20], &QLineEdit::textChanged, this, &SingleBeam_main::Text20_Change);
+  connect(texts_[21], &QLineEdit::textChanged, this, &SingleBeam_main::Text21_Change);
+  connect(texts_[22], &QLineEdit::textChanged, this, &SingleBeam_main::Text22_Change);
+  connect(texts_[23], &QLineEdit::textChanged, this, &SingleBeam_main::Text23_Change);
+  connect(texts_[15], &QLineEdit::textChanged, this, &SingleBeam_main::Text15_Change);
+  connect(combos_[10], &QComboBox::activated, this, &SingleBeam_main::Combo10_Click);
+  connect(combos_[8], &QComboBox::activated, this, &SingleBeam_main::Combo8_Change);
+  connect(combos_[8]->lineEdit(), &QLineEdit::textEdited, this, &SingleBeam_main::Combo8_Change);
+  connect(combos_[9], &QComboBox::activated, this, &SingleBeam_main::Combo9_Change);
+  connect(combos_[9]->lineEdit(), &QLineEdit::textEdited, this, &SingleBeam_main::Combo9_Change);
+}
+
+void SingleBeam_main::load() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+
+  // Lengths that were never typed are already "0 stored as 0.0001".
+  input_.lengths = CaseLengths{0.0001, 0.0001, 0.0001, 0.0001};
+  Image1_->setCaseKey("1-1");
+
+  // Defaults through the fields, so that their events run as a user's entry would.
+  for (int i : {1, 3, 5}) {
+    ui::setComboText(combos_[i], QStringLiteral("1.2"));
+    LoadFactor_Change(combos_[i]);
+  }
+  for (int i : {2, 4, 6}) {
+    ui::setComboText(combos_[i], QStringLiteral("1.4"));
+    LoadFactor_Change(combos_[i]);
+  }
+  ui::setComboText(combos_[8], QStringLiteral("1.05"));
+  Combo8_Change();
+  ui::setComboText(combos_[9], QStringLiteral("L/250"));
+  Combo9_Change();
+  ui::setComboText(combos_[10], QStringLiteral("Q235"));
+  Combo10_Click();
+  ui::setComboText(combos_[11], QStringLiteral("简支梁"));
+  Combo11_Click();
+  texts_[1]->setText(QStringLiteral("1-1"));
+  texts_[2]->setText(QStringLiteral("6"));
+  for (int i : {3, 4, 5}) texts_[i]->clear();
+  texts_[15]->setText(QStringLiteral("6"));
+  texts_[24]->setText(QStringLiteral("工程一"));
+  texts_[25]->setText(QStringLiteral("LL1"));
+  texts_[19]->setText(QStringLiteral("11221.81"));
+  texts_[20]->setText(QStringLiteral("641.24"));
+  texts_[21]->setText(QStringLiteral("357.26"));
+  texts_[22]->setText(QStringLiteral("40.85"));
+  texts_[23]->setText(QStringLiteral("8"));
+  Label34_->setText(QStringLiteral("H型钢"));
+  Label25_->setText(QStringLiteral("H型钢：350*200*6*8"));
+  setSectionBoxesLocked(true);
+  Picture1_->setPicture(1);
+  const char* loads[12][2] = {{"6", "36"},  {"7", "36"},  {"16", "72"},  {"8", "93.6"},
+                              {"9", "6"},   {"10", "6"},  {"17", "12"},  {"11", "15.6"},
+                              {"12", "108"}, {"13", "108"}, {"18", "216"}, {"14", "280.8"}};
+  for (const auto& l : loads) texts_[std::atoi(l[0])]->setText(QString::fromLatin1(l[1]));
+  loadFrames_[1]->hide();
+  loadFrames_[2]->hide();
+  Form_MouseMove();
+  calculatedInput_ = input_;
+}
+
+// ---- Case choice -----------------------------------------------------------------------------
+
+void SingleBeam_main::Combo11_Click() {
+  const int position = combos_[11]->currentIndex();
+  if (position < 0) return;
+  input_.kind = position + 1;
+  ShowListView();
+}
+
+void SingleBeam_main::ShowListView() {
+  for (int i = 1; i <= 4; ++i) lists_[i]->hide();
+  if (input_.kind >= 1 && input_.kind <= 4) lists_[input_.kind]->show();
+}
+
+void SingleBeam_main::ListView_Click(QListWidget* list, QListWidgetItem* item) {
+  if (!list || !item) return;
+  input_.key = ui::s(item->data(Qt::UserRole).toString());
+  ApplyLoadCase();
+  texts_[1]->setText(ui::q(input_.key));
+}
+
+void SingleBeam_main::Text1_Change() {
+  input_.key = ui::s(texts_[1]->text());
+  if (findBeamCase(input_.key)) ApplyLoadCase();
+}
+
+void SingleBeam_main::ApplyLoadCase() {
+  const BeamCase* bc = findBeamCase(input_.key);
+  if (!bc) return;
+  const int shown = bc->load == LoadKind::Force ? 0 : bc->load == LoadKind::Uniform ? 1 : 2;
+  for (int i = 0; i < 3; ++i) loadFrames_[i]->setVisible(i == shown);
+  Image1_->setCaseKey(bc->key);
+  if (texts_[1]->text() != ui::q(bc->key)) texts_[1]->setText(ui::q(bc->key));
+  EnableLengthFields();
+}
+
+void SingleBeam_main::EnableLengthFields() {
+  const LengthsUsed used = caseLengthsUsed(input_.key);
+  const bool on[3] = {used.a, used.b, used.c};
+  const char* captions[3] = {"Label5", "Label6", "Label7"};
+  for (int i = 0; i < 3; ++i) {
+    label(QString::fromLatin1(captions[i]))->setEnabled(on[i]);
+    label(QStringLiteral("Label22_%1").arg(i + 1))->setEnabled(on[i]);
+    texts_[3 + i]->setEnabled(on[i]);
+    setFieldBackground(texts_[3 + i], on[i]);
+  }
+}
+
+// ---- Lengths ---------------------------------------------------------------------------------
+
+void SingleBeam_main::Text2_Change() { input_.lengths.L = storedLength(ui::s(texts_[2]->text())); }
+void SingleBeam_main::Text3_Change() { input_.lengths.a = storedLength(ui::s(texts_[3]->text())); }
+void SingleBeam_main::Text4_Change() { input_.lengths.b = storedLength(ui::s(texts_[4]->text())); }
+void SingleBeam_main::Text5_Change() { input_.lengths.c = storedLength(ui::s(texts_[5]->text())); }
+
+void SingleBeam_main::Length_LostFocus() {
+  LengthFields fields;
+  LengthField* f[4] = {&fields.L, &fields.a, &fields.b, &fields.c};
+  for (int i = 0; i < 4; ++i) {
+    f[i]->enabled = texts_[2 + i]->isEnabled();
+    f[i]->empty = texts_[2 + i]->text().isEmpty();
+  }
+  for (const std::string& warning : CheckGeometry(input_.key, input_.lengths, fields))
+    ui::dialogs().message(ui::q(warning), QStringLiteral("注意"), ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
+// ---- Loads -----------------------------------------------------------------------------------
+
+void SingleBeam_main::runTotalLoad() {
+  input_.totals = Total_Load(input_.loads);
+  // The totals are already rounded: their boxes show them and keep them as they are.
+  writingTotals_ = true;
+  const std::pair<int, double> boxes[6] = {{16, input_.totals.Pk}, {8, input_.totals.Pd},  {17, input_.totals.qk},
+                                           {11, input_.totals.qd}, {18, input_.totals.Mk}, {14, input_.totals.Md}};
+  for (const auto& [box, value] : boxes) texts_[box]->setText(ui::q(plainText(value)));
+  writingTotals_ = false;
+}
+
+void SingleBeam_main::Text6_Change() {
+  input_.loads.Pg = val(ui::s(texts_[6]->text()));
+  runTotalLoad();
+}
+void SingleBeam_main::Text7_Change() {
+  input_.loads.Pq = static_cast<float>(val(ui::s(texts_[7]->text())));
+  runTotalLoad();
+}
+void SingleBeam_main::Text9_Change() {
+  input_.loads.qg = val(ui::s(texts_[9]->text()));
+  runTotalLoad();
+}
+void SingleBeam_main::Text10_Change() {
+  input_.loads.qq = static_cast<float>(val(ui::s(texts_[10]->text())));
+  runTotalLoad();
+}
+void SingleBeam_main::Text12_Change() {
+  input_.loads.Mg = val(ui::s(texts_[12]->text()));
+  runTotalLoad();
+}
+void SingleBeam_main::Text13_Change() {
+  input_.loads.Mq = static_cast<float>(val(ui::s(texts_[13]->text())));
+  runTotalLoad();
+}
+
+void SingleBeam_main::LoadFactor_Click(QComboBox* c, int index) {
+  if (index < 0) return;
+  c->setEditText(c->itemText(index));
+  LoadFactor_Change(c);
+}
+
+void SingleBeam_main::LoadFactor_Change(QComboBox* c) {
+  const double factor = val(ui::s(c->currentText()));
+  LoadInputs& l = input_.loads;
+  if (c == combos_[1]) l.gammaG_P = factor;
+  else if (c == combos_[2]) l.gammaQ_P = factor;
+  else if (c == combos_[3]) l.gammaG_q = factor;
+  else if (c == combos_[4]) l.gammaQ_q = factor;
+  else if (c == combos_[5]) l.gammaG_M = factor;
+  else if (c == combos_[6]) l.gammaQ_M = static_cast<float>(factor);
+  else return;
+  runTotalLoad();
+}
+
+void SingleBeam_main::Text16_Change() {
+  if (!writingTotals_) input_.totals.Pk = typedTotal(ui::s(texts_[16]->text()));
+}
+void SingleBeam_main::Text8_Change() {
+  if (!writingTotals_) input_.totals.Pd = typedTotal(ui::s(texts_[8]->text()));
+}
+void SingleBeam_main::Text17_Change() {
+  if (!writingTotals_) input_.totals.qk = typedTotal(ui::s(texts_[17]->text()));
+}
+void SingleBeam_main::Text11_Change() {
+  if (!writingTotals_) input_.totals.qd = typedTotal(ui::s(texts_[11]->text()));
+}
+void SingleBeam_main::Text18_Change() {
+  if (!writingTotals_) input_.totals.Mk = typedTotal(ui::s(texts_[18]->text()));
+}
+void SingleBeam_main::Text14_Change() {
+  if (!writingTotals_) input_.totals.Md = typedTotal(ui::s(texts_[14]->text()));
+}
+
+}  // namespace ostrel

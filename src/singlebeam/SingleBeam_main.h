@@ -1,0 +1,159 @@
+#pragma once
+// The single-span beam window "单跨梁设计与计算".
+//
+//   support kind + case gallery / case key  -> ApplyLoadCase (load frame, picture, length fields)
+//   length, load, section and parameter fields -> input_ (every change, by the leading-number reading)
+//   load inputs and factors                 -> Total_Load -> the six totals
+//   "计算"  -> Calculate(input_) -> result_ -> result labels, verdict colours, message
+//   "查看计算结果" -> report of the current fields and result_ -> Cal_file
+//   "保存工程"/"打开工程" -> the 38-field "SingleBeam" project record
+//
+// The section is picked in Section_Main (section_picker.h), which writes it back into Label25,
+// Label34, Picture1 and the six section boxes.
+#include <QMainWindow>
+#include <string>
+
+#include "section/section_picker.h"
+#include "singlebeam/singlebeam_calc.h"
+#include "singlebeam/singlebeam_report_calc.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace ostrel {
+
+class BeamCaseView;
+class SectionPictureView;
+namespace ui {
+class LinkLabel;
+}
+
+class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
+  Q_OBJECT
+ public:
+  explicit SingleBeam_main(QWidget* parent = nullptr);
+  ~SingleBeam_main() override;
+  SingleBeam_main(const SingleBeam_main&) = delete;
+  SingleBeam_main& operator=(const SingleBeam_main&) = delete;
+
+  // Opens this calculator's about window; set by the application at start-up (the about windows
+  // live above this library).
+  static inline void (*openAbout)() = nullptr;
+
+  // What the window holds for the next calculation, and the last calculation.
+  const BeamInput& input() const { return input_; }
+  const BeamCheckResult& lastResult() const { return result_; }
+  // True while the fields still match the last calculation, so a report may be made.
+  bool resultsCurrent() const;
+
+  // SectionPickerCaller: the section gallery picture 1..7 in Picture1.
+  void showSectionPicture(int picture) override;
+
+  // Events, named after their control.
+  void Combo11_Click();
+  void ListView_Click(QListWidget* list, QListWidgetItem* item);
+  void Text1_Change();
+  void Text2_Change();
+  void Text3_Change();
+  void Text4_Change();
+  void Text5_Change();
+  void Length_LostFocus();  // Text2 .. Text5
+
+  void Text6_Change();
+  void Text7_Change();
+  void Text9_Change();
+  void Text10_Change();
+  void Text12_Change();
+  void Text13_Change();
+  void LoadFactor_Click(QComboBox* combo, int index);  // Combo1 .. Combo6
+  void LoadFactor_Change(QComboBox* combo);           // Combo1 .. Combo6, typing
+  void Text16_Change();
+  void Text8_Change();
+  void Text17_Change();
+  void Text11_Change();
+  void Text18_Change();
+  void Text14_Change();
+
+  void Combo7_Click();
+  void Text19_Change();
+  void Text20_Change();
+  void Text21_Change();
+  void Text22_Change();
+  void Text23_Change();
+  void Text15_Change();
+  void Combo10_Click();
+  void Combo8_Change();  // click or typing
+  void Combo9_Change();  // click or typing
+
+  void Command1_Click();  // 计算
+  void Command2_Click();  // 退出
+  void Command3_Click();  // 界面打印
+  void Command4_Click();  // 查看计算结果
+  void Command5_Click();  // 保存工程
+  void Command6_Click();  // 打开工程
+  void Label65_Click();
+  void Label65_MouseMove();
+  void Form_MouseMove();
+
+ private:
+  void buildForm();
+  QWidget* buildHeader();
+  QWidget* buildCaseChoice();
+  QWidget* buildLengthsAndLoads();
+  QGroupBox* buildLoadFrame(int which);
+  QWidget* buildSection();
+  QWidget* buildParameters();
+  QWidget* buildResults();
+  QWidget* buildButtons();
+  void fillCaseLists();
+  void connectEvents();
+  void connectLoads();
+  void connectSection();
+  void load();
+
+  void ShowListView();
+  void ApplyLoadCase();
+  void EnableLengthFields();
+  void runTotalLoad();
+  void lookUpPullStress();
+  void lookUpShearStress();
+  void refreshWebThickness();
+  double webThicknessFromField() const;
+  void setSectionBoxesLocked(bool locked);
+  void setGradeLocked(bool locked);
+  void showResult();
+  void showSectionPictureNamed(const QString& name);
+  using Handler = void (SingleBeam_main::*)();
+  static Handler textChangeHandler(int index);
+  void restoreField(const std::string& control, const std::string& text);
+  SingleBeamFields currentFields() const;
+
+  // Controls by objectName.
+  QLineEdit* text(int index) const;  // Text1 .. Text25
+  QComboBox* combo(int index) const;  // Combo1 .. Combo11
+  QLabel* label(const QString& name) const;
+  void setLabel(const char* name, const std::string& utf8);
+
+  QLineEdit* texts_[26] = {};
+  QComboBox* combos_[12] = {};
+  QListWidget* lists_[5] = {};  // ListView1 .. ListView4
+  QGroupBox* loadFrames_[3] = {};  // Frame3 forces, Frame4 uniform, Frame5 moments
+  BeamCaseView* Image1_ = nullptr;
+  SectionPictureView* Picture1_ = nullptr;
+  QLabel* Label25_ = nullptr;
+  QLabel* Label34_ = nullptr;
+  ui::LinkLabel* Label65_ = nullptr;
+
+  BeamInput input_;
+  BeamCheckResult result_;
+  BeamInput calculatedInput_;  // input_ as the last calculation left it
+  double G_ = 0.0;             // unit weight, shown and saved only
+  bool writingTotals_ = false;
+};
+
+}  // namespace ostrel
