@@ -45,6 +45,7 @@ struct SectionDims {
   double c = 0;   // lip length
   double D = 0;   // outside diameter
   double thetaDeg = 0;  // lipped Z: angle of the principal axes; 0 draws the x1, y1 axes only
+  double r = 0;   // root radius R of a rolled section; 0 takes the usual proportion
 };
 
 void drawSection(QPainter& painter, const QRectF& area, SectionPicture kind,
