@@ -1,0 +1,319 @@
+// The single-span beam check: load totals, stresses, deflection, verdicts and the result message.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "singlebeam/singlebeam_calc.h"
+
+namespace ostrel {
+namespace {
+
+// ---- Load totals -----------------------------------------------------------------------------
+
+struct TotalsCase {
+  const char* name;
+  LoadInputs in;
+  LoadTotals expected;
+};
+
+class LoadCombination : public ::testing::TestWithParam<TotalsCase> {};
+
+TEST_P(LoadCombination, RoundsStandardAndDesignValues) {
+  const TotalsCase& t = GetParam();
+  const LoadTotals got = Total_Load(t.in);
+  EXPECT_EQ(got.Pk, t.expected.Pk);
+  EXPECT_EQ(got.Pd, t.expected.Pd);
+  EXPECT_EQ(got.qk, t.expected.qk);
+  EXPECT_EQ(got.qd, t.expected.qd);
+  EXPECT_EQ(got.Mk, t.expected.Mk);
+  EXPECT_EQ(got.Md, t.expected.Md);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, LoadCombination,
+    ::testing::Values(
+        TotalsCase{"Starting_values", {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f},
+                   {72, 93.6, 12, 15.6, 216, 280.8}},
+        TotalsCase{"Other_factors", {10, 10, 1.35, 1.3, 10, 10, 0.9, 1.3, 10, 10, 1.0, 1.3f},
+                   {20, 26.5, 20, 22, 20, 23}},
+        // Half-up by adding 0.005 before truncating toward zero: -1.236 -> -1.23, -1.234 -> -1.22.
+        TotalsCase{"Negative_loads", {-1.236, 0, 1.2, 1.4, -1.234, 0, 1.2, 1.4, 0, 0, 1.2, 1.4f},
+                   {-1.23, -1.47, -1.22, -1.47, 0, 0}},
+        // A variable load is held in single precision: 0.005 is then a hair under and rounds down,
+        // where a permanent 0.005 rounds up.
+        TotalsCase{"Variable_load_in_single", {0.005, 0, 1, 1, 0, 0.005f, 1, 1, 0, 0, 1, 1},
+                   {0.01, 0.01, 0, 0, 0, 0}},
+        // The variable moment's product is rounded to single before the permanent part is added.
+        TotalsCase{"Variable_moment_product_in_single", {0, 0, 1.2, 1.4, 0, 0, 1.2, 1.4, 0, 0.85f, 1.2, 1.3f},
+                   {0, 0, 0, 0, 0.85, 1.11}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Totals, TypedValuesAreRoundedReadings) {
+  EXPECT_EQ(typedTotal("100"), 100);
+  EXPECT_EQ(typedTotal("93.456"), 93.46);
+  EXPECT_EQ(typedTotal("-1.234"), -1.22);
+  EXPECT_EQ(typedTotal("kN"), 0);
+  EXPECT_EQ(typedTotal(""), 0);
+}
+
+TEST(Inputs, LengthsIxAndLimitReading) {
+  EXPECT_EQ(storedLength(""), 0.0001);
+  EXPECT_EQ(storedLength("0"), 0.0001);
+  EXPECT_EQ(storedLength("abc"), 0.0001);
+  EXPECT_EQ(storedLength(" 6 "), 6);
+  EXPECT_EQ(storedLength("-2"), -2);
+  EXPECT_EQ(storedIx("0"), 0.0001);
+  EXPECT_EQ(storedIx("11221.81"), 11221.81);
+  EXPECT_EQ(deflectionLimit("L/250"), 250.0f);
+  EXPECT_EQ(deflectionLimit("L/1000"), 1000.0f);
+  EXPECT_EQ(deflectionLimit("L/333"), 333.0f);
+  EXPECT_EQ(deflectionLimit("Ｌ/400"), 400.0f);  // characters, not bytes
+  EXPECT_EQ(deflectionLimit("2L/300"), 0.0f);
+  EXPECT_EQ(deflectionLimit("L/"), 0.0f);
+  EXPECT_EQ(deflectionLimit(""), 0.0f);
+}
+
+// ---- The check -------------------------------------------------------------------------------
+
+BeamInput startingValues() {
+  BeamInput in;
+  in.key = "1-1";
+  in.kind = 1;
+  in.lengths = {6, storedLength(""), storedLength(""), storedLength("")};
+  in.loads = {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f};
+  in.totals = Total_Load(in.loads);
+  in.Ix = 11221.81;
+  in.Wx = 641.24;
+  in.Sx = 357.26;
+  in.tw = 6;
+  in.tf = 8;
+  in.gammaX = 1.05f;
+  in.grade = "Q235";
+  in.f = 215;
+  in.fv = 125;
+  in.n = deflectionLimit("L/250");
+  return in;
+}
+
+Calculation calculate(BeamInput in, const BeamCheckResult& previous = {}) { return Calculate(in, previous); }
+
+TEST(Check, StartingValuesPassEveryCheck) {
+  const Calculation c = calculate(startingValues());
+  ASSERT_TRUE(c.ok);
+  EXPECT_EQ(c.unfinishedNotices, 0);
+  const BeamCheckResult& r = c.result;
+  EXPECT_EQ(r.raText, "46.8");
+  EXPECT_EQ(r.rbText, "46.8");
+  EXPECT_EQ(r.mmaxText, "140.4");
+  EXPECT_EQ(r.sigmaText, "208.52");
+  EXPECT_EQ(r.tauAText, "24.83");
+  EXPECT_EQ(r.tauBText, "24.83");
+  EXPECT_EQ(r.fmaxText, "14.02");
+  EXPECT_EQ(r.r, 428.1f);
+  EXPECT_EQ(r.rText, "1/428.1");
+  EXPECT_TRUE(r.passed);
+  EXPECT_EQ(r.bending.verdict, " ok! ");
+  EXPECT_EQ(r.shear.verdict, " ok! ");
+  EXPECT_EQ(r.deflectionCheck.verdict, " ok! ");
+  EXPECT_EQ(r.message,
+            "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! \r"
+            "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
+            "跨中挠度相对值  v=L/  428.1 <  挠度控制值  ［v］:L/ 250 ok! ");
+  EXPECT_EQ(r.forces.mmaxText, "Mmax = Pd * L / 4");
+  EXPECT_EQ(r.deflection.text, "fmax = Pk * L ^ 3 / 48");
+}
+
+TEST(Check, CantileverMeasuresAgainstTwiceTheSpan) {
+  BeamInput in = startingValues();
+  in.key = "4-1";
+  in.kind = 4;
+  const Calculation c = calculate(in);
+  ASSERT_TRUE(c.ok);
+  const BeamCheckResult& r = c.result;
+  EXPECT_EQ(r.raText, "0");
+  EXPECT_EQ(r.rbText, "93.6");
+  EXPECT_EQ(r.mmaxText, "-561.59");  // half-up by adding 0.005 moves a negative value up
+  EXPECT_EQ(r.sigmaText, "834.1");
+  EXPECT_EQ(r.tauAText, "0");
+  EXPECT_EQ(r.tauBText, "49.66");
+  EXPECT_EQ(r.fmaxText, "224.25");
+  EXPECT_EQ(r.rText, "1/53.5");
+  EXPECT_FALSE(r.passed);
+  EXPECT_EQ(r.message,
+            "弯曲正应力    σmax=  834.1 N/mm2 >  抗弯设计值  f : 215 N/mm2 false!\r"
+            "支座最大剪应力τmax=  49.66 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
+            "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!");
+}
+
+TEST(Check, TheSelectedKindDecidesTheDeflectionLength) {
+  BeamInput in = startingValues();
+  in.key = "4-2";
+  in.lengths.a = 2;
+  in.lengths.b = 4;
+  in.kind = 1;  // a cantilever case typed in while the simple span is selected
+  const Calculation asSimple = calculate(in);
+  in.kind = 4;
+  const Calculation asCantilever = calculate(in);
+  EXPECT_NEAR(asCantilever.result.r, 2 * asSimple.result.r, 0.11);
+  EXPECT_NE(asSimple.result.message.find("v=L/ "), std::string::npos);
+  EXPECT_NE(asCantilever.result.message.find("v=2L/ "), std::string::npos);
+}
+
+struct RelationCase {
+  const char* name;
+  double Wx;
+  float n;
+  const char* bending;  // relation and verdict of the first line
+  const char* deflection;
+  bool passed;
+};
+
+class Relations : public ::testing::TestWithParam<RelationCase> {};
+
+// σmax of the starting values with γx = 1 and this Wx is 215 after rounding, exactly f.
+constexpr double kWxAtStrength = 653.0233;
+
+TEST_P(Relations, EqualityShowsOnlyWhenEverythingPasses) {
+  const RelationCase& t = GetParam();
+  BeamInput in = startingValues();
+  in.gammaX = 1.0f;
+  in.Wx = t.Wx;
+  in.n = t.n;
+  const BeamCheckResult r = calculate(in).result;
+  EXPECT_EQ(r.bending.relation + r.bending.verdict, t.bending);
+  EXPECT_EQ(r.deflectionCheck.relation + r.deflectionCheck.verdict, t.deflection);
+  EXPECT_EQ(r.passed, t.passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Check, Relations,
+    ::testing::Values(RelationCase{"Stress_equals_f", kWxAtStrength, 250, " =  ok! ", " <  ok! ", true},
+                      RelationCase{"Stress_equals_f_other_check_fails", kWxAtStrength, 500, " <  ok! ",
+                                   " >  false!", false},
+                      RelationCase{"Ratio_equals_limit", 700, 428.1f, " <  ok! ", " =  ok! ", true},
+                      RelationCase{"Stress_over_f", 600, 250, " >  false!", " <  ok! ", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Check, EqualShearAtBothEndsTakesB) {
+  const BeamCheckResult r = calculate(startingValues()).result;
+  EXPECT_EQ(r.tauA, r.tauB);
+  EXPECT_EQ(r.tauMax, r.tauB);
+  BeamInput in = startingValues();
+  in.key = "2-1";  // RB > RA
+  EXPECT_EQ(calculate(in).result.tauMax, calculate(in).result.tauB);
+}
+
+TEST(Check, UnfinishedDeflectionPassesAsInfinitelyStiff) {
+  BeamInput in = startingValues();
+  in.key = "1-8";
+  in.lengths.a = 2;
+  in.lengths.b = 4;
+  const Calculation c = calculate(in);
+  ASSERT_TRUE(c.ok);
+  EXPECT_EQ(c.unfinishedNotices, 1);
+  EXPECT_EQ(c.result.fmaxText, "0");
+  EXPECT_EQ(c.result.rText, "1/∞");
+  EXPECT_EQ(c.result.r, 100000000.0f);
+  EXPECT_EQ(c.result.deflectionCheck.verdict, " ok! ");
+  EXPECT_EQ(c.result.deflection.text, "fmax求值尚未完成");
+  // The worked-out moment of 2-4 leaves one notice, for its deflection.
+  in.key = "2-4";
+  in.lengths.c = 1.5;
+  EXPECT_EQ(calculate(in).unfinishedNotices, 1);
+}
+
+TEST(Check, UpliftWritesTheRatioBetweenBars) {
+  BeamInput in = startingValues();
+  in.loads.Pg = -36;
+  in.loads.Pq = -36;
+  in.totals = Total_Load(in.loads);
+  const BeamCheckResult small = calculate(in).result;  // r = -428.1, at or below -n
+  EXPECT_EQ(small.rText, "1/-428.1");
+  EXPECT_FALSE(small.passed);
+  EXPECT_EQ(small.bending.verdict + small.shear.verdict + small.deflectionCheck.verdict,
+            " ok!  ok!  ok! ");
+  EXPECT_NE(small.message.find("跨中挠度相对值  v=L/ |-428.1| <  挠度控制值"), std::string::npos);
+
+  in.Ix = 4000;  // a large upward deflection: -n < r < 0
+  const BeamCheckResult large = calculate(in).result;
+  EXPECT_LT(large.r, 0.0f);
+  EXPECT_GT(large.r, -250.0f);
+  EXPECT_EQ(large.deflectionCheck.relation + large.deflectionCheck.verdict, " >  false!");
+}
+
+TEST(Check, ZeroSectionValuesBecomeTinyAndFail) {
+  BeamInput in = startingValues();
+  in.Wx = 0;
+  in.gammaX = 0;
+  in.Ix = 0;
+  in.tw = 0;
+  const Calculation c = Calculate(in, {});
+  ASSERT_TRUE(c.ok);
+  EXPECT_EQ(in.Wx, 0.0001);
+  EXPECT_EQ(in.gammaX, 0.0001f);
+  EXPECT_EQ(in.Ix, 0.0001);
+  EXPECT_EQ(in.tw, 0.0001);
+  EXPECT_FALSE(c.result.passed);
+  EXPECT_EQ(c.result.bending.verdict, " false!");
+  EXPECT_EQ(c.result.shear.verdict, " false!");
+  EXPECT_EQ(c.result.deflectionCheck.verdict, " false!");
+  EXPECT_EQ(c.result.sigmaText.find("inf"), std::string::npos);
+}
+
+TEST(Check, NoLimitNumberPassesEveryDownwardDeflection) {
+  BeamInput in = startingValues();
+  in.n = deflectionLimit("L/x");
+  in.Ix = 10;
+  const BeamCheckResult r = calculate(in).result;
+  EXPECT_EQ(r.deflectionCheck.verdict, " ok! ");
+  EXPECT_NE(r.message.find("［v］:L/ 0 ok! "), std::string::npos);
+}
+
+TEST(Check, UnknownKeyRepeatsThePreviousCaseResults) {
+  const BeamCheckResult first = calculate(startingValues()).result;
+  BeamInput in = startingValues();
+  in.key = "1-";
+  in.Wx = 2 * 641.24;
+  const Calculation again = calculate(in, first);
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(again.result.raText, "46.8");
+  EXPECT_EQ(again.result.mmaxText, "140.4");
+  EXPECT_EQ(again.result.forces.mmaxText, "Mmax = Pd * L / 4");
+  EXPECT_EQ(again.result.fmaxText, "14.02");
+  EXPECT_EQ(again.result.sigmaText, "104.26");  // the section is read anew
+}
+
+TEST(Check, TypedDesignValueIsUsed) {
+  BeamInput in = startingValues();
+  in.totals.Pd = typedTotal("100");
+  EXPECT_EQ(calculate(in).result.raText, "50");
+}
+
+// Whatever is typed, nothing non-finite reaches a label: the calculation reports an input error and
+// the previous results stay.
+TEST(Check, ValuesBeyondRangeAreAnInputError) {
+  const BeamCheckResult first = calculate(startingValues()).result;
+  struct Bad {
+    const char* name;
+    void (*apply)(BeamInput&);
+  };
+  const Bad bad[] = {
+      {"huge_span", [](BeamInput& in) { in.lengths.L = 1e300; }},
+      {"huge_load", [](BeamInput& in) { in.totals.Pd = 1e308; }},
+      {"zero_spacing", [](BeamInput& in) { in.key = "1-5"; in.lengths.c = 0; }},
+      {"spacing_longer_than_span", [](BeamInput& in) { in.key = "2-4"; in.lengths.c = 7; }},
+      {"tiny_span", [](BeamInput& in) { in.key = "1-2"; in.lengths.L = 1e-320; }},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.name);
+    BeamInput in = startingValues();
+    b.apply(in);
+    const Calculation c = calculate(in, first);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.result.message, first.message);
+    EXPECT_EQ(c.result.raText, first.raText);
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
