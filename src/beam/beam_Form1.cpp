@@ -1,0 +1,318 @@
+#include "beam/beam_Form1.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "beam/beam_Form2.h"
+#include "beam/beam_drawing.h"
+#include "beam/beam_report_calc.h"
+#include "common/numtext.h"
+#include "data/strength.h"
+#include "section/section_drawing.h"
+#include "ui/Cal_file.h"
+#include "ui/clock.h"
+#include "ui/dialogs.h"
+#include "ui/files.h"
+#include "ui/form.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+namespace {
+
+const QString kCustomSection = QStringLiteral("自定义截面");
+const QString kGradeLockedTip = QStringLiteral("材质不可改动");
+
+bool isHSection(const QString& kind) {
+  return kind == QStringLiteral("对称H型钢") || kind == QStringLiteral("不对称H型钢");
+}
+
+// The inactive-border grey of a label that shows a designation it does not let you type.
+void setGreyBackground(QLabel* label) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  label->setPalette(pal);
+}
+
+}  // namespace
+
+beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("beam_Form1"));
+  setWindowTitle(QStringLiteral("简支梁设计验算"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  buildForm();
+  ui::installStatusBar(*this, QStringLiteral("06-11-09 Edition    "), QStringLiteral("简支梁设计验算"));
+  setFixedSize(ui::twips(10560), ui::twips(9240));
+  connectEvents();
+  load();
+}
+
+beam_Form1::~beam_Form1() = default;
+
+void beam_Form1::connectEvents() {
+  connect(Command1_, &QPushButton::clicked, this, &beam_Form1::Command1_Click);
+  connect(Command2_, &QPushButton::clicked, this, &beam_Form1::Command2_Click);
+  connect(Command3_, &QPushButton::clicked, this, &beam_Form1::Command3_Click);
+  connect(Command5_, &QPushButton::clicked, this, &beam_Form1::Command5_Click);
+  connect(Command6_, &QPushButton::clicked, this, &beam_Form1::Command6_Click);
+  connect(Command7_, &QPushButton::clicked, this, &beam_Form1::Command7_Click);
+  connect(Command8_, &QPushButton::clicked, this, &beam_Form1::Command8_Click);
+  connect(Combo7_, &QComboBox::activated, this, &beam_Form1::Combo7_Click);
+  connect(Combo10_, &QComboBox::activated, this, &beam_Form1::Combo10_Click);
+  connect(Text9_, &QLineEdit::textChanged, this, &beam_Form1::Text9_Change);
+  connect(Text15_, &QLineEdit::textChanged, this, &beam_Form1::Text15_Change);
+  connect(Text23_, &QLineEdit::textChanged, this, &beam_Form1::Text23_Change);
+  connect(Timer1_, &QTimer::timeout, this, &beam_Form1::Timer1_Timer);
+  for (QLineEdit* e : {Text1_, Text2_, Text3_, Text4_, Text15_, Text19_, Text20_, Text21_, Text22_, Text23_})
+    ui::selectAllOnFocus(e);
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawGallerySection(p, r, sectionPicture_); });
+}
+
+void beam_Form1::load() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+  f_ = 215;
+  fv_ = 125;
+  tf_ = 8;
+  tw_ = 6;
+  Text9_->setText(QStringLiteral("工程一之LL1"));
+  Text1_->setText(QStringLiteral("6"));
+  Text2_->setText(QStringLiteral("3"));
+  Text3_->setText(QStringLiteral("3"));
+  Text4_->setText(QStringLiteral("2"));
+  Combo1_->addItems({QStringLiteral("0.9"), QStringLiteral("1.0"), QStringLiteral("1.2"), QStringLiteral("1.35")});
+  Combo2_->addItems({QStringLiteral("1.3"), QStringLiteral("1.4")});
+  Combo1_->setEditText(QStringLiteral("1.2"));
+  Combo2_->setEditText(QStringLiteral("1.4"));
+  Combo3_->setEditText(QStringLiteral("1/250"));
+  Combo7_->setCurrentIndex(-1);
+  Label25_->setText(QStringLiteral("H型钢：350*200*6*8"));
+  setGreyBackground(Label25_);
+  Label34_->setText(QStringLiteral("对称H型钢"));
+  Text19_->setText(QStringLiteral("11221.81"));
+  Text20_->setText(QStringLiteral("641.24"));
+  Text21_->setText(QStringLiteral("357.26"));
+  Text22_->setText(QStringLiteral("40.85"));
+  Text23_->setText(QStringLiteral("8"));
+  Text15_->setText(QStringLiteral("6"));
+  Combo8_->setEditText(QStringLiteral("1.05"));
+  ui::setComboText(Combo10_, QStringLiteral("Q235"));
+  Combo10_Click();
+  showSectionPicture(kPictureSymmetricH);
+  for (QLabel* l : {Label13_, Label15_, Label58_, Label17_, Label19_, Label21_, Label23_, Label11_, Label27_, Label29_,
+                    Label50_, Label51_, Label52_})
+    l->clear();
+  Timer1_Timer();
+  Timer1_->start();
+}
+
+void beam_Form1::showSectionPicture(int picture) {
+  sectionPicture_ = picture;
+  Picture1_->update();
+}
+
+void beam_Form1::Timer1_Timer() { clock_->setText(ui::currentDateText() + QLatin1Char(' ') + ui::currentTimeText()); }
+
+void beam_Form1::Text9_Change() { beamName_ = Text9_->text(); }
+
+void beam_Form1::Text23_Change() {
+  tf_ = static_cast<float>(val(ui::s(Text23_->text())));
+  deriveStrengths(true, false);
+}
+
+void beam_Form1::Text15_Change() {
+  tw_ = val(ui::s(Text15_->text()));
+  deriveStrengths(false, true);
+}
+
+void beam_Form1::Combo10_Click() { deriveStrengths(true, true); }
+
+void beam_Form1::deriveStrengths(bool pull, bool shear) {
+  const std::string grade = ui::s(Combo10_->currentText());
+  auto tell = [] {
+    ui::dialogs().message(ui::q(kThicknessOutOfRangeMessage), QString(), ui::Buttons::Ok, ui::Icon::None);
+  };
+  if (pull && applyStrength(Material_PullStress(grade, tf_), f_)) tell();
+  if (shear && applyStrength(Material_ShearStress(grade, tw_), fv_)) tell();
+}
+
+void beam_Form1::lockSectionFields(bool locked) {
+  for (QLineEdit* e : {Text15_, Text19_, Text20_, Text21_, Text22_, Text23_}) ui::setLocked(e, locked);
+  setGreyBackground(Label25_);
+}
+
+void beam_Form1::Combo7_Click() {
+  const QString choice = Combo7_->currentText();
+  if (choice == QStringLiteral("自定义")) {
+    showSectionPicture(kPictureCustom);
+    Label25_->setText(kCustomSection);
+    Label34_->setText(kCustomSection);
+    Combo10_->setEnabled(true);
+    Combo10_->setToolTip(QString());
+    lockSectionFields(false);
+    return;
+  }
+  const std::optional<PickedKind> kind = pickedKindFromText(choice);
+  if (!kind) return;
+  if (*kind == PickedKind::HSection) {
+    Combo10_->setEnabled(true);
+    Combo10_->setToolTip(QString());
+  } else {
+    // Rolled sections and tubes come in Q235 only: the grade is chosen for the user.
+    ui::setComboText(Combo10_, QStringLiteral("Q235"));
+    Combo10_Click();
+    Combo10_->setEnabled(false);
+    Combo10_->setToolTip(kGradeLockedTip);
+  }
+  lockSectionFields(true);
+  Combo8_->setEditText(QStringLiteral("1.05"));
+  openSectionPicker(PickerCaller::SimplySupportedBeam, *kind);
+}
+
+BeamFieldTexts beam_Form1::fieldTexts() const {
+  BeamFieldTexts t;
+  t.L = ui::s(Text1_->text());
+  t.B = ui::s(Text2_->text());
+  t.g = ui::s(Text3_->text());
+  t.q = ui::s(Text4_->text());
+  t.gammaG = ui::s(Combo1_->currentText());
+  t.gammaQ = ui::s(Combo2_->currentText());
+  t.deflectionLimit = ui::s(Combo3_->currentText());
+  t.Ix = ui::s(Text19_->text());
+  t.Wx = ui::s(Text20_->text());
+  t.Sx = ui::s(Text21_->text());
+  t.G = ui::s(Text22_->text());
+  t.tf = ui::s(Text23_->text());
+  t.tw = ui::s(Text15_->text());
+  t.gammaX = ui::s(Combo8_->currentText());
+  return t;
+}
+
+beam_Form1::CheckedState beam_Form1::currentState() const {
+  return {fieldTexts(), Combo10_->currentText(), Label25_->text(), Label34_->text(), f_, fv_};
+}
+
+void beam_Form1::writeResults(const BeamResult& r) {
+  Label13_->setText(ui::q(plainText(r.qk)));
+  Label15_->setText(ui::q(plainText(r.qd)));
+  Label58_->setText(ui::q(plainText(r.qkl)));
+  Label17_->setText(ui::q(plainText(r.qdl)));
+  Label19_->setText(ui::q(plainText(r.Mmax)));
+  Label21_->setText(ui::q(plainText(r.Vmax)));
+  Label23_->setText(ui::q(plainText(r.sigma)));
+  Label11_->setText(ui::q(plainText(r.tau)));
+  Label27_->setText(ui::q(plainText(r.fd)));
+  Label29_->setText(ui::q(plainText(r.r)));
+  const struct {
+    QLabel* verdict;
+    QLabel* value;
+    const BeamVerdict& v;
+  } checks[] = {{Label50_, Label23_, r.bending}, {Label51_, Label11_, r.shear}, {Label52_, Label27_, r.deflection}};
+  for (const auto& c : checks) {
+    c.verdict->setText(ui::q(c.v.word));
+    ui::setVerdictColour(c.verdict, c.v.failed);
+    ui::setVerdictColour(c.value, c.v.failed);
+  }
+}
+
+void beam_Form1::Command1_Click() {
+  const CheckedState state = currentState();
+  const BeamCheck check = checkBeam(state.texts, f_, fv_);
+  if (check.status != BeamStatus::Ok) {
+    ui::showInputError();
+    return;
+  }
+  lastCheck_ = check;
+  checked_ = state;
+  writeResults(check.result);
+  ui::dialogs().message(ui::q(check.result.message()), ui::q(kBeamSummaryTitle), ui::Buttons::Ok,
+                        check.result.icon == SummaryIcon::Stop ? ui::Icon::Stop : ui::Icon::Exclamation);
+}
+
+void beam_Form1::Command5_Click() {
+  if (Label21_->text().isEmpty()) {
+    ui::dialogs().message(QStringLiteral("构件未进行验算！"), QStringLiteral("注意！"), ui::Buttons::Ok,
+                          ui::Icon::Information);
+    return;
+  }
+  if (isHSection(Label34_->text())) ui::openWindow<beam_Form2>();
+}
+
+void beam_Form1::Command8_Click() {
+  // A report pairs the inputs on screen with the results of the last check, so it is refused as
+  // soon as an input of the check differs from what was checked.
+  if (Label27_->text().isEmpty() || !checked_ || !(*checked_ == currentState())) {
+    ui::dialogs().message(QStringLiteral(" 次梁尚未进行验算！"), QStringLiteral("注意"), ui::Buttons::Ok,
+                          ui::Icon::Exclamation);
+    return;
+  }
+  BeamReportContext context;
+  context.beamName = ui::s(beamName_);
+  context.dateTime = ui::s(clock_->text());
+  context.grade = ui::s(Combo10_->currentText());
+  context.designation = ui::s(Label25_->text());
+  context.flangeThickness = tf_;
+  context.webThickness = tw_;
+  Cal_file::showReport(buildBeamReport(context, lastCheck_.input, lastCheck_.result));
+}
+
+void beam_Form1::Command2_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
+
+void beam_Form1::Command3_Click() { close(); }
+
+void beam_Form1::Command6_Click() {
+  BeamRecordFields f;
+  f.Text9 = ui::s(Text9_->text());
+  f.Text1 = ui::s(Text1_->text());
+  f.Text2 = ui::s(Text2_->text());
+  f.Text3 = ui::s(Text3_->text());
+  f.Text4 = ui::s(Text4_->text());
+  f.Combo1 = ui::s(Combo1_->currentText());
+  f.Combo2 = ui::s(Combo2_->currentText());
+  f.Combo3 = ui::s(Combo3_->currentText());
+  f.Text19 = ui::s(Text19_->text());
+  f.Text20 = ui::s(Text20_->text());
+  f.Text21 = ui::s(Text21_->text());
+  f.Text22 = ui::s(Text22_->text());
+  f.Text23 = ui::s(Text23_->text());
+  f.Text15 = ui::s(Text15_->text());
+  f.Combo10 = ui::s(Combo10_->currentText());
+  f.Combo8 = ui::s(Combo8_->currentText());
+  f.Label34 = ui::s(Label34_->text());
+  f.Label25 = ui::s(Label25_->text());
+  ui::saveProject(buildBeamRecord(f));
+}
+
+void beam_Form1::Command7_Click() {
+  const auto split = ui::openTaggedProject(kBeamRecordTagIndex, kBeamRecordTag);
+  if (!split) return;
+  const std::optional<BeamRecordFields> f = beamRecordFields(*split);
+  if (!f) return;
+  Text9_->setText(ui::q(f->Text9));
+  Text1_->setText(ui::q(f->Text1));
+  Text2_->setText(ui::q(f->Text2));
+  Text3_->setText(ui::q(f->Text3));
+  Text4_->setText(ui::q(f->Text4));
+  Combo1_->setEditText(ui::q(f->Combo1));
+  Combo2_->setEditText(ui::q(f->Combo2));
+  Combo3_->setEditText(ui::q(f->Combo3));
+  Text19_->setText(ui::q(f->Text19));
+  Text20_->setText(ui::q(f->Text20));
+  Text21_->setText(ui::q(f->Text21));
+  Text22_->setText(ui::q(f->Text22));
+  Text23_->setText(ui::q(f->Text23));
+  Text15_->setText(ui::q(f->Text15));
+  ui::setComboText(Combo10_, ui::q(f->Combo10));
+  Combo10_Click();
+  Combo8_->setEditText(ui::q(f->Combo8));
+  Label34_->setText(ui::q(f->Label34));
+  Label25_->setText(ui::q(f->Label25));
+  const int picture = galleryPictureNamed(f->Label34);
+  showSectionPicture(picture == 0 ? kPictureCustom : picture);
+}
+
+}  // namespace ostrel

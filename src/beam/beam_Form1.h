@@ -1,0 +1,139 @@
+#pragma once
+// The window of the simply supported beam check "简支梁设计验算".
+//
+//   typed or picked inputs -> checkBeam (beam_calc.h) -> result labels, verdict colours, summary
+//   last check -> buildBeamReport -> Cal_file;  fields -> buildBeamRecord -> project file "SB"
+//   section type list -> Section_Main as picker (section_picker.h), which writes the section back
+//   support shear and designation -> beam_Form2 (the connection check)
+#include <QMainWindow>
+#include <optional>
+
+#include "beam/beam_calc.h"
+#include "section/section_picker.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace ostrel {
+
+class BeamPictureBox;
+
+class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
+  Q_OBJECT
+ public:
+  explicit beam_Form1(QWidget* parent = nullptr);
+  ~beam_Form1() override;
+  beam_Form1(const beam_Form1&) = delete;
+  beam_Form1& operator=(const beam_Form1&) = delete;
+
+  // The strengths and thicknesses the window keeps current.
+  int f() const { return f_; }
+  int fv() const { return fv_; }
+  float flangeThickness() const { return tf_; }
+  double webThickness() const { return tw_; }
+  QString beamName() const { return beamName_; }
+  // The section gallery picture shown in Picture1 (1 .. 7).
+  int sectionPicture() const { return sectionPicture_; }
+
+  void showSectionPicture(int picture) override;
+
+  void Command1_Click();  // 构件验算
+  void Command2_Click();  // 界面打印
+  void Command3_Click();  // 退出
+  void Command5_Click();  // 连接节点验算
+  void Command6_Click();  // 保存工程记录
+  void Command7_Click();  // 打开工程
+  void Command8_Click();  // 查看计算结果
+  void Combo7_Click();
+  void Combo10_Click();
+  void Text9_Change();
+  void Text15_Change();
+  void Text23_Change();
+  void Timer1_Timer();
+
+ private:
+  // Everything that enters the check as the window held it; a report is offered only while the
+  // window still holds the inputs of its results.
+  struct CheckedState {
+    BeamFieldTexts texts;
+    QString grade;
+    QString designation;
+    QString kind;
+    int f = 0;
+    int fv = 0;
+    bool operator==(const CheckedState&) const = default;
+  };
+
+  void buildForm();
+  QWidget* buildGeometryFrame();
+  QWidget* buildLoadFrame();
+  QWidget* buildSectionFrame();
+  QWidget* buildResultFrame();
+  QWidget* buildButtons();
+  void connectEvents();
+  void load();
+
+  BeamFieldTexts fieldTexts() const;
+  CheckedState currentState() const;
+  void lockSectionFields(bool locked);
+  void deriveStrengths(bool pull, bool shear);
+  void writeResults(const BeamResult& r);
+
+  QLineEdit* Text1_ = nullptr;
+  QLineEdit* Text2_ = nullptr;
+  QLineEdit* Text3_ = nullptr;
+  QLineEdit* Text4_ = nullptr;
+  QLineEdit* Text9_ = nullptr;
+  QLineEdit* Text15_ = nullptr;
+  QLineEdit* Text19_ = nullptr;
+  QLineEdit* Text20_ = nullptr;
+  QLineEdit* Text21_ = nullptr;
+  QLineEdit* Text22_ = nullptr;
+  QLineEdit* Text23_ = nullptr;
+  QComboBox* Combo1_ = nullptr;
+  QComboBox* Combo2_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
+  QComboBox* Combo7_ = nullptr;
+  QComboBox* Combo8_ = nullptr;
+  QComboBox* Combo10_ = nullptr;
+  QLabel* Label25_ = nullptr;
+  QLabel* Label34_ = nullptr;
+  QLabel* Label13_ = nullptr;
+  QLabel* Label15_ = nullptr;
+  QLabel* Label58_ = nullptr;
+  QLabel* Label17_ = nullptr;
+  QLabel* Label19_ = nullptr;
+  QLabel* Label21_ = nullptr;
+  QLabel* Label23_ = nullptr;
+  QLabel* Label11_ = nullptr;
+  QLabel* Label27_ = nullptr;
+  QLabel* Label29_ = nullptr;
+  QLabel* Label50_ = nullptr;
+  QLabel* Label51_ = nullptr;
+  QLabel* Label52_ = nullptr;
+  QLabel* clock_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+  BeamPictureBox* Picture1_ = nullptr;
+  BeamPictureBox* Picture2_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command5_ = nullptr;
+  QPushButton* Command6_ = nullptr;
+  QPushButton* Command7_ = nullptr;
+  QPushButton* Command8_ = nullptr;
+
+  int f_ = 215;
+  int fv_ = 125;
+  float tf_ = 8;
+  double tw_ = 6;
+  QString beamName_;
+  int sectionPicture_ = kPictureSymmetricH;
+  BeamCheck lastCheck_;
+  std::optional<CheckedState> checked_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,233 @@
+#include "beam/beam_Form2.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "beam/beam_Form1.h"
+#include "beam/beam_drawing.h"
+#include "common/numtext.h"
+#include "common/rounding.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+
+beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("beam_Form2"));
+  setWindowTitle(QStringLiteral("连接节点验算"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setModal(false);
+  buildForm();
+  setFixedSize(ui::twips(6045), ui::twips(6555));
+  connectEvents();
+  load();
+}
+
+beam_Form2::~beam_Form2() = default;
+
+void beam_Form2::buildForm() {
+  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(10, 8, 10, 10);
+  Picture1_ = new BeamPictureBox;
+  Picture1_->setObjectName(QStringLiteral("Picture1"));
+  Picture1_->setMinimumHeight(150);
+  outer->addWidget(Picture1_, 1);
+
+  auto* frame = new QGroupBox(QStringLiteral("节点参数："));
+  frame->setObjectName(QStringLiteral("Frame1"));
+  auto* grid = new QGridLayout(frame);
+  grid->setVerticalSpacing(6);
+  auto edit = [](const char* name) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(70);
+    return e;
+  };
+  auto combo = [](const char* name, const QStringList& items) {
+    auto* c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->addItems(items);
+    c->setFixedWidth(70);
+    return c;
+  };
+  auto caption = [](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text);
+    l->setBuddy(buddy);
+    return l;
+  };
+  Text1_ = edit("Text1");
+  Text2_ = edit("Text2");
+  Text3_ = edit("Text3");
+  QStringList sizes;
+  for (const BoltSize& s : boltSizes()) sizes << ui::q(s.name);
+  Combo2_ = combo("Combo2", sizes);
+  Combo2_->setAccessibleName(QStringLiteral("高强螺栓规格"));
+  QStringList slips;
+  for (const std::string& s : slipCoefficients()) slips << ui::q(s);
+  Combo1_ = combo("Combo1", slips);
+  Option1_ = new QRadioButton(QStringLiteral("Q235"));
+  Option1_->setObjectName(QStringLiteral("Option1"));
+  Option2_ = new QRadioButton(QStringLiteral("Q345"));
+  Option2_->setObjectName(QStringLiteral("Option2"));
+
+  grid->addWidget(caption(QStringLiteral("高强螺栓选用："), Text1_), 0, 0);
+  auto* boltRow = new QHBoxLayout;
+  boltRow->addWidget(Text1_);
+  boltRow->addWidget(new QLabel(QStringLiteral("颗")));
+  boltRow->addSpacing(8);
+  boltRow->addWidget(Combo2_);
+  boltRow->addStretch(1);
+  grid->addLayout(boltRow, 0, 1);
+  grid->addWidget(caption(QStringLiteral("抗滑移系数："), Combo1_), 1, 0);
+  grid->addWidget(Combo1_, 1, 1, Qt::AlignLeft);
+  grid->addWidget(caption(QStringLiteral("连接板厚度："), Text2_), 2, 0);
+  auto* tRow = new QHBoxLayout;
+  tRow->addWidget(Text2_);
+  tRow->addWidget(new QLabel(QStringLiteral("mm")));
+  tRow->addStretch(1);
+  grid->addLayout(tRow, 2, 1);
+  grid->addWidget(caption(QStringLiteral("连接板宽度L："), Text3_), 3, 0);
+  auto* lRow = new QHBoxLayout;
+  lRow->addWidget(Text3_);
+  lRow->addWidget(new QLabel(QStringLiteral("mm")));
+  lRow->addStretch(1);
+  grid->addLayout(lRow, 3, 1);
+  auto* gradeCaption = new QLabel(QStringLiteral("连接板材质："));
+  gradeCaption->setBuddy(Option1_);
+  grid->addWidget(gradeCaption, 4, 0);
+  auto* gradeRow = new QHBoxLayout;
+  gradeRow->addWidget(Option1_);
+  gradeRow->addSpacing(12);
+  gradeRow->addWidget(Option2_);
+  gradeRow->addStretch(1);
+  grid->addLayout(gradeRow, 4, 1);
+  grid->setColumnStretch(1, 1);
+  outer->addWidget(frame);
+
+  auto* buttons = new QHBoxLayout;
+  Command1_ = new QPushButton(QStringLiteral("验算(&C)"));
+  Command1_->setObjectName(QStringLiteral("Command1"));
+  Command1_->setDefault(true);
+  Command1_->setAutoDefault(true);
+  Command2_ = new QPushButton(QStringLiteral("返回(&R)"));
+  Command2_->setObjectName(QStringLiteral("Command2"));
+  Command2_->setAutoDefault(false);
+  buttons->addStretch(1);
+  buttons->addWidget(Command1_);
+  buttons->addSpacing(16);
+  buttons->addWidget(Command2_);
+  buttons->addStretch(1);
+  outer->addLayout(buttons);
+}
+
+void beam_Form2::connectEvents() {
+  connect(Command1_, &QPushButton::clicked, this, &beam_Form2::Command1_Click);
+  connect(Command2_, &QPushButton::clicked, this, &beam_Form2::Command2_Click);
+  connect(Combo1_, &QComboBox::activated, this, &beam_Form2::Combo1_Click);
+  connect(Combo2_, &QComboBox::activated, this, &beam_Form2::Combo2_Click);
+  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option1_Click();
+  });
+  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option2_Click();
+  });
+  connect(Text1_, &QLineEdit::textChanged, this, &beam_Form2::Text1_Change);
+  connect(Text2_, &QLineEdit::textChanged, this, &beam_Form2::Text2_Change);
+  connect(Text3_, &QLineEdit::textChanged, this, &beam_Form2::Text3_Change);
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawSecondaryConnection(p, r, input_.n); });
+}
+
+void beam_Form2::load() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  input_ = ConnectionInput{};
+  input_.P = 155;
+  input_.d0 = 22;
+  input_.mu = single(0.35);
+  input_.t = 10;
+  grade_ = PlateGrade::Q235;
+  input_.fvp = 125;
+  Combo2_->setEditText(QStringLiteral("M20"));
+  Combo1_->setEditText(QStringLiteral("0.35"));
+  Option1_->blockSignals(true);
+  Option1_->setChecked(true);
+  Option1_->blockSignals(false);
+  Text1_->setText(QStringLiteral("3"));
+  Text2_->setText(QStringLiteral("10"));
+  QString designation;
+  if (auto* beam = ui::findWindow<beam_Form1>()) {
+    if (auto* shear = beam->findChild<QLabel*>(QStringLiteral("Label21")))
+      input_.V = single(val(ui::s(shear->text())));
+    if (auto* label = beam->findChild<QLabel*>(QStringLiteral("Label25"))) designation = label->text();
+  }
+  Text3_->setText(ui::q(plainText(defaultPlateWidth(ui::s(designation)))));
+}
+
+void beam_Form2::Text1_Change() {
+  const BoltCountReading reading = readBoltCount(ui::s(Text1_->text()));
+  if (reading.outOfRange) {
+    ui::dialogs().message(ui::q(kBoltCountOutOfRangeMessage), QStringLiteral("注意！"), ui::Buttons::Ok,
+                          ui::Icon::Stop);
+    Command1_->setEnabled(false);
+    return;
+  }
+  Command1_->setEnabled(true);
+  input_.n = reading.n;
+  Picture1_->update();
+}
+
+void beam_Form2::Text2_Change() {
+  input_.t = plateThickness(ui::s(Text2_->text()));
+  // The plate's shear strength depends on its thickness: follow it here, not only on a grade click.
+  input_.fvp = plateShearStrength(grade_, input_.t);
+}
+
+void beam_Form2::Text3_Change() { input_.Lp = plateWidth(ui::s(Text3_->text())); }
+
+void beam_Form2::Combo1_Click() { input_.mu = slipCoefficient(ui::s(Combo1_->currentText())); }
+
+void beam_Form2::Combo2_Click() {
+  if (const auto size = findBoltSize(ui::s(Combo2_->currentText()))) {
+    input_.P = size->P;
+    input_.d0 = size->d0;
+  }
+}
+
+void beam_Form2::Option1_Click() {
+  grade_ = PlateGrade::Q235;
+  input_.fvp = plateShearStrength(grade_, input_.t);
+}
+
+void beam_Form2::Option2_Click() {
+  grade_ = PlateGrade::Q345;
+  input_.fvp = plateShearStrength(grade_, input_.t);
+}
+
+void beam_Form2::Command1_Click() {
+  const ConnectionResult r = checkConnection(input_);
+  if (r.status != ConnectionStatus::Ok) {
+    ui::showInputError();
+    return;
+  }
+  ui::dialogs().message(ui::q(r.message), ui::q(kConnectionTitle), ui::Buttons::Ok,
+                        r.icon == ConnectionIcon::Stop ? ui::Icon::Stop : ui::Icon::Exclamation);
+}
+
+void beam_Form2::Command2_Click() { close(); }
+
+void beam_Form2::reject() { close(); }
+
+}  // namespace ostrel

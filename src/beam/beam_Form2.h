@@ -1,0 +1,66 @@
+#pragma once
+// The connection check "连接节点验算" of the secondary beam's bolted end: opened from beam_Form1
+// after a check of an H-section, it takes the support shear and the section height from that window.
+//
+//   bolt count, size, slip coefficient, plate thickness, width, grade -> checkConnection
+//   (connection_calc.h) -> one message
+#include <QDialog>
+#include <cstdint>
+
+#include "beam/connection_calc.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ostrel {
+
+class BeamPictureBox;
+
+class beam_Form2 final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit beam_Form2(QWidget* parent = nullptr);
+  ~beam_Form2() override;
+  beam_Form2(const beam_Form2&) = delete;
+  beam_Form2& operator=(const beam_Form2&) = delete;
+
+  // The working values as the fields have set them.
+  const ConnectionInput& input() const { return input_; }
+  PlateGrade plateGrade() const { return grade_; }
+
+  void Command1_Click();  // 验算
+  void Command2_Click();  // 返回
+  void Combo1_Click();
+  void Combo2_Click();
+  void Option1_Click();
+  void Option2_Click();
+  void Text1_Change();
+  void Text2_Change();
+  void Text3_Change();
+
+ protected:
+  void reject() override;
+
+ private:
+  void buildForm();
+  void connectEvents();
+  void load();
+
+  BeamPictureBox* Picture1_ = nullptr;
+  QLineEdit* Text1_ = nullptr;
+  QLineEdit* Text2_ = nullptr;
+  QLineEdit* Text3_ = nullptr;
+  QComboBox* Combo1_ = nullptr;
+  QComboBox* Combo2_ = nullptr;
+  QRadioButton* Option1_ = nullptr;
+  QRadioButton* Option2_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+
+  ConnectionInput input_;
+  PlateGrade grade_ = PlateGrade::Q235;
+};
+
+}  // namespace ostrel
