@@ -48,12 +48,28 @@ void SectionPictureBox::setPainter(Painter painter) {
   update();
 }
 
+void SectionPictureBox::setFooter(const QString& footer) {
+  footer_ = footer;
+  update();
+}
+
 void SectionPictureBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
-  if (!painter_) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
-  painter_(p, QRectF(contentsRect()));
+  QRectF area(contentsRect());
+  if (!footer_.isEmpty()) {
+    const qreal line = fontMetrics().height() + 6;
+    const QRectF strip(area.left(), area.bottom() - line, area.width(), line);
+    area.setBottom(strip.top());
+    p.setPen(QColor(0, 0, 0xFF));
+    p.drawText(strip, Qt::AlignCenter, footer_);
+  }
+  if (painter_) {
+    p.save();
+    painter_(p, area);
+    p.restore();
+  }
 }
 
 void SectionPictureBox::mouseReleaseEvent(QMouseEvent* event) {

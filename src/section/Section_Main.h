@@ -39,6 +39,8 @@ class SectionPictureBox final : public QFrame {
   using Painter = std::function<void(QPainter&, const QRectF&)>;
   explicit SectionPictureBox(QWidget* parent = nullptr);
   void setPainter(Painter painter);
+  // A line written along the bottom edge, below the drawing ("点击查看常用规格").
+  void setFooter(const QString& footer);
 
  signals:
   void clicked();
@@ -49,6 +51,7 @@ class SectionPictureBox final : public QFrame {
 
  private:
   Painter painter_;
+  QString footer_;
 };
 
 class Section_Main final : public QMainWindow {

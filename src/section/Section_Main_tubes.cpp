@@ -23,14 +23,8 @@ const std::vector<const char*> kRectLabels = {"Label26", "Label27", "Label28", "
                                               "Label32", "Label110", "Label33", "Label34", "Label116"};
 const QColor kLockedBack(0xC0, 0xC0, 0xC0);  // &HC0C0C0
 
-// "点击查看常用规格" written over the bottom of a picture; clicks go through to the picture.
 void addTableHint(SectionPictureBox* picture) {
-  auto* hint = makeLabel(picture, nullptr, QStringLiteral("点击查看常用规格"));
-  hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-  ui::setTextColour(hint, QColor(0, 0, 0xFF));
-  auto* layout = new QVBoxLayout(picture);
-  layout->addStretch(1);
-  layout->addWidget(hint, 0, Qt::AlignHCenter | Qt::AlignBottom);
+  picture->setFooter(QStringLiteral("点击查看常用规格"));
   picture->setCursor(Qt::PointingHandCursor);
 }
 
