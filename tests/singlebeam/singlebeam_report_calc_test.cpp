@@ -1,0 +1,223 @@
+// The calculation report and the project record of the single-span beam.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+#include "singlebeam/singlebeam_report_calc.h"
+
+namespace ostrel {
+namespace {
+
+SingleBeamFields startingFields() {
+  SingleBeamFields f;
+  f.Text24 = "工程一";
+  f.Text25 = "LL1";
+  f.Combo11 = "简支梁";
+  f.Text1 = "1-1";
+  f.Text2 = "6";
+  f.visibleLoad = LoadKind::Force;
+  f.Text6 = "36";
+  f.Text7 = "36";
+  f.Text16 = "72";
+  f.Text8 = "93.6";
+  f.Combo1 = "1.2";
+  f.Combo2 = "1.4";
+  f.Text9 = "6";
+  f.Text10 = "6";
+  f.Text17 = "12";
+  f.Text11 = "15.6";
+  f.Combo3 = "1.2";
+  f.Combo4 = "1.4";
+  f.Text12 = "108";
+  f.Text13 = "108";
+  f.Text18 = "216";
+  f.Text14 = "280.8";
+  f.Combo5 = "1.2";
+  f.Combo6 = "1.4";
+  f.Label34 = "H型钢";
+  f.Label25 = "H型钢：350*200*6*8";
+  f.Text19 = "11221.81";
+  f.Text20 = "641.24";
+  f.Text21 = "357.26";
+  f.Text22 = "40.85";
+  f.Text23 = "8";
+  f.Text15 = "6";
+  f.Combo10 = "Q235";
+  f.Combo8 = "1.05";
+  f.Combo9 = "L/250";
+  return f;
+}
+
+BeamInput startingInput() {
+  BeamInput in;
+  in.key = "1-1";
+  in.kind = 1;
+  in.lengths = {6, 0.0001, 0.0001, 0.0001};
+  in.loads = {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f};
+  in.totals = Total_Load(in.loads);
+  in.Ix = 11221.81;
+  in.Wx = 641.24;
+  in.Sx = 357.26;
+  in.tw = 6;
+  in.tf = 8;
+  in.gammaX = 1.05f;
+  in.n = 250;
+  return in;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == '\r') out.emplace_back();
+    else out.back() += c;
+  }
+  return out;
+}
+
+TEST(Report, StartingValuesLineByLine) {
+  BeamInput in = startingInput();
+  const BeamCheckResult last = Calculate(in, {}).result;
+  const std::string text = buildSingleBeamReport(startingFields(), last, "2024-05-06", "9:30:00");
+  const std::vector<std::string> expected = {
+      "                         单跨梁设计验算",
+      "---------------------------------------------------------------------",
+      "工程名称： 工程一           梁编号：  LL1        2024-05-06 9:30:00",
+      "",
+      "一、梁的静力计算概况",
+      "     1、单跨梁形式：    简支梁",
+      "     2、荷载受力形式：  1-1",
+      "     3、计算模型基本参数：长  L =6 M",
+      "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN",
+      "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN",
+      "二、选择受荷截面",
+      "     1、截面类型：  H型钢：350*200*6*8",
+      "     2、截面特性：  Ix=11221.81cm4  Wx=641.24cm3  Sx=357.26cm3  G=40.85kg/m",
+      "                    翼缘厚度 tf= 8mm  腹板厚度 tw= 6mm",
+      "三、相关参数",
+      "     1、材质              ：Q235",
+      "     2、x轴塑性发展系数γx：1.05",
+      "     3、梁的挠度控制  ［v］：L/250",
+      "四、内力计算结果",
+      "     1、支座反力      RA = RB =46.8 KN",
+      "     2、支座反力      RB = Pd / 2 =46.8 KN",
+      "     3、最大弯矩    Mmax = Pd * L / 4 =140.4 KN.M",
+      "五、强度及刚度验算结果",
+      "     1、弯曲正应力σmax = Mmax / (γx * Wx)＝208.52  N/mm2   ",
+      "     2、A处剪应力 τA = RA * Sx / (Ix * tw)＝24.83  N/mm2   ",
+      "     3、B处剪应力 τB = RB * Sx / (Ix * tw)＝24.83  N/mm2   ",
+      "     4、最大挠度  fmax = Pk * L ^ 3 / 48 * 1 / ( E * I )=14.02  mm   ",
+      "     5、相对挠度  v = fmax / L =1/428.1",
+      "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! ",
+      "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! ",
+      "跨中挠度相对值  v=L/  428.1 <  挠度控制值  ［v］:L/ 250 ok! ",
+      "",
+      "     验算通过！",
+      "-------------------------kelvra之单跨梁设计-------------------------",
+  };
+  EXPECT_EQ(lines(text), expected);
+  EXPECT_NE(text.back(), '\r');
+}
+
+TEST(Report, ShowsTheLengthsTheCaseTakesAndTheVisibleLoad) {
+  SingleBeamFields f = startingFields();
+  f.Text1 = "1-9";
+  f.Text3 = "2";
+  f.Text4 = "4";
+  f.Text5 = "1";
+  f.aEnabled = f.bEnabled = f.cEnabled = true;
+  f.visibleLoad = LoadKind::Uniform;
+  BeamInput in = startingInput();
+  const auto uniform = lines(buildSingleBeamReport(f, Calculate(in, {}).result, "d", "t"));
+  EXPECT_EQ(uniform[7], "     3、计算模型基本参数：长  L =6 M a=2 M b=4 M c=1 M");
+  EXPECT_EQ(uniform[8], "     4、均布力：标准值qk=qg+qq          =6+6=12  KN");
+  EXPECT_EQ(uniform[9], "                设计值qd=qg*γG+qq*γQ  =6*1.2+6*1.4=15.6  KN");
+
+  f.aEnabled = false;
+  f.cEnabled = false;
+  f.visibleLoad = LoadKind::Moment;
+  const auto moment = lines(buildSingleBeamReport(f, Calculate(in, {}).result, "d", "t"));
+  EXPECT_EQ(moment[7], "     3、计算模型基本参数：长  L =6 M b=4 M");
+  EXPECT_EQ(moment[8], "     4、集中弯矩：标准值Mk=Mg+Mq        =108+108=216  KN");
+  EXPECT_EQ(moment[9], "                  设计值Md=Mg*γG+Mq*γQ=108*1.2+108*1.4=280.8  KN");
+  EXPECT_EQ(moment.size(), 34u);
+}
+
+TEST(Report, VerdictLineFollowsTheVerdictsAndUpliftStandsBetweenBars) {
+  BeamInput in = startingInput();
+  in.loads.Pg = -36;
+  in.loads.Pq = -36;
+  in.totals = Total_Load(in.loads);
+  const BeamCheckResult uplift = Calculate(in, {}).result;
+  ASSERT_FALSE(uplift.passed);  // r at or below -n fails the whole, but no single check
+  const auto up = lines(buildSingleBeamReport(startingFields(), uplift, "d", "t"));
+  EXPECT_EQ(up[27], "     5、相对挠度  v = fmax / L =|1/-428.1|");
+  EXPECT_EQ(up[32], "     验算通过！");
+
+  BeamInput failing = startingInput();
+  failing.Wx = 300;
+  const auto fail = lines(buildSingleBeamReport(startingFields(), Calculate(failing, {}).result, "d", "t"));
+  EXPECT_EQ(fail[32], "     验算未通过！");
+  EXPECT_EQ(fail[28].substr(fail[28].size() - 7), " false!");
+}
+
+TEST(Report, InfinitelyStiffShowsItsText) {
+  BeamInput in = startingInput();
+  in.key = "1-8";
+  const auto l = lines(buildSingleBeamReport(startingFields(), Calculate(in, {}).result, "d", "t"));
+  EXPECT_EQ(l[26], "     4、最大挠度  fmax求值尚未完成 * 1 / ( E * I )=0  mm   ");
+  EXPECT_EQ(l[27], "     5、相对挠度  v = fmax / L =1/∞");
+  EXPECT_EQ(l[30], "跨中挠度相对值  v=L/  1E+08 <  挠度控制值  ［v］:L/ 250 ok! ");
+}
+
+// ---- Project record --------------------------------------------------------------------------
+
+const char kStartingRecord[] =
+    "工程一\x01LL1\x01简支梁\x01" "1-1\x01" "6\x01\x01\x01\x01"
+    "108\x01" "108\x01" "216\x01" "280.8\x01" "1.2\x01" "1.4\x01"
+    "6\x01" "6\x01" "12\x01" "15.6\x01" "1.2\x01" "1.4\x01"
+    "36\x01" "36\x01" "72\x01" "93.6\x01" "1.2\x01" "1.4\x01"
+    "H型钢\x01H型钢：350*200*6*8\x01" "11221.81\x01" "641.24\x01" "357.26\x01" "40.85\x01"
+    "8\x01" "6\x01Q235\x01" "1.05\x01L/250\x01SingleBeam\x01\x01";
+
+TEST(Record, HoldsTheFieldsInTheirOrderAndTheTag) {
+  EXPECT_EQ(buildSingleBeamRecord(startingFields()), kStartingRecord);
+}
+
+TEST(Record, ReadsBackIntoTheSameControls) {
+  SingleBeamFields f = startingFields();
+  f.Text3 = "2";
+  f.Label25 = "自定义截面";
+  const auto fields = readSingleBeamRecord(buildSingleBeamRecord(f));
+  ASSERT_TRUE(fields.has_value());
+  const std::vector<std::string> controls = {
+      "Text24", "Text25", "Combo11", "Text1",  "Text2",   "Text3",   "Text4",   "Text5",
+      "Text12", "Text13", "Text18",  "Text14", "Combo5",  "Combo6",  "Text9",   "Text10",
+      "Text17", "Text11", "Combo3",  "Combo4", "Text6",   "Text7",   "Text16",  "Text8",
+      "Combo1", "Combo2", "Label34", "Label25", "Text19", "Text20",  "Text21",  "Text22",
+      "Text23", "Text15", "Combo10", "Combo8", "Combo9"};
+  ASSERT_EQ(controls.size(), kSingleBeamRecordControls.size());
+  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(kSingleBeamRecordControls[i], controls[i]) << i;
+  EXPECT_EQ((*fields)[0], "工程一");
+  EXPECT_EQ((*fields)[5], "2");
+  EXPECT_EQ((*fields)[27], "自定义截面");
+  EXPECT_EQ((*fields)[36], "L/250");
+}
+
+TEST(Record, RefusesRecordsOfOtherModules) {
+  std::vector<std::string> sb(19, "1");
+  sb.push_back("SB");
+  const std::string tagWrongCase =
+      std::string(kStartingRecord).replace(std::string(kStartingRecord).find("SingleBeam"), 10, "singlebeam");
+  std::string tooMany = kStartingRecord;
+  tooMany += '\x01';  // 40 separators: more than any record holds
+  std::string shortRecord = kStartingRecord;
+  shortRecord.erase(0, shortRecord.find('\x01') + 1);  // one field missing: the tag moves to 37
+  for (const std::string& text : {buildRecord(sb), tagWrongCase, tooMany, shortRecord, std::string()}) {
+    EXPECT_FALSE(readSingleBeamRecord(text).has_value());
+  }
+}
+
+}  // namespace
+}  // namespace ostrel
