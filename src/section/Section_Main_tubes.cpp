@@ -210,7 +210,12 @@ void Section_Main::Option4_Click() {
   label("Label163")->setText(QStringLiteral("   ---："));
   text(6)->setEnabled(false);
   setBase(text(6), kLockedBack);
-  text(6)->setText(QStringLiteral("0"));
+  // A wall already typed as 0 raises no change, yet the bar must be computed all the same.
+  if (text(6)->text() == u"0") {
+    showRoundTube();
+  } else {
+    text(6)->setText(QStringLiteral("0"));
+  }
 }
 
 void Section_Main::Picture6_Click() { openRoundTubeTable(); }

@@ -289,6 +289,13 @@ TEST_F(SectionMainTest, RoundTabFollowsEveryChangeAndTheBarOption) {
   // A vanished area reads "0", not the guard value.
   type("Text5", QStringLiteral("0"));
   EXPECT_EQ(caption("Label168"), QStringLiteral("0"));
+
+  // A tube wall typed as 0 before choosing the bar still gives the bar's values.
+  type("Text5", QStringLiteral("89"));
+  type("Text6", QStringLiteral("0"));
+  EXPECT_EQ(caption("Label168"), QStringLiteral("0"));
+  w->findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
+  EXPECT_EQ(caption("Label168"), barArea);
 }
 
 TEST_F(SectionMainTest, RectangularTubeCalculatesFromTheStoredDimensions) {
