@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,13 @@ void expectTexts(const Texts& want, const Texts& got) {
 template <typename Case>
 std::string rowName(const testing::TestParamInfo<Case>& info) {
   return info.param.name;
+}
+
+// A failing row is reported by its name rather than as a dump of its bytes.
+template <typename Case>
+  requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
 }
 
 // ---- Welded H ---------------------------------------------------------------------------------

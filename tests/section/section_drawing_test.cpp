@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -20,6 +21,13 @@ constexpr SectionPicture kAllPictures[] = {
     SectionPicture::RoundTube,     SectionPicture::RoundBar,     SectionPicture::LippedChannel,
     SectionPicture::LippedZ,       SectionPicture::IBeam,        SectionPicture::Channel,
     SectionPicture::AngleEqual,    SectionPicture::AngleUnequal, SectionPicture::Custom};
+
+// A failing row is reported by its name rather than as a dump of its bytes.
+template <typename Case>
+  requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 QImage render(SectionPicture kind, const SectionDims& dims, QSize size) {
   return sectionPixmap(kind, dims, size).toImage().convertToFormat(QImage::Format_ARGB32);
