@@ -1,9 +1,11 @@
 #include "section/section_drawing.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
