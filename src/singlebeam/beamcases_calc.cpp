@@ -59,8 +59,8 @@ LoadKind caseLoadKind(std::string_view key) {
   return c ? c->load : LoadKind::Force;
 }
 
-CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd, double Md,
-                    CaseForces& forces) {
+CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd,
+                    double Md, CaseForces& forces) {
   const BeamCase* bc = findBeamCase(key);
   if (!bc) return CaseStatus::UnknownKey;
   const beamcases::ForceValues v = beamcases::caseForces(*bc, lengths, Pd, qd, Md);

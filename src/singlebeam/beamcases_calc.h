@@ -9,10 +9,11 @@
 // Every case is one row of a table (beamcases_data.cpp): its key, list text, support kind, lengths
 // used, load kind, geometry rule, the display texts of its formulas, and a description of its load
 // picture (supports, loads and dimension lines placed by L, a, b, c) from which the case picture is
-// drawn. The formulas themselves are evaluated in beamcases_calc.cpp, each as its display text reads.
+// drawn. The formulas themselves are evaluated in beamcases_calc.cpp, each as its display text
+// reads.
 //
-// Beam coordinates: x runs from support A (left, x = 0) to support B (right, x = L). A cantilever is
-// fixed at B and free at A.
+// Beam coordinates: x runs from support A (left, x = 0) to support B (right, x = L). A cantilever
+// is fixed at B and free at A.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,9 @@ struct Station {
   double ka = 0.0;
   double kb = 0.0;
   double kc = 0.0;
-  double at(double L, double a, double b, double c) const { return L * l + a * ka + b * kb + c * kc; }
+  double at(double L, double a, double b, double c) const {
+    return L * l + a * ka + b * kb + c * kc;
+  }
 };
 
 // How a row of equal forces sits on the span when c is their spacing and N = L / c.
@@ -85,9 +88,9 @@ struct ShapePoint {
 
 struct LoadItem {
   LoadPattern pattern = LoadPattern::PointForce;
-  Station at;                      // PointForce, PointMoment
+  Station at;                         // PointForce, PointMoment
   ForceRow row = ForceRow::Interior;  // EqualForces
-  std::vector<ShapePoint> shape;   // Distributed, in increasing x
+  std::vector<ShapePoint> shape;      // Distributed, in increasing x
 };
 
 // A dimension line under the beam between two stations, labelled with the length it shows.
@@ -117,8 +120,8 @@ struct BeamCase {
   std::string key;       // "1-10": kind, hyphen, number
   std::string listText;  // "简支1-10"
   SupportKind kind = SupportKind::SimplySupported;
-  int number = 0;        // 1-based position in its kind's list; also its picture number
-  LengthsUsed lengths;   // L is always used
+  int number = 0;       // 1-based position in its kind's list; also its picture number
+  LengthsUsed lengths;  // L is always used
   LoadKind load = LoadKind::Force;
   GeometryRule rule = GeometryRule::None;
   FormulaTexts texts;
@@ -173,8 +176,8 @@ enum class CaseStatus {
 inline constexpr const char* kUnfinishedItemMessage = "此分项尚未完成！";
 
 // RA, RB and Mmax from the design loads. An unknown key leaves `forces` as it was.
-CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd, double Md,
-                    CaseForces& forces);
+CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd,
+                    double Md, CaseForces& forces);
 
 // fmax·E·I from the standard loads. An unknown key leaves `deflection` as it was.
 CaseStatus Core_Check_f_EI(std::string_view key, const CaseLengths& lengths, double Pk, double qk,

@@ -21,13 +21,17 @@ struct CaseRow {
   CaseDrawing drawing;
 };
 
-Station S(double l, double ka = 0.0, double kb = 0.0, double kc = 0.0) { return Station{l, ka, kb, kc}; }
+Station S(double l, double ka = 0.0, double kb = 0.0, double kc = 0.0) {
+  return Station{l, ka, kb, kc};
+}
 const Station kA = S(0.0);
 const Station kB = S(1.0);
 const Station kMid = S(0.5);
 
 LoadItem force(Station at) { return LoadItem{LoadPattern::PointForce, at, ForceRow::Interior, {}}; }
-LoadItem moment(Station at) { return LoadItem{LoadPattern::PointMoment, at, ForceRow::Interior, {}}; }
+LoadItem moment(Station at) {
+  return LoadItem{LoadPattern::PointMoment, at, ForceRow::Interior, {}};
+}
 LoadItem forceRow(ForceRow row) { return LoadItem{LoadPattern::EqualForces, kA, row, {}}; }
 LoadItem spread(std::vector<ShapePoint> shape) {
   return LoadItem{LoadPattern::Distributed, kA, ForceRow::Interior, std::move(shape)};
@@ -36,6 +40,7 @@ LoadItem spread(std::vector<ShapePoint> shape) {
 // Where a result has several texts, the order is the one the formulas index: the library's own
 // text(s) first, then the support moments of fixed ends that may govern.
 std::vector<CaseRow> caseRows() {
+  // clang-format off
   return {
     {"1-1", 1, 1, {false, false, false}, LoadKind::Force, GeometryRule::None,
      {"RA = RB", "RB = Pd / 2",
@@ -352,6 +357,7 @@ std::vector<CaseRow> caseRows() {
       {"fmax = Mk * b * (2 * a + b) / 2"}},
      {{moment(S(0, 1))}, {{kA, S(0, 1), "a"}, {S(1, 0, -1), kB, "b"}}}},
   };
+  // clang-format on
 }
 
 }  // namespace

@@ -18,7 +18,13 @@ DeflectionValue unfinished() { return {0.0, 0, true}; }
 // The deflection under one of the forces is not the maximum (up to 27% short of it when the forces
 // stand apart unequally), so the elastic curve is searched for its zero slope. Between and beside
 // the forces the curve is a cubic in x; its formula per stretch is the display text.
-enum TwoForceStretch { Between = 0, BeforeFirst = 1, AfterSecond = 2, UnderFirst = 3, UnderSecond = 4 };
+enum TwoForceStretch {
+  Between = 0,
+  BeforeFirst = 1,
+  AfterSecond = 2,
+  UnderFirst = 3,
+  UnderSecond = 4
+};
 
 double twoForceCurve(TwoForceStretch s, double Pk, double L, double a, double c, double x) {
   switch (s) {
@@ -27,7 +33,8 @@ double twoForceCurve(TwoForceStretch s, double Pk, double L, double a, double c,
              ((L - a) * (L * L - pow(L - a, 2) - x * x) + c * (L * L - c * c - x * x));
     case AfterSecond:
       return Pk / (6 * L) * (L - x) *
-             (a * (L * L - a * a - pow(L - x, 2)) + (L - c) * (L * L - pow(L - c, 2) - pow(L - x, 2)));
+             (a * (L * L - a * a - pow(L - x, 2)) +
+              (L - c) * (L * L - pow(L - c, 2) - pow(L - x, 2)));
     default:
       return Pk / (6 * L) *
              (a * (L - x) * (L * L - a * a - pow(L - x, 2)) + c * x * (L * L - c * c - x * x));
@@ -39,7 +46,8 @@ DeflectionValue twoForcesUnderLoad(double L, double a, double c, double Pk) {
   const double f1 = Pk * a / (6 * L) *
                     ((2 * a + c) * L * L - 4 * a * a * L + 2 * pow(a, 3) - a * a * c - pow(c, 3));
   const float f2 = static_cast<float>(
-      Pk * c / (6 * L) * ((2 * c + a) * L * L - 4 * c * c * L + 2 * pow(c, 3) - a * c * c - pow(a, 3)));
+      Pk * c / (6 * L) *
+      ((2 * c + a) * L * L - 4 * c * c * L + 2 * pow(c, 3) - a * c * c - pow(a, 3)));
   if (f1 > f2) return value(f1, UnderFirst);
   return value(f2, UnderSecond);
 }
@@ -138,8 +146,7 @@ DeflectionValue simplySupported(int n, double L, double a, double b, double c, d
     case 10: return value(qk * a * a * L * L / 48 * (3 - 2 * pow(a / L, 2)));
     // The symmetric pair of patches, each c long, acts at a + c/2 from its support.
     case 11:
-      return value(qk * c * (a + 0.5 * c) / 2 *
-                   (L * L / 4 - pow(a + 0.5 * c, 2) / 3 - c * c / 12));
+      return value(qk * c * (a + 0.5 * c) / 2 * (L * L / 4 - pow(a + 0.5 * c, 2) / 3 - c * c / 12));
     case 12:
       return value(qk * pow(L, 4) / 240 * (25.0 / 8 - 5 * pow(a / L, 2) + 2 * pow(a / L, 4)));
     case 13: return value(0.00652 * qk * pow(L, 4));
@@ -149,12 +156,14 @@ DeflectionValue simplySupported(int n, double L, double a, double b, double c, d
   }
 }
 
-DeflectionValue propped(int n, double L, double a, double, double, double Pk, double qk, double Mk) {
+DeflectionValue propped(int n, double L, double a, double, double, double Pk, double qk,
+                        double Mk) {
   switch (n) {
     case 1: return value(0.00932 * Pk * pow(L, 3));
     case 6: return value(0.00542 * qk * pow(L, 4));
     case 10: {
-      // A fit of the exact maximum over 0 ≤ α ≤ 0.5 (within 0.2%; the old 190·α + 185 fell up to 13.5% short).
+      // A fit of the exact maximum over 0 ≤ α ≤ 0.5 (within 0.2%; the old 190·α + 185 fell up
+      // to 13.5% short).
       const double alpha = a / L;
       return value(qk * pow(L, 4) / 185 *
                    (1 - 0.928 * pow(alpha, 2) - 1.992 * pow(alpha, 3) + 2.261 * pow(alpha, 4)));
@@ -162,7 +171,14 @@ DeflectionValue propped(int n, double L, double a, double, double, double Pk, do
     case 11: return value(0.00239 * qk * pow(L, 4));
     case 12: return value(0.00305 * qk * pow(L, 4));
     case 14: return value(Mk * L * L / 27);
-    case 2: case 3: case 4: case 5: case 7: case 8: case 9: case 13: return unfinished();
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 13: return unfinished();
     default: return {};
   }
 }
@@ -191,12 +207,13 @@ DeflectionValue fixedBothEnds(int n, double L, double a, double b, double c, dou
     }
     case 6: return value(qk * pow(L, 4) / 384);
     case 9: return value(qk * pow(a, 3) * L / 24 * (1 - a / L));
-    case 10:
-      return value(qk * pow(L, 4) / 480 * (5.0 / 4 - 5 * pow(a / L, 3) + 4 * pow(a / L, 4)));
+    case 10: return value(qk * pow(L, 4) / 480 * (5.0 / 4 - 5 * pow(a / L, 3) + 4 * pow(a / L, 4)));
     case 11: return value(0.00131 * qk * pow(L, 4));
     case 12: return value(7.0 / 3840 * qk * pow(L, 4));
     case 13: return value(3.0 / 3840 * qk * pow(L, 4));
-    case 7: case 8: case 14: return unfinished();
+    case 7:
+    case 8:
+    case 14: return unfinished();
     default: return {};
   }
 }
@@ -208,11 +225,13 @@ DeflectionValue cantilever(int n, double L, double a, double b, double c, double
     case 2: return value(Pk * b * b / 6 * (3 * a + 2 * b));
     case 3: {
       const float N = loadCountRatio(L, c);
-      return value(static_cast<float>((3.0f * N * N + 4.0f * N + 1.0f) / (24.0f * N)) * Pk * pow(L, 3));
+      return value(static_cast<float>((3.0f * N * N + 4.0f * N + 1.0f) / (24.0f * N)) * Pk *
+                   pow(L, 3));
     }
     case 4: return value(qk * pow(L, 4) / 8);
     case 5: return value(qk * c / 24 * (12 * b * b * L - 4 * pow(b, 3) + a * c * c));
-    case 6: return value(qk * pow(L, 4) / 24 * (3 - 4 * pow(b, 3) / pow(L, 3) + pow(b, 4) / pow(L, 4)));
+    case 6:
+      return value(qk * pow(L, 4) / 24 * (3 - 4 * pow(b, 3) / pow(L, 3) + pow(b, 4) / pow(L, 4)));
     case 7: return value(qk * pow(b, 3) / 24 * (4 * a + 3 * b));
     case 8: return value(11 * qk * pow(L, 4) / 192);
     case 9:
@@ -230,9 +249,11 @@ DeflectionValue cantilever(int n, double L, double a, double b, double c, double
 DeflectionValue caseDeflection(const BeamCase& bc, const CaseLengths& g, double Pk, double qk,
                                double Mk) {
   switch (bc.kind) {
-    case SupportKind::SimplySupported: return simplySupported(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
+    case SupportKind::SimplySupported:
+      return simplySupported(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
     case SupportKind::Propped: return propped(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
-    case SupportKind::FixedBothEnds: return fixedBothEnds(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
+    case SupportKind::FixedBothEnds:
+      return fixedBothEnds(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
     case SupportKind::Cantilever: return cantilever(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
   }
   return {};

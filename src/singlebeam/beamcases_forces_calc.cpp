@@ -24,7 +24,9 @@ std::pair<double, int> governing(std::initializer_list<std::pair<double, int>> m
   return best;
 }
 
-ForceValues with(double RA, double RB, std::pair<double, int> m) { return {RA, RB, m.first, m.second}; }
+ForceValues with(double RA, double RB, std::pair<double, int> m) {
+  return {RA, RB, m.first, m.second};
+}
 ForceValues with(double RA, double RB, double M) { return {RA, RB, M, 0}; }
 
 // The cases that divide by the load evaluate with a tiny load in place of none.
@@ -64,7 +66,8 @@ ForceValues simplySupported(int n, double L, double a, double b, double c, doubl
       return with(RA, RA, qd * L * L / 8);
     }
     case 8:
-      return with(qd * b * b / (2 * L), qd * b / 2 * (2 - b / L), qd * b * b / 8 * pow(2 - b / L, 2));
+      return with(qd * b * b / (2 * L), qd * b / 2 * (2 - b / L),
+                  qd * b * b / 8 * pow(2 - b / L, 2));
     case 9:
       return with(qd * c * b / L, qd * c * a / L, qd * c * b / L * (a - 0.5 * c + c * b / (2 * L)));
     case 10: {
@@ -92,7 +95,8 @@ ForceValues simplySupported(int n, double L, double a, double b, double c, doubl
   }
 }
 
-ForceValues propped(int n, double L, double a, double b, double c, double Pd, double qd, double Md) {
+ForceValues propped(int n, double L, double a, double b, double c, double Pd, double qd,
+                    double Md) {
   switch (n) {
     case 1:
       return with(5.0 / 16 * Pd, 11.0 / 16 * Pd,
@@ -128,16 +132,18 @@ ForceValues propped(int n, double L, double a, double b, double c, double Pd, do
       const double alpha = a / L;
       const double RA = q * a / 8 * (8 - 6 * a / L + pow(a / L, 3));
       const double RB = q * a * a / (8 * L) * (6 - pow(a / L, 2));
-      return with(RA, RB,
-                  governing({{pow(RA, 2) / (2 * q), 0}, {-q * a * a / 8 * (2 - alpha * alpha), 1}}));
+      return with(
+          RA, RB,
+          governing({{pow(RA, 2) / (2 * q), 0}, {-q * a * a / 8 * (2 - alpha * alpha), 1}}));
     }
     case 8: {
       const double q = nonZero(qd);
       const double beta = b / L;
       const double RA = q * pow(b, 3) / (8 * L * L) * (4 - b / L);
       const double RB = q * b / 8 * (8 - 4 * pow(b / L, 2) + pow(b / L, 3));
-      return with(RA, RB,
-                  governing({{RA * (a + RA / (2 * q)), 0}, {-q * b * b / 8 * pow(2 - beta, 2), 1}}));
+      return with(
+          RA, RB,
+          governing({{RA * (a + RA / (2 * q)), 0}, {-q * b * b / 8 * pow(2 - beta, 2), 1}}));
     }
     case 9: {
       const double q = nonZero(qd);
@@ -190,8 +196,7 @@ ForceValues fixedBothEnds(int n, double L, double a, double b, double c, double 
                              {-Pd * a * b * b / pow(L, 2), 1},
                              {-Pd * a * a * b / pow(L, 2), 2}}));
     }
-    case 3:
-      return with(Pd, Pd, governing({{Pd * a * a / L, 0}, {-Pd * a * (L - a) / L, 1}}));
+    case 3: return with(Pd, Pd, governing({{Pd * a * a / L, 0}, {-Pd * a * (L - a) / L, 1}}));
     case 4: {
       const float N = wholeLoadCount(L, c);
       const double RA = static_cast<float>((N - 1.0f) / 2.0f) * Pd;
@@ -225,11 +230,11 @@ ForceValues fixedBothEnds(int n, double L, double a, double b, double c, double 
       const double alpha = a / L;
       const double RA = q * a / 2 * (2 - 2 * pow(alpha, 2) + pow(alpha, 3));
       const double RB = q * pow(a, 3) / (2 * L * L) * (2 - alpha);
-      return with(RA, RB,
-                  governing({{-q * a * a / 12 * (6 - 8 * alpha + 3 * alpha * alpha) +
-                                  pow(RA, 2) / (2 * q),
-                              0},
-                             {-q * a * a / 12 * (6 - 8 * alpha + 3 * alpha * alpha), 1}}));
+      return with(
+          RA, RB,
+          governing(
+              {{-q * a * a / 12 * (6 - 8 * alpha + 3 * alpha * alpha) + pow(RA, 2) / (2 * q), 0},
+               {-q * a * a / 12 * (6 - 8 * alpha + 3 * alpha * alpha), 1}}));
     }
     case 8: {
       const double q = nonZero(qd);
@@ -249,9 +254,9 @@ ForceValues fixedBothEnds(int n, double L, double a, double b, double c, double 
     }
     case 9: {
       const double RA = qd * a;
-      return with(RA, RA,
-                  governing({{qd * pow(a, 3) / (3 * L), 0},
-                             {-qd * a * a * (3 * L - 2 * a) / (6 * L), 1}}));
+      return with(
+          RA, RA,
+          governing({{qd * pow(a, 3) / (3 * L), 0}, {-qd * a * a * (3 * L - 2 * a) / (6 * L), 1}}));
     }
     case 10: {
       const double alpha = a / L;
@@ -309,9 +314,11 @@ ForceValues cantilever(int n, double L, double a, double b, double c, double Pd,
 
 ForceValues caseForces(const BeamCase& bc, const CaseLengths& g, double Pd, double qd, double Md) {
   switch (bc.kind) {
-    case SupportKind::SimplySupported: return simplySupported(bc.number, g.L, g.a, g.b, g.c, Pd, qd, Md);
+    case SupportKind::SimplySupported:
+      return simplySupported(bc.number, g.L, g.a, g.b, g.c, Pd, qd, Md);
     case SupportKind::Propped: return propped(bc.number, g.L, g.a, g.b, g.c, Pd, qd, Md);
-    case SupportKind::FixedBothEnds: return fixedBothEnds(bc.number, g.L, g.a, g.b, g.c, Pd, qd, Md);
+    case SupportKind::FixedBothEnds:
+      return fixedBothEnds(bc.number, g.L, g.a, g.b, g.c, Pd, qd, Md);
     case SupportKind::Cantilever: return cantilever(bc.number, g.L, g.a, g.b, g.c, Pd, qd, Md);
   }
   return {};

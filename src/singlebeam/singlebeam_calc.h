@@ -69,11 +69,11 @@ struct BeamInput {
   CaseLengths lengths{6.0, 0.0, 0.0, 0.0};
   LoadInputs loads;
   LoadTotals totals;
-  double Ix = 0.0;   // cm⁴
-  double Wx = 0.0;   // cm³
-  double Sx = 0.0;   // cm³
-  double tw = 0.0;   // mm, as stored (a rectangular tube's two walls)
-  float tf = 0.0f;   // mm
+  double Ix = 0.0;  // cm⁴
+  double Wx = 0.0;  // cm³
+  double Sx = 0.0;  // cm³
+  double tw = 0.0;  // mm, as stored (a rectangular tube's two walls)
+  float tf = 0.0f;  // mm
   float gammaX = 1.05f;
   std::string grade = "Q235";
   int f = 215;   // N/mm²
@@ -109,20 +109,20 @@ struct BeamCheckResult {
   bool infiniteR = false;
 
   // The texts of the result labels.
-  std::string raText;     // plain number texts
+  std::string raText;  // plain number texts
   std::string rbText;
   std::string mmaxText;
   std::string sigmaText;
   std::string tauAText;
   std::string tauBText;
   std::string fmaxText;
-  std::string rText;      // "1/428.1" or "1/∞"
+  std::string rText;  // "1/428.1" or "1/∞"
 
   CheckLine bending;
   CheckLine shear;
   CheckLine deflectionCheck;
-  bool passed = true;     // exclamation icon when true, stop icon otherwise
-  std::string message;    // three lines joined by '\r'
+  bool passed = true;   // exclamation icon when true, stop icon otherwise
+  std::string message;  // three lines joined by '\r'
 };
 
 struct Calculation {

@@ -15,13 +15,13 @@
 namespace ostrel {
 
 struct SingleBeamFields {
-  std::string Text24;   // project name
-  std::string Text25;   // beam mark
-  std::string Combo11;  // support kind text
-  std::string Text1;    // case key
-  std::string Text2, Text3, Text4, Text5;  // L, a, b, c
+  std::string Text24;                                         // project name
+  std::string Text25;                                         // beam mark
+  std::string Combo11;                                        // support kind text
+  std::string Text1;                                          // case key
+  std::string Text2, Text3, Text4, Text5;                     // L, a, b, c
   bool aEnabled = false, bEnabled = false, cEnabled = false;  // Text3..Text5 enabled
-  LoadKind visibleLoad = LoadKind::Force;  // which load frame is shown
+  LoadKind visibleLoad = LoadKind::Force;                     // which load frame is shown
   // Forces: permanent, variable, standard, design, γG, γQ.
   std::string Text6, Text7, Text16, Text8, Combo1, Combo2;
   // Uniform loads.
@@ -29,11 +29,11 @@ struct SingleBeamFields {
   // Moments.
   std::string Text12, Text13, Text18, Text14, Combo5, Combo6;
   // Section.
-  std::string Label34;  // section type name
-  std::string Label25;  // section description
+  std::string Label34;                         // section type name
+  std::string Label25;                         // section description
   std::string Text19, Text20, Text21, Text22;  // Ix, Wx, Sx, G
-  std::string Text23;   // tf
-  std::string Text15;   // tw as entered
+  std::string Text23;                          // tf
+  std::string Text15;                          // tw as entered
   // Parameters.
   std::string Combo10;  // grade
   std::string Combo8;   // γx

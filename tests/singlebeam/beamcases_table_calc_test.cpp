@@ -1,5 +1,5 @@
-// The case table as the user sees it: keys, list texts, support kinds, lengths, load kinds, geometry
-// rules and every display text (blanks included), for all 55 cases in list order.
+// The case table as the user sees it: keys, list texts, support kinds, lengths, load kinds,
+// geometry rules and every display text (blanks included), for all 55 cases in list order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +24,7 @@ struct CaseRow {
 };
 
 const std::vector<CaseRow>& expectedCases() {
+  // clang-format off
   static const std::vector<CaseRow> rows = {
     {"1-1", "简支1-1", 1, "", LoadKind::Force, GeometryRule::None, "RA = RB", "RB = Pd / 2",
      {"Mmax = Pd * L / 4"},
@@ -230,6 +231,7 @@ const std::vector<CaseRow>& expectedCases() {
      {"Mmax = -Md"},
      {"fmax = Mk * b * (2 * a + b) / 2"}},
   };
+  // clang-format on
   return rows;
 }
 
@@ -295,9 +297,12 @@ TEST(BeamCaseTable, PicturesDimensionTheLengthsTheCaseTakes) {
     bool shown[3] = {false, false, false};
     bool spanShown = false;
     for (const auto& d : bc.drawing.dimensions) {
-      if (d.label == "L") spanShown = true;
-      else if (d.label.size() == 1 && d.label[0] >= 'a' && d.label[0] <= 'c') shown[d.label[0] - 'a'] = true;
-      else ADD_FAILURE() << "label " << d.label;
+      if (d.label == "L")
+        spanShown = true;
+      else if (d.label.size() == 1 && d.label[0] >= 'a' && d.label[0] <= 'c')
+        shown[d.label[0] - 'a'] = true;
+      else
+        ADD_FAILURE() << "label " << d.label;
     }
     EXPECT_TRUE(spanShown);
     EXPECT_EQ(shown[0], bc.lengths.a);

@@ -1,7 +1,7 @@
 #pragma once
-// An independent reference for the case formulas: the moment line and elastic curve of a single-span
-// beam, found numerically from the loads of a case's picture description by the force method
-// (cantilever fixed at B as the released structure, RA and the moment at A as redundants).
+// An independent reference for the case formulas: the moment line and elastic curve of a
+// single-span beam, found numerically from the loads of a case's picture description by the force
+// method (cantilever fixed at B as the released structure, RA and the moment at A as redundants).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -20,7 +20,8 @@ struct ElasticResult {
 class ElasticBeam {
  public:
   // Unit loads (P = 1, q = 1 at the peak of its shape, M = 1) placed as the case's picture shows.
-  ElasticBeam(const BeamCase& bc, const CaseLengths& g) : kind_(static_cast<int>(bc.kind)), L_(g.L) {
+  ElasticBeam(const BeamCase& bc, const CaseLengths& g)
+      : kind_(static_cast<int>(bc.kind)), L_(g.L) {
     for (const auto& item : bc.drawing.loads) {
       switch (item.pattern) {
         case LoadPattern::PointForce: forces_.push_back(item.at.at(g.L, g.a, g.b, g.c)); break;
@@ -91,7 +92,8 @@ class ElasticBeam {
     for (double xm : moments_)  // both sides of a moment's jump
       for (double side : {-1e-9, 1e-9}) {
         const double xs = std::clamp(xm + side, 0.0, L_);
-        r.maxAbsMoment = std::max(r.maxAbsMoment, std::fabs(releasedMoment(xs, true) + RA * xs + MA));
+        r.maxAbsMoment =
+            std::max(r.maxAbsMoment, std::fabs(releasedMoment(xs, true) + RA * xs + MA));
       }
     // v'' = M (upward v), twice integrated; the constants from the supports.
     std::vector<double> s1(n + 1, 0.0), s2(n + 1, 0.0);

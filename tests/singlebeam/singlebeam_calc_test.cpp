@@ -1,9 +1,9 @@
 // The single-span beam check: load totals, stresses, deflection, verdicts and the result message.
+#include "singlebeam/singlebeam_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "singlebeam/singlebeam_calc.h"
 
 namespace ostrel {
 namespace {
@@ -32,19 +32,24 @@ TEST_P(LoadCombination, RoundsStandardAndDesignValues) {
 INSTANTIATE_TEST_SUITE_P(
     Totals, LoadCombination,
     ::testing::Values(
-        TotalsCase{"Starting_values", {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f},
+        TotalsCase{"Starting_values",
+                   {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f},
                    {72, 93.6, 12, 15.6, 216, 280.8}},
-        TotalsCase{"Other_factors", {10, 10, 1.35, 1.3, 10, 10, 0.9, 1.3, 10, 10, 1.0, 1.3f},
+        TotalsCase{"Other_factors",
+                   {10, 10, 1.35, 1.3, 10, 10, 0.9, 1.3, 10, 10, 1.0, 1.3f},
                    {20, 26.5, 20, 22, 20, 23}},
         // Half-up by adding 0.005 before truncating toward zero: -1.236 -> -1.23, -1.234 -> -1.22.
-        TotalsCase{"Negative_loads", {-1.236, 0, 1.2, 1.4, -1.234, 0, 1.2, 1.4, 0, 0, 1.2, 1.4f},
+        TotalsCase{"Negative_loads",
+                   {-1.236, 0, 1.2, 1.4, -1.234, 0, 1.2, 1.4, 0, 0, 1.2, 1.4f},
                    {-1.23, -1.47, -1.22, -1.47, 0, 0}},
         // A variable load is held in single precision: 0.005 is then a hair under and rounds down,
         // where a permanent 0.005 rounds up.
-        TotalsCase{"Variable_load_in_single", {0.005, 0, 1, 1, 0, 0.005f, 1, 1, 0, 0, 1, 1},
+        TotalsCase{"Variable_load_in_single",
+                   {0.005, 0, 1, 1, 0, 0.005f, 1, 1, 0, 0, 1, 1},
                    {0.01, 0.01, 0, 0, 0, 0}},
         // The variable moment's product is rounded to single before the permanent part is added.
-        TotalsCase{"Variable_moment_product_in_single", {0, 0, 1.2, 1.4, 0, 0, 1.2, 1.4, 0, 0.85f, 1.2, 1.3f},
+        TotalsCase{"Variable_moment_product_in_single",
+                   {0, 0, 1.2, 1.4, 0, 0, 1.2, 1.4, 0, 0.85f, 1.2, 1.3f},
                    {0, 0, 0, 0, 0.85, 1.11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -95,7 +100,9 @@ BeamInput startingValues() {
   return in;
 }
 
-Calculation calculate(BeamInput in, const BeamCheckResult& previous = {}) { return Calculate(in, previous); }
+Calculation calculate(BeamInput in, const BeamCheckResult& previous = {}) {
+  return Calculate(in, previous);
+}
 
 TEST(Check, StartingValuesPassEveryCheck) {
   const Calculation c = calculate(startingValues());
@@ -187,9 +194,10 @@ TEST_P(Relations, EqualityShowsOnlyWhenEverythingPasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Check, Relations,
-    ::testing::Values(RelationCase{"Stress_equals_f", kWxAtStrength, 250, " =  ok! ", " <  ok! ", true},
-                      RelationCase{"Stress_equals_f_other_check_fails", kWxAtStrength, 500, " <  ok! ",
-                                   " >  false!", false},
+    ::testing::Values(RelationCase{"Stress_equals_f", kWxAtStrength, 250, " =  ok! ", " <  ok! ",
+                                   true},
+                      RelationCase{"Stress_equals_f_other_check_fails", kWxAtStrength, 500,
+                                   " <  ok! ", " >  false!", false},
                       RelationCase{"Ratio_equals_limit", 700, 428.1f, " <  ok! ", " =  ok! ", true},
                       RelationCase{"Stress_over_f", 600, 250, " >  false!", " <  ok! ", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -300,9 +308,21 @@ TEST(Check, ValuesBeyondRangeAreAnInputError) {
   const Bad bad[] = {
       {"huge_span", [](BeamInput& in) { in.lengths.L = 1e300; }},
       {"huge_load", [](BeamInput& in) { in.totals.Pd = 1e308; }},
-      {"zero_spacing", [](BeamInput& in) { in.key = "1-5"; in.lengths.c = 0; }},
-      {"spacing_longer_than_span", [](BeamInput& in) { in.key = "2-4"; in.lengths.c = 7; }},
-      {"tiny_span", [](BeamInput& in) { in.key = "1-2"; in.lengths.L = 1e-320; }},
+      {"zero_spacing",
+       [](BeamInput& in) {
+         in.key = "1-5";
+         in.lengths.c = 0;
+       }},
+      {"spacing_longer_than_span",
+       [](BeamInput& in) {
+         in.key = "2-4";
+         in.lengths.c = 7;
+       }},
+      {"tiny_span",
+       [](BeamInput& in) {
+         in.key = "1-2";
+         in.lengths.L = 1e-320;
+       }},
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.name);

@@ -1,11 +1,12 @@
 // The calculation report and the project record of the single-span beam.
+#include "singlebeam/singlebeam_report_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "common/records.h"
-#include "singlebeam/singlebeam_report_calc.h"
 
 namespace ostrel {
 namespace {
@@ -70,8 +71,10 @@ BeamInput startingInput() {
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out(1);
   for (char c : text) {
-    if (c == '\r') out.emplace_back();
-    else out.back() += c;
+    if (c == '\r')
+      out.emplace_back();
+    else
+      out.back() += c;
   }
   return out;
 }
@@ -157,7 +160,8 @@ TEST(Report, VerdictLineFollowsTheVerdictsAndUpliftStandsBetweenBars) {
 
   BeamInput failing = startingInput();
   failing.Wx = 300;
-  const auto fail = lines(buildSingleBeamReport(startingFields(), Calculate(failing, {}).result, "d", "t"));
+  const auto fail =
+      lines(buildSingleBeamReport(startingFields(), Calculate(failing, {}).result, "d", "t"));
   EXPECT_EQ(fail[32], "     验算未通过！");
   EXPECT_EQ(fail[28].substr(fail[28].size() - 7), " false!");
 }
@@ -174,12 +178,35 @@ TEST(Report, InfinitelyStiffShowsItsText) {
 // ---- Project record --------------------------------------------------------------------------
 
 const char kStartingRecord[] =
-    "工程一\x01LL1\x01简支梁\x01" "1-1\x01" "6\x01\x01\x01\x01"
-    "108\x01" "108\x01" "216\x01" "280.8\x01" "1.2\x01" "1.4\x01"
-    "6\x01" "6\x01" "12\x01" "15.6\x01" "1.2\x01" "1.4\x01"
-    "36\x01" "36\x01" "72\x01" "93.6\x01" "1.2\x01" "1.4\x01"
-    "H型钢\x01H型钢：350*200*6*8\x01" "11221.81\x01" "641.24\x01" "357.26\x01" "40.85\x01"
-    "8\x01" "6\x01Q235\x01" "1.05\x01L/250\x01SingleBeam\x01\x01";
+    "工程一\x01LL1\x01简支梁\x01"
+    "1-1\x01"
+    "6\x01\x01\x01\x01"
+    "108\x01"
+    "108\x01"
+    "216\x01"
+    "280.8\x01"
+    "1.2\x01"
+    "1.4\x01"
+    "6\x01"
+    "6\x01"
+    "12\x01"
+    "15.6\x01"
+    "1.2\x01"
+    "1.4\x01"
+    "36\x01"
+    "36\x01"
+    "72\x01"
+    "93.6\x01"
+    "1.2\x01"
+    "1.4\x01"
+    "H型钢\x01H型钢：350*200*6*8\x01"
+    "11221.81\x01"
+    "641.24\x01"
+    "357.26\x01"
+    "40.85\x01"
+    "8\x01"
+    "6\x01Q235\x01"
+    "1.05\x01L/250\x01SingleBeam\x01\x01";
 
 TEST(Record, HoldsTheFieldsInTheirOrderAndTheTag) {
   EXPECT_EQ(buildSingleBeamRecord(startingFields()), kStartingRecord);
@@ -192,13 +219,14 @@ TEST(Record, ReadsBackIntoTheSameControls) {
   const auto fields = readSingleBeamRecord(buildSingleBeamRecord(f));
   ASSERT_TRUE(fields.has_value());
   const std::vector<std::string> controls = {
-      "Text24", "Text25", "Combo11", "Text1",  "Text2",   "Text3",   "Text4",   "Text5",
-      "Text12", "Text13", "Text18",  "Text14", "Combo5",  "Combo6",  "Text9",   "Text10",
-      "Text17", "Text11", "Combo3",  "Combo4", "Text6",   "Text7",   "Text16",  "Text8",
-      "Combo1", "Combo2", "Label34", "Label25", "Text19", "Text20",  "Text21",  "Text22",
-      "Text23", "Text15", "Combo10", "Combo8", "Combo9"};
+      "Text24", "Text25", "Combo11", "Text1",   "Text2",  "Text3",  "Text4",  "Text5",
+      "Text12", "Text13", "Text18",  "Text14",  "Combo5", "Combo6", "Text9",  "Text10",
+      "Text17", "Text11", "Combo3",  "Combo4",  "Text6",  "Text7",  "Text16", "Text8",
+      "Combo1", "Combo2", "Label34", "Label25", "Text19", "Text20", "Text21", "Text22",
+      "Text23", "Text15", "Combo10", "Combo8",  "Combo9"};
   ASSERT_EQ(controls.size(), kSingleBeamRecordControls.size());
-  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(kSingleBeamRecordControls[i], controls[i]) << i;
+  for (size_t i = 0; i < controls.size(); ++i)
+    EXPECT_EQ(kSingleBeamRecordControls[i], controls[i]) << i;
   EXPECT_EQ((*fields)[0], "工程一");
   EXPECT_EQ((*fields)[5], "2");
   EXPECT_EQ((*fields)[27], "自定义截面");
@@ -209,12 +237,14 @@ TEST(Record, RefusesRecordsOfOtherModules) {
   std::vector<std::string> sb(19, "1");
   sb.push_back("SB");
   const std::string tagWrongCase =
-      std::string(kStartingRecord).replace(std::string(kStartingRecord).find("SingleBeam"), 10, "singlebeam");
+      std::string(kStartingRecord)
+          .replace(std::string(kStartingRecord).find("SingleBeam"), 10, "singlebeam");
   std::string tooMany = kStartingRecord;
   tooMany += '\x01';  // 40 separators: more than any record holds
   std::string shortRecord = kStartingRecord;
   shortRecord.erase(0, shortRecord.find('\x01') + 1);  // one field missing: the tag moves to 37
-  for (const std::string& text : {buildRecord(sb), tagWrongCase, tooMany, shortRecord, std::string()}) {
+  for (const std::string& text :
+       {buildRecord(sb), tagWrongCase, tooMany, shortRecord, std::string()}) {
     EXPECT_FALSE(readSingleBeamRecord(text).has_value());
   }
 }
