@@ -150,9 +150,9 @@ QWidget* Section_Main::buildZTab() {
 }
 
 void Section_Main::connectColdTabs() {
-  connect(List2_, &QListWidget::currentRowChanged, this, &Section_Main::List2_Click);
+  connect(List2_, &QListWidget::itemSelectionChanged, this, &Section_Main::List2_Click);
   connect(List2_, &QListWidget::itemClicked, this, &Section_Main::List2_Click);
-  connect(List6_, &QListWidget::currentRowChanged, this, &Section_Main::List6_Click);
+  connect(List6_, &QListWidget::itemSelectionChanged, this, &Section_Main::List6_Click);
   connect(List6_, &QListWidget::itemClicked, this, &Section_Main::List6_Click);
   for (int i = 12; i <= 19; ++i) {
     ui::onFocusIn(text(i), [this] { ColdInput_GotFocus(); });
@@ -192,16 +192,16 @@ void Section_Main::showLippedZRow(int position) {
 }
 
 void Section_Main::List2_Click() {
-  if (List2_->currentRow() < 0) return;
+  if (selectedRow(List2_) < 0) return;
   // A catalogue row is shown as tabulated; calculating again needs a typed dimension first.
   Command1_->setEnabled(false);
-  showLippedChannelRow(List2_->currentRow());
+  showLippedChannelRow(selectedRow(List2_));
 }
 
 void Section_Main::List6_Click() {
-  if (List6_->currentRow() < 0) return;
+  if (selectedRow(List6_) < 0) return;
   Command1_->setEnabled(false);
-  showLippedZRow(List6_->currentRow());
+  showLippedZRow(selectedRow(List6_));
 }
 
 void Section_Main::ColdInput_GotFocus() { Command1_->setEnabled(true); }

@@ -46,6 +46,11 @@ QListWidget* makeList(QWidget* parent, const char* name, const std::vector<std::
   return list;
 }
 
+int selectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
 QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption, const char* valueName,
                     const QString& unit, const char* captionName) {
   QWidget* parent = grid->parentWidget();

@@ -18,6 +18,10 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& toolTip = 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title);
 QListWidget* makeList(QWidget* parent, const char* name, const std::vector<std::string>& rows);
 
+// The selected row of a list, or -1. (The current row is not enough: a list that gets the focus by
+// the keyboard makes its first row current without selecting it.)
+int selectedRow(const QListWidget* list);
+
 // caption | value | unit on one row of the grid, from column col on. The caption may be a named
 // label of its own (captionName) when the window changes it later.
 QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption, const char* valueName,

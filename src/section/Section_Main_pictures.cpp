@@ -6,10 +6,12 @@
 #include "common/numtext.h"
 #include "data/catalogue.h"
 #include "section/Section_Main.h"
+#include "section/Section_Main_parts.h"
 #include "section/section_drawing.h"
 #include "ui/form.h"
 
 namespace ostrel {
+using section_form::selectedRow;
 
 namespace {
 SectionPictureBox::Painter fixedPicture(SectionPicture kind) {
@@ -41,7 +43,7 @@ void Section_Main::setupPictures() {
 
   // Rolled sections are drawn from the picked row, or the row the tab shows at load.
   findChild<SectionPictureBox*>(QStringLiteral("Picture2"))->setPainter([this](QPainter& p, const QRectF& area) {
-    const int row = List1_->currentRow() >= 0 ? List1_->currentRow()
+    const int row = selectedRow(List1_) >= 0 ? selectedRow(List1_)
                                                : SectionCatalogue::findRow(SectionFamily::ISteel, "I20a").value_or(-1);
     SectionDims d;
     if (auto rec = SectionCatalogue::recordAt(SectionFamily::ISteel, row)) {
@@ -51,8 +53,8 @@ void Section_Main::setupPictures() {
     drawSection(p, area, SectionPicture::IBeam, d);
   });
   findChild<SectionPictureBox*>(QStringLiteral("Picture7"))->setPainter([this](QPainter& p, const QRectF& area) {
-    const int row = List5_->currentRow() >= 0
-                        ? List5_->currentRow()
+    const int row = selectedRow(List5_) >= 0
+                        ? selectedRow(List5_)
                         : SectionCatalogue::findRow(SectionFamily::USteel, " [ 20a ").value_or(-1);
     SectionDims d;
     if (auto rec = SectionCatalogue::recordAt(SectionFamily::USteel, row)) {
@@ -88,9 +90,9 @@ void Section_Main::connectPictures() {
   auto* picture12 = findChild<SectionPictureBox*>(QStringLiteral("Picture12"));
   for (int i = 12; i <= 15; ++i) connect(text(i), &QLineEdit::textChanged, picture3, qOverload<>(&QWidget::update));
   for (int i = 16; i <= 19; ++i) connect(text(i), &QLineEdit::textChanged, picture12, qOverload<>(&QWidget::update));
-  connect(List1_, &QListWidget::currentRowChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture2")),
+  connect(List1_, &QListWidget::itemSelectionChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture2")),
           qOverload<>(&QWidget::update));
-  connect(List5_, &QListWidget::currentRowChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture7")),
+  connect(List5_, &QListWidget::itemSelectionChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture7")),
           qOverload<>(&QWidget::update));
   for (int i : {5, 6}) connect(text(i), &QLineEdit::textChanged, Picture6_, qOverload<>(&QWidget::update));
   for (int i : {9, 10, 11}) connect(text(i), &QLineEdit::textChanged, Picture9_, qOverload<>(&QWidget::update));

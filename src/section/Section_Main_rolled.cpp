@@ -182,13 +182,13 @@ QWidget* Section_Main::buildLTab() {
 }
 
 void Section_Main::connectRolledTabs() {
-  connect(List1_, &QListWidget::currentRowChanged, this, &Section_Main::List1_Click);
+  connect(List1_, &QListWidget::itemSelectionChanged, this, &Section_Main::List1_Click);
   connect(List1_, &QListWidget::itemClicked, this, &Section_Main::List1_Click);
-  connect(List5_, &QListWidget::currentRowChanged, this, &Section_Main::List5_Click);
+  connect(List5_, &QListWidget::itemSelectionChanged, this, &Section_Main::List5_Click);
   connect(List5_, &QListWidget::itemClicked, this, &Section_Main::List5_Click);
-  connect(List3_, &QListWidget::currentRowChanged, this, &Section_Main::List3_Click);
+  connect(List3_, &QListWidget::itemSelectionChanged, this, &Section_Main::List3_Click);
   connect(List3_, &QListWidget::itemClicked, this, &Section_Main::List3_Click);
-  connect(List4_, &QListWidget::currentRowChanged, this, &Section_Main::List4_Click);
+  connect(List4_, &QListWidget::itemSelectionChanged, this, &Section_Main::List4_Click);
   connect(List4_, &QListWidget::itemClicked, this, &Section_Main::List4_Click);
   // A click on the option already chosen applies it again: switching tabs re-enables the equal-angle
   // list without moving the option buttons.
@@ -231,15 +231,15 @@ void Section_Main::showChannelRow(int position) {
 }
 
 void Section_Main::List1_Click() {
-  if (List1_->currentRow() >= 0) showIBeamRow(List1_->currentRow());
+  if (selectedRow(List1_) >= 0) showIBeamRow(selectedRow(List1_));
 }
 
 void Section_Main::List5_Click() {
-  if (List5_->currentRow() >= 0) showChannelRow(List5_->currentRow());
+  if (selectedRow(List5_) >= 0) showChannelRow(selectedRow(List5_));
 }
 
 void Section_Main::List3_Click() {
-  const auto record = SectionCatalogue::recordAt(SectionFamily::LSteelEqual, List3_->currentRow());
+  const auto record = SectionCatalogue::recordAt(SectionFamily::LSteelEqual, selectedRow(List3_));
   if (!record) return;
   const auto& r = std::get<EqualAngleRecord>(*record);
   setLabels(this, {"Label137", "Label138", "Label140", "Label157", "Label159", "Label142", "Label179", "Label144",
@@ -249,7 +249,7 @@ void Section_Main::List3_Click() {
 }
 
 void Section_Main::List4_Click() {
-  const auto record = SectionCatalogue::recordAt(SectionFamily::LSteelUnequal, List4_->currentRow());
+  const auto record = SectionCatalogue::recordAt(SectionFamily::LSteelUnequal, selectedRow(List4_));
   if (!record) return;
   const auto& r = std::get<UnequalAngleRecord>(*record);
   setLabels(this, {"Label137", "Label138", "Label139", "Label140", "Label141", "Label142", "Label143", "Label144",

@@ -10,6 +10,7 @@
 
 #include "data/catalogue.h"
 #include "section/Section_Main.h"
+#include "section/Section_Main_parts.h"
 #include "ui/form.h"
 #include "ui/windows.h"
 
@@ -187,10 +188,13 @@ void Section_Main::writeToCaller(QWidget& caller) {
     setControlText(caller, "Text22", from("Label4"));
   };
   auto pickDefaultRow = [](QListWidget* list, SectionFamily family, const char* row) {
-    if (list->currentRow() >= 0) return;
+    if (section_form::selectedRow(list) >= 0) return;
     if (auto position = SectionCatalogue::findRow(family, row)) list->setCurrentRow(*position);
   };
-  auto listText = [](QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); };
+  auto listText = [](QListWidget* list) {
+    const int row = section_form::selectedRow(list);
+    return row >= 0 ? list->item(row)->text() : QString();
+  };
   const QString star = QStringLiteral("*");
 
   switch (pickKind_) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -187,6 +188,9 @@ TEST_F(PickerTest, DesignationOfAnotherKindIsNotPrefilled) {
 
 TEST_F(PickerTest, IBeamLeftAtOnceSendsI20a) {
   open(PickedKind::IBeam);
+  // Tabbing into the list makes a row current without picking it.
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(window()->findChild<QListWidget*>(QStringLiteral("List1")), &focusIn);
   leave();
   expectCaller(*beam, {{"Label25", QStringLiteral("工字钢：I20a")}, {"Label34", QStringLiteral("工字钢")},
                        {"Text15", QStringLiteral(" 7")}, {"Text23", QStringLiteral(" 11.4")},
