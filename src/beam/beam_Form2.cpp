@@ -228,6 +228,4 @@ void beam_Form2::Command1_Click() {
 
 void beam_Form2::Command2_Click() { close(); }
 
-void beam_Form2::reject() { close(); }
-
 }  // namespace ostrel

@@ -40,9 +40,6 @@ class beam_Form2 final : public QDialog {
   void Text2_Change();
   void Text3_Change();
 
- protected:
-  void reject() override;
-
  private:
   void buildForm();
   void connectEvents();

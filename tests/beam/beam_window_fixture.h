@@ -1,0 +1,70 @@
+#pragma once
+// A beam window on the offscreen platform with the recording dialogs service and a fixed clock.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "beam/beam_Form1.h"
+#include "beam/beam_Form2.h"
+#include "section/Section_Main.h"
+#include "support/fake_dialogs.h"
+#include "ui/Cal_file.h"
+#include "ui/clock.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+
+class BeamWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::setFixedClock(QStringLiteral("2024-01-02"), QStringLiteral("10:11:12"));
+    w = ui::loadWindow<beam_Form1>();
+  }
+
+  void TearDown() override {
+    delete ui::findWindow<Cal_file>();
+    delete ui::findWindow<beam_Form2>();
+    delete ui::findWindow<Section_Main>();
+    delete ui::findWindow<beam_Form1>();
+    ui::setFixedClock(QString(), QString());
+  }
+
+  template <class T>
+  T* child(const char* name) const {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
+  QComboBox* combo(const char* name) const { return child<QComboBox>(name); }
+  QString text(const char* name) const {
+    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
+    if (auto* c = w->findChild<QComboBox*>(QString::fromLatin1(name))) return c->currentText();
+    ADD_FAILURE() << "no control " << name;
+    return {};
+  }
+
+  // Picks an item of a list as the user would: selection, then its Click.
+  void pickGrade(const QString& grade) {
+    QComboBox* c = combo("Combo10");
+    c->setCurrentIndex(c->findText(grade));
+    w->Combo10_Click();
+  }
+  void pickSectionType(const QString& type) {
+    QComboBox* c = combo("Combo7");
+    c->setCurrentIndex(c->findText(type));
+    w->Combo7_Click();
+  }
+
+  QString path(const char* file) const { return dir.filePath(QString::fromLatin1(file)); }
+
+  QTemporaryDir dir;
+  ui::FakeDialogs fake;
+  beam_Form1* w = nullptr;
+};
+
+}  // namespace ostrel
