@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,8 +47,28 @@ QComboBox* comboBox(const char* name, bool editable, const QStringList& items, i
   return c;
 }
 
+// A result label that shows every digit: a number wider than the label (a guarded division can give
+// nine digits before the point) is drawn in a smaller font rather than cut off.
+class ResultLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    QFont f = font();
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text()) > area.width())
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(area, static_cast<int>(alignment()), text());
+  }
+};
+
 QLabel* resultLabel(const char* name) {
-  auto* l = new QLabel;
+  auto* l = new ResultLabel;
   l->setObjectName(QString::fromLatin1(name));
   l->setMinimumWidth(50);
   l->setFrameShape(QFrame::Panel);
