@@ -1,5 +1,5 @@
 #include <QCoreApplication>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -112,11 +112,19 @@ TEST_F(ConnectionWindowTest, PlateWithoutNetWidthIsAnInputError) {
   EXPECT_EQ(m.title, QStringLiteral("注意"));
 }
 
-TEST_F(ConnectionWindowTest, ReturnClosesOnlyThisWindow) {
-  c->Command2_Click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(ui::findWindow<beam_Form2>(), nullptr);
-  EXPECT_NE(ui::findWindow<beam_Form1>(), nullptr);
+TEST_F(ConnectionWindowTest, ReturnOrEscapeClosesOnlyThisWindow) {
+  for (bool escape : {false, true}) {
+    beam_Form2* window = ui::openWindow<beam_Form2>();
+    if (escape) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(window, &key);
+    } else {
+      window->Command2_Click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::findWindow<beam_Form2>(), nullptr) << (escape ? "Esc" : "返回");
+    EXPECT_NE(ui::findWindow<beam_Form1>(), nullptr);
+  }
 }
 
 }  // namespace
