@@ -123,6 +123,7 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   void lookUpPullStress();
   void lookUpShearStress();
   void refreshWebThickness();
+  void setSectionIsTube(bool tube);
   double webThicknessFromField() const;
   void setSectionBoxesLocked(bool locked);
   void setGradeLocked(bool locked);
@@ -154,6 +155,8 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   BeamInput calculatedInput_;  // input_ as the last calculation left it
   double G_ = 0.0;             // unit weight, shown and saved only
   bool writingTotals_ = false;
+  // The section is a rectangular tube, whose two walls carry the shear (section window or project).
+  bool sectionIsTube_ = false;
 };
 
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 #include "common/records.h"
 #include "data/strength.h"
 #include "singlebeam/SingleBeam_main.h"
+#include "section/section_drawing.h"
 #include "singlebeam/section_picture_view.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
@@ -46,10 +47,10 @@ void SingleBeam_main::setGradeLocked(bool locked) {
 void SingleBeam_main::Combo7_Click() {
   const QString picked = combos_[7]->currentText();
   if (picked == QStringLiteral("自定义")) {
-    Picture1_->setPicture(sectionPictureNumber(kCustomSection));
+    Picture1_->setPicture(galleryPictureNamed(ui::s(kCustomSection)));
     Label25_->setText(kCustomSection);
     Label34_->setText(kCustomSection);
-    refreshWebThickness();
+    setSectionIsTube(false);
     setGradeLocked(false);
     setSectionBoxesLocked(false);
     return;
@@ -73,13 +74,13 @@ void SingleBeam_main::Combo7_Click() {
 
 void SingleBeam_main::showSectionPicture(int picture) {
   Picture1_->setPicture(picture);
-  // The section window has written the section type already; the wall of a tube counts twice even
-  // when the thickness text it writes next is the one the box holds now.
-  refreshWebThickness();
+  // The wall of a tube counts twice from now on, even when the thickness text the section window
+  // writes next is the one the box holds already.
+  setSectionIsTube(picture == kPictureSquareTube || picture == kPictureRectTube);
 }
 
 void SingleBeam_main::showSectionPictureNamed(const QString& pictureName) {
-  if (const int n = sectionPictureNumber(pictureName)) Picture1_->setPicture(n);
+  if (const int n = galleryPictureNamed(ui::s(pictureName))) Picture1_->setPicture(n);
 }
 
 void SingleBeam_main::Text19_Change() { input_.Ix = storedIx(ui::s(texts_[19]->text())); }
@@ -94,7 +95,12 @@ void SingleBeam_main::Text23_Change() {
 
 double SingleBeam_main::webThicknessFromField() const {
   const double t = val(ui::s(texts_[15]->text()));
-  return isRectangularTube(Label34_->text()) ? 2 * t : t;
+  return sectionIsTube_ ? 2 * t : t;
+}
+
+void SingleBeam_main::setSectionIsTube(bool tube) {
+  sectionIsTube_ = tube;
+  refreshWebThickness();
 }
 
 void SingleBeam_main::Text15_Change() {
@@ -272,7 +278,7 @@ void SingleBeam_main::restoreField(const std::string& control, const std::string
     l->setText(text);
     if (l == Label34_) {
       showSectionPictureNamed(text);
-      refreshWebThickness();
+      setSectionIsTube(isRectangularTube(text));
     }
   }
 }

@@ -2,13 +2,9 @@
 
 #include <QPainter>
 
-namespace ostrel {
+#include "section/section_drawing.h"
 
-int sectionPictureNumber(const QString& name) {
-  for (int i = 0; i < 7; ++i)
-    if (name == QString::fromUtf8(kSectionPictureNames[i])) return i + 1;
-  return 0;
-}
+namespace ostrel {
 
 SectionPictureView::SectionPictureView(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::StyledPanel);
@@ -20,7 +16,7 @@ SectionPictureView::SectionPictureView(QWidget* parent) : QFrame(parent) {
 }
 
 void SectionPictureView::setPicture(int picture) {
-  if (picture < 1 || picture > 7 || picture == picture_) return;
+  if (picture < 1 || picture > kGalleryPictureCount || picture == picture_) return;
   picture_ = picture;
   update();
 }
@@ -30,8 +26,7 @@ QSize SectionPictureView::sizeHint() const { return QSize(120, 100); }
 void SectionPictureView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.drawText(contentsRect(), Qt::AlignCenter, QString::fromUtf8(kSectionPictureNames[picture_ - 1]));
+  drawGallerySection(painter, QRectF(contentsRect()).adjusted(3, 3, -3, -3), picture_);
 }
 
 }  // namespace ostrel

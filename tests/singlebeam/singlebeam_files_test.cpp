@@ -1,0 +1,312 @@
+// The single-span beam window's project file, report, printing, section picking and leaving.
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTabBar>
+
+#include "common/encoding.h"
+#include "common/records.h"
+#include "section/Section_Main.h"
+#include "singlebeam/section_picture_view.h"
+#include "singlebeam/singlebeam_window_fixture.h"
+#include "ui/Cal_file.h"
+#include "ui/clock.h"
+#include "ui/files.h"
+
+namespace ostrel {
+namespace {
+
+class SingleBeamFiles : public SingleBeamWindow {
+ protected:
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+  std::string fileBytes(const QString& p) const {
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+  }
+
+  std::vector<std::string> recordTexts() const {
+    std::vector<std::string> out;
+    for (const char* control : kSingleBeamRecordControls) out.push_back(text(control));
+    return out;
+  }
+
+  // A state far from the defaults: fixed ends, a patch load, a typed section and parameters.
+  void enterProject() {
+    type("Text24", "工程二");
+    type("Text25", "KL-2");
+    pick("Combo11", "两端固定梁");
+    clickCase(3, "3-8");
+    type("Text2", "7.5");
+    type("Text3", "3");
+    type("Text4", "4.5");
+    type("Text5", "1.2");
+    type("Text9", "10");
+    type("Text10", "5.5");
+    typeCombo("Combo3", "1.35");
+    pick("Combo4", "1.3");
+    type("Text12", "20");
+    type("Text6", "44");
+    pick("Combo7", "自定义");
+    type("Text19", "20000");
+    type("Text20", "1000");
+    type("Text21", "560");
+    type("Text22", "50");
+    type("Text23", "12");
+    type("Text15", "8");
+    pick("Combo10", "Q345");
+    pick("Combo8", "1.2");
+    typeCombo("Combo9", "L/333");
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(SingleBeamFiles, ProjectRecordRoundTripsIntoAFreshWindow) {
+  enterProject();
+  const std::vector<std::string> saved = recordTexts();
+  const BeamInput savedInput = w->input();
+  dialogs.savePaths.push_back(path("beam.kvr"));
+  w->Command5_Click();
+
+  const std::string bytes = fileBytes(path("beam.kvr"));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\x01'), 39);
+  EXPECT_EQ(bytes.substr(bytes.size() - 12), std::string("SingleBeam\x01\x01"));
+  const auto gbk = utf8ToGbk("两端固定梁");
+  ASSERT_TRUE(gbk.has_value());
+  EXPECT_NE(bytes.find(*gbk + '\x01' + "3-8\x01"), std::string::npos);
+
+  reopen();
+  dialogs.openPaths.push_back(path("beam.kvr"));
+  w->Command6_Click();
+  EXPECT_EQ(recordTexts(), saved);
+  EXPECT_EQ(w->input(), savedInput);
+  EXPECT_EQ(shownLoadFrame(), 4);
+  EXPECT_FALSE(list(3)->isHidden());
+  EXPECT_TRUE(edit("Text5")->isEnabled());
+  EXPECT_EQ(static_cast<SectionPictureView*>(widget("Picture1"))->picture(), 7);
+}
+
+TEST_F(SingleBeamFiles, OpeningRestoresTotalsFormedFromTheRestoredLoads) {
+  type("Text14", "999");  // a typed design moment is saved ...
+  dialogs.savePaths.push_back(path("typed.kvr"));
+  w->Command5_Click();
+  reopen();
+  dialogs.openPaths.push_back(path("typed.kvr"));
+  w->Command6_Click();
+  // ... but the later load fields form the totals again.
+  EXPECT_EQ(text("Text14"), "280.8");
+  EXPECT_EQ(w->input().totals.Md, 280.8);
+}
+
+TEST_F(SingleBeamFiles, OtherModulesRecordIsRejectedAndChangesNothing) {
+  std::vector<std::string> sb(19, "1");
+  sb.push_back("SB");
+  ASSERT_TRUE(ui::writeTextFile(path("sb.kvr"), buildRecord(sb)));
+  type("Text1", "3-3");
+  const BeamInput before = w->input();
+  dialogs.messages.clear();
+  dialogs.openPaths.push_back(path("sb.kvr"));
+  w->Command6_Click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("文件打开错误"));
+  EXPECT_EQ(w->input(), before);
+  EXPECT_EQ(text("Text1"), "3-3");
+}
+
+TEST_F(SingleBeamFiles, ListTextOutsideTheListLeavesTheSelectorAsItIs) {
+  dialogs.savePaths.push_back(path("p.kvr"));
+  w->Command5_Click();
+  auto fields = *splitRecord(*ui::readTextFile(path("p.kvr")), kMaxRecordFields);
+  fields[3] = "no such kind";
+  fields[35] = "Q999";
+  std::vector<std::string> record(fields.begin() + 1, fields.begin() + 39);
+  ASSERT_TRUE(ui::writeTextFile(path("odd.kvr"), buildRecord(record)));
+  pick("Combo11", "悬臂梁");
+  dialogs.openPaths.push_back(path("odd.kvr"));
+  w->Command6_Click();
+  EXPECT_EQ(text("Combo11"), "悬臂梁");
+  EXPECT_EQ(w->input().kind, 4);
+  EXPECT_EQ(text("Combo10"), "Q235");
+}
+
+TEST_F(SingleBeamFiles, SavingOverAnExistingFileAnsweredNoWritesNothing) {
+  ASSERT_TRUE(ui::writeTextFile(path("old.kvr"), "old"));
+  dialogs.savePaths.push_back(path("old.kvr"));
+  dialogs.answers.push_back(ui::Answer::No);
+  w->Command5_Click();
+  EXPECT_EQ(fileBytes(path("old.kvr")), "old");
+  EXPECT_EQ(dialogs.lastMessage().text, path("old.kvr") + QStringLiteral(" 文件已经存在，是否覆盖？"));
+}
+
+// ---- Report ------------------------------------------------------------------------------------
+
+std::vector<QString> reportLines() {
+  Cal_file* viewer = ui::findWindow<Cal_file>();
+  if (!viewer) return {};
+  const QString text = viewer->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText();
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  return {lines.begin(), lines.end()};
+}
+
+TEST_F(SingleBeamFiles, ReportBeforeAnyCalculationIsRefused) {
+  w->Command4_Click();
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral(" 单跨梁尚未进行验算！"));
+  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意"));
+  EXPECT_EQ(dialogs.lastMessage().icon, ui::Icon::Exclamation);
+  EXPECT_EQ(ui::findWindow<Cal_file>(), nullptr);
+}
+
+TEST_F(SingleBeamFiles, ReportShowsOnlyEnabledLengthsAndTheVisibleLoad) {
+  ui::setFixedClock(QStringLiteral("2026-12-13"), QStringLiteral("09:30:00"));
+  clickCase(1, "1-2");
+  type("Text3", "2");
+  type("Text4", "4");
+  type("Text5", "9");  // disabled for 1-2: not in the report
+  w->Command1_Click();
+  w->Command4_Click();
+  ui::setFixedClock(QString(), QString());
+  const auto lines = reportLines();
+  ASSERT_EQ(lines.size(), 34u);
+  EXPECT_EQ(lines[2], QStringLiteral("工程名称： 工程一           梁编号：  LL1        2026-12-13 09:30:00"));
+  EXPECT_EQ(lines[6], QStringLiteral("     2、荷载受力形式：  1-2"));
+  EXPECT_EQ(lines[7], QStringLiteral("     3、计算模型基本参数：长  L =6 M a=2 M b=4 M"));
+  EXPECT_EQ(lines[8], QStringLiteral("     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN"));
+  EXPECT_EQ(lines[19], QStringLiteral("     1、支座反力       RA = Pd * b / L =62.4 KN"));
+  EXPECT_EQ(lines[32], QStringLiteral("     验算通过！"));
+}
+
+TEST_F(SingleBeamFiles, NegativeRelativeDeflectionStandsBetweenBars) {
+  type("Text6", "-100");
+  w->Command1_Click();
+  ASSERT_TRUE(text("Label29").rfind("1/-", 0) == 0) << text("Label29");
+  w->Command4_Click();
+  const auto lines = reportLines();
+  ASSERT_EQ(lines.size(), 34u);
+  EXPECT_EQ(lines[27], QStringLiteral("     5、相对挠度  v = fmax / L =|") + label("Label29")->text() + QStringLiteral("|"));
+}
+
+// A report pairs the fields with their own results: after an input of the calculation changes it
+// waits for the next calculation; the project name and beam mark do not count.
+TEST_F(SingleBeamFiles, ReportWaitsForACalculationAfterAnInputChanges) {
+  w->Command1_Click();
+  type("Text24", "工程三");
+  type("Text25", "LL9");
+  dialogs.messages.clear();
+  w->Command4_Click();
+  EXPECT_TRUE(dialogs.messages.empty());
+  ASSERT_NE(ui::findWindow<Cal_file>(), nullptr);
+
+  type("Text7", "40");
+  w->Command4_Click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral(" 单跨梁尚未进行验算！"));
+
+  type("Text7", "36");  // back to what was calculated
+  dialogs.messages.clear();
+  w->Command4_Click();
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  typeCombo("Combo9", "L/400");
+  w->Command4_Click();
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// ---- Printing, about, section picking, leaving -------------------------------------------------
+
+TEST_F(SingleBeamFiles, PrintAsksFirstWithNoAsDefault) {
+  w->Command3_Click();
+  EXPECT_EQ(dialogs.prints, 0);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("确定要打印此界面吗？"));
+  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+  EXPECT_EQ(dialogs.lastMessage().icon, ui::Icon::Question);
+  EXPECT_EQ(dialogs.lastMessage().defaultButton, ui::Answer::No);
+  dialogs.answers.push_back(ui::Answer::Yes);
+  w->Command3_Click();
+  EXPECT_EQ(dialogs.prints, 1);
+}
+
+int aboutOpened = 0;
+
+TEST_F(SingleBeamFiles, AboutLinkOpensTheAboutWindowThroughTheHook) {
+  SingleBeam_main::openAbout = nullptr;
+  w->Label65_Click();  // no hook: nothing happens
+  SingleBeam_main::openAbout = [] { ++aboutOpened; };
+  w->Label65_Click();
+  SingleBeam_main::openAbout = nullptr;
+  EXPECT_EQ(aboutOpened, 1);
+}
+
+TEST_F(SingleBeamFiles, IBeamPickedAndLeftAtOnceArrivesWithItsValues) {
+  pick("Combo7", "工字钢");
+  Section_Main* section = ui::findWindow<Section_Main>();
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->findChild<QLabel*>(QStringLiteral("Label106"))->text(),
+            QStringLiteral("正被单跨梁程序调用“工字钢” 仅能调整选定的类型"));
+  EXPECT_FALSE(combo("Combo10")->isEnabled());
+  section->Command2_Click();
+  EXPECT_EQ(text("Label25"), "工字钢：I20a");
+  EXPECT_EQ(text("Label34"), "工字钢");
+  EXPECT_EQ(static_cast<SectionPictureView*>(widget("Picture1"))->picture(), 3);
+  EXPECT_EQ(text("Text19"), " 2370");
+  EXPECT_EQ(w->input().Ix, 2370.0);
+  EXPECT_EQ(w->input().tw, 7.0);
+  EXPECT_EQ(w->input().tf, 11.4f);
+}
+
+// A tube carries shear in two walls. The doubling follows the section type, so it holds when the
+// wall text equals the one the box held, and when a saved tube project is opened again.
+TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
+  pick("Combo7", "矩形管");
+  ui::findWindow<Section_Main>()->Command2_Click();  // the tube of the load state, 120*80*6
+  EXPECT_EQ(text("Label34"), "不等边矩形管");
+  EXPECT_EQ(text("Text15"), "6");  // the text the box held already
+  EXPECT_EQ(w->input().tw, 12.0);
+
+  pick("Combo7", "矩形管");
+  Section_Main* section = ui::findWindow<Section_Main>();
+  section->findChild<QLineEdit*>(QStringLiteral("Text9"))->setText(QStringLiteral("150"));
+  section->findChild<QLineEdit*>(QStringLiteral("Text10"))->setText(QStringLiteral("150"));
+  section->findChild<QLineEdit*>(QStringLiteral("Text11"))->setText(QStringLiteral("10"));
+  section->Command2_Click();
+  EXPECT_EQ(text("Label34"), "等边矩形管");
+  EXPECT_EQ(static_cast<SectionPictureView*>(widget("Picture1"))->picture(), 5);
+  EXPECT_EQ(text("Text15"), "10");
+  EXPECT_EQ(w->input().tw, 20.0);
+  EXPECT_EQ(w->input().fv, 120);  // Q235 looked up for 20 mm
+
+  dialogs.savePaths.push_back(path("tube.kvr"));
+  w->Command5_Click();
+  reopen();
+  EXPECT_EQ(w->input().tw, 6.0);
+  dialogs.openPaths.push_back(path("tube.kvr"));
+  w->Command6_Click();
+  EXPECT_EQ(text("Combo7"), "");
+  EXPECT_EQ(w->input().tw, 20.0);
+  EXPECT_EQ(w->input().fv, 120);
+
+  pick("Combo7", "自定义");  // a typed section: the box holds the web as it is
+  EXPECT_EQ(w->input().tw, 10.0);
+  EXPECT_EQ(w->input().fv, 125);
+}
+
+TEST_F(SingleBeamFiles, ExitClosesAServingSectionWindowFirst) {
+  pick("Combo7", "H型钢");
+  ASSERT_NE(ui::findWindow<Section_Main>(), nullptr);
+  w->Command2_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui::findWindow<Section_Main>(), nullptr);
+  EXPECT_EQ(ui::findWindow<SingleBeam_main>(), nullptr);
+}
+
+TEST_F(SingleBeamFiles, ExitLeavesASectionWindowInFreeUseOpen) {
+  Section_Main* section = ui::openWindow<Section_Main>();
+  w->Command2_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui::findWindow<Section_Main>(), section);
+  EXPECT_TRUE(section->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace ostrel
