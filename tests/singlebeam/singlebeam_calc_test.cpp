@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         TotalsCase{"Negative_loads",
                    {-1.236, 0, 1.2, 1.4, -1.234, 0, 1.2, 1.4, 0, 0, 1.2, 1.4f},
                    {-1.23, -1.47, -1.22, -1.47, 0, 0}},
+        // 0.005 is added before scaling by 100, as written: 1.045 gives 1.04 and 0.145 gives 0.15
+        // (scaling first would give 1.05 and 0.14).
+        TotalsCase{"Half_up_as_written", {1.045, 0, 1, 1, 0.145, 0, 1, 1, 0, 0, 1, 1},
+                   {1.04, 1.04, 0.15, 0.15, 0, 0}},
         // A variable load is held in single precision: 0.005 is then a hair under and rounds down,
         // where a permanent 0.005 rounds up.
         TotalsCase{"Variable_load_in_single",
