@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "ui/form.h"
 
@@ -98,12 +101,13 @@ class Sketcher {
   }
 
   // The centroidal axes, dash-dotted, named at their ends.
-  void axes(QPointF centre, double halfWidth, double halfHeight) {
+  void axes(QPointF centre, double halfWidth, double halfHeight, bool xNamedLeft = false) {
     p_.setPen(QPen(QColor(150, 60, 60), 0.9, Qt::DashDotLine));
     p_.drawLine(QPointF(centre.x() - halfWidth, centre.y()), QPointF(centre.x() + halfWidth, centre.y()));
     p_.drawLine(QPointF(centre.x(), centre.y() - halfHeight), QPointF(centre.x(), centre.y() + halfHeight));
     p_.setPen(QColor(150, 60, 60));
-    p_.drawText(QRectF(centre.x() + halfWidth + 1, centre.y() - 7, 14, 14), Qt::AlignCenter, QStringLiteral("x"));
+    const double xAt = xNamedLeft ? centre.x() - halfWidth - 15 : centre.x() + halfWidth + 1;
+    p_.drawText(QRectF(xAt, centre.y() - 7, 14, 14), Qt::AlignCenter, QStringLiteral("x"));
     p_.drawText(QRectF(centre.x() - 7, centre.y() - halfHeight - 15, 14, 14), Qt::AlignCenter, QStringLiteral("y"));
   }
 
@@ -125,6 +129,48 @@ class Sketcher {
   }
 
   QPainter& p_;
+};
+
+// A table whose columns keep at least their contents' width and share any width left over in
+// proportion to it, so that wide tables stay readable and narrow ones fill their page.
+class SizeTableWidget final : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+  void fitColumns() {
+    resizeColumnsToContents();
+    natural_.clear();
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+      natural_.push_back(columnWidth(c) + 8);
+      total += natural_.back();
+    }
+    setMinimumWidth(total + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+    spread();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTableWidget::resizeEvent(event);
+    spread();
+  }
+
+ private:
+  void spread() {
+    int total = 0;
+    for (int w : natural_) total += w;
+    if (total == 0) return;
+    const double scale = std::max(1.0, static_cast<double>(viewport()->width()) / total);
+    int used = 0;
+    for (int c = 0; c + 1 < columnCount(); ++c) {
+      const int w = static_cast<int>(natural_[static_cast<std::size_t>(c)] * scale);
+      setColumnWidth(c, w);
+      used += w;
+    }
+    if (columnCount() > 0) setColumnWidth(columnCount() - 1, std::max(natural_.back(), viewport()->width() - used));
+  }
+
+  std::vector<int> natural_;
 };
 
 }  // namespace
@@ -186,8 +232,8 @@ void SketchWidget::paintEvent(QPaintEvent*) {
       s.leader(QPointF(box.right() - b * 0.12, box.top() + tf / 2),
                QPointF(box.right() - b * 0.04, box.top() - 12), rolled ? QStringLiteral("t2") : QStringLiteral("tf"));
       if (rolled)
-        s.leader(QPointF(c.x() - tw / 2 - tw * 0.4, box.bottom() - tf - tw * 0.4),
-                 QPointF(c.x() - b * 0.32, box.bottom() - tf - h * 0.12), QStringLiteral("r"));
+        s.leader(QPointF(c.x() - tw / 2 - tw * 0.35, box.bottom() - tf - tw * 0.35),
+                 QPointF(c.x() - b * 0.36, box.bottom() - tf - h * 0.2), QStringLiteral("r"));
       break;
     }
     case Sketch::SplitT: {
@@ -195,10 +241,11 @@ void SketchWidget::paintEvent(QPaintEvent*) {
       const QRectF box(c.x() - b / 2, c.y() - h / 2, b, h);
       s.section(plateShape(box, t1, t2, t1 * 1.3, false));
       const double cx = box.top() + h * 0.3;  // where the centroid of such a T lies
-      s.axes(QPointF(c.x(), cx), b / 2 + 8, h * 0.3 + 6);
+      // Cx runs down to the x axis on the right, so the axis is named at its left end.
+      s.axes(QPointF(c.x(), cx), b / 2 + 8, h * 0.3 + 6, true);
       s.across(box.left(), box.right(), box.bottom() + 16, QStringLiteral("B"), true);
-      s.along(box.top(), box.bottom(), box.left() - 12, QStringLiteral("h"));
-      s.along(box.top(), cx, box.right() + 6, QStringLiteral("Cx"), true);
+      s.along(box.top(), box.bottom(), box.left() - 22, QStringLiteral("h"));
+      s.along(box.top(), cx, box.right() + 12, QStringLiteral("Cx"), true);
       s.leader(QPointF(c.x() + t1 / 2, box.bottom() - h * 0.15),
                QPointF(c.x() + b * 0.2, box.bottom() - h * 0.05), QStringLiteral("t1"));
       s.leader(QPointF(box.left() + b * 0.12, box.top() + t2 / 2),
@@ -227,8 +274,8 @@ QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& obje
   sketchBox->addStretch(1);
   row->addLayout(sketchBox);
 
-  auto* table = new QTableWidget(static_cast<int>(page.rows.size()),
-                                 static_cast<int>(page.headers.size()), widget);
+  auto* table = new SizeTableWidget(static_cast<int>(page.rows.size()),
+                                    static_cast<int>(page.headers.size()), widget);
   table->setObjectName(objectName + QStringLiteral("_Table"));
   table->setAccessibleName(ui::q(page.title));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -246,8 +293,7 @@ QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& obje
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);  // reference data, never typed over
       table->setItem(r, c, item);
     }
-  table->resizeColumnsToContents();
-  table->horizontalHeader()->setStretchLastSection(true);
+  table->fitColumns();
   row->addWidget(table, 1);
   column->addLayout(row, 1);
 
