@@ -1,15 +1,41 @@
 #include "app/modules.h"
 
+#include "app/about_windows.h"
 #include "app/collect_frmAbout.h"
+#include "beam/beam_Form1.h"
+#include "section/Section_Main.h"
+#include "singlebeam/SingleBeam_main.h"
 #include "ui/windows.h"
 
 namespace ostrel {
+namespace {
+
+// Windows below the app layer cannot name the about windows; they reach them through these hooks.
+void connectAboutHooks() {
+  static const bool done = [] {
+    SingleBeam_main::openAbout = [] { ui::openWindow<SingleBeam_frmAbout>(); };
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
 
 std::function<void()> moduleOpener(Module m) {
+  connectAboutHooks();
   switch (m) {
     case Module::About: return [] { ui::openWindow<collect_frmAbout>(); };
-    default: return {};
+    case Module::Beam: return [] { ui::openWindow<beam_Form1>(); };
+    case Module::Section: return [] { ui::openWindow<Section_Main>(); };
+    case Module::SingleBeam: return [] { ui::openWindow<SingleBeam_main>(); };
+    case Module::Joint:
+    case Module::Anchor:
+    case Module::Foundation:
+    case Module::Evaluation:
+    case Module::CombinBeam:
+    case Module::SteelConcrete: break;
   }
+  return {};
 }
 
 }  // namespace ostrel

@@ -33,7 +33,7 @@ double guarded(double x) { return x == 0 ? 0.0001 : x; }
 
 void judge(BeamVerdict& v, bool fails) {
   v.failed = fails;
-  v.word = kVerdictOk;
+  v.word = kBeamVerdictOk;
   v.relation = " < ";
 }
 
@@ -56,8 +56,8 @@ bool readDeflectionLimit(std::string_view text, double& n) {
   return true;
 }
 
-bool readBeamInput(const BeamFieldTexts& t, int f, int fv, BeamInput& in) {
-  BeamInput read;
+bool readSimpleBeamInput(const BeamFieldTexts& t, int f, int fv, SimpleBeamInput& in) {
+  SimpleBeamInput read;
   if (!readDeflectionLimit(t.deflectionLimit, read.n)) return false;
   read.L = val(t.L);
   read.B = single(val(t.B));
@@ -78,7 +78,7 @@ bool readBeamInput(const BeamFieldTexts& t, int f, int fv, BeamInput& in) {
   return true;
 }
 
-BeamCheck checkBeam(const BeamInput& in) {
+BeamCheck checkBeam(const SimpleBeamInput& in) {
   BeamCheck check;
   check.input = in;
   if (in.gammaX == 0) return check;
@@ -113,7 +113,7 @@ BeamCheck checkBeam(const BeamInput& in) {
   if (anyFailed) {
     for (BeamVerdict* v : verdicts) {
       if (!v->failed) continue;
-      v->word = kVerdictFalse;
+      v->word = kBeamVerdictFalse;
       v->relation = " > ";
     }
   } else {
@@ -134,8 +134,8 @@ BeamCheck checkBeam(const BeamInput& in) {
 }
 
 BeamCheck checkBeam(const BeamFieldTexts& texts, int f, int fv) {
-  BeamInput in;
-  if (!readBeamInput(texts, f, fv, in)) return BeamCheck{};
+  SimpleBeamInput in;
+  if (!readSimpleBeamInput(texts, f, fv, in)) return BeamCheck{};
   return checkBeam(in);
 }
 

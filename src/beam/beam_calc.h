@@ -3,7 +3,7 @@
 //
 //   field texts (span, spacing, loads, factors, deflection limit, section properties, thicknesses)
 //     + the window's current f and fv
-//     -> readBeamInput: numbers by the leading-number reading, single precision where the check
+//     -> readSimpleBeamInput: numbers by the leading-number reading, single precision where the check
 //        keeps them so
 //     -> checkBeam: line loads, moment, shear, stresses, deflection, three verdicts with their
 //        relations, the three summary lines and the icon of the summary message
@@ -36,7 +36,7 @@ struct BeamFieldTexts {
   bool operator==(const BeamFieldTexts&) const = default;
 };
 
-struct BeamInput {
+struct SimpleBeamInput {
   double L = 0;
   float B = 0;
   double g = 0;
@@ -100,22 +100,22 @@ struct BeamResult {
 
 struct BeamCheck {
   BeamStatus status = BeamStatus::InputError;
-  BeamInput input;
+  SimpleBeamInput input;
   BeamResult result;
 };
 
 inline constexpr const char* kBeamSummaryTitle = "校核结果";
-inline constexpr const char* kVerdictOk = " ok! ";
-inline constexpr const char* kVerdictFalse = " false! ";
+inline constexpr const char* kBeamVerdictOk = " ok! ";
+inline constexpr const char* kBeamVerdictFalse = " false! ";
 
 // The deflection limit n read from the limit text from its third character on ("1/250" -> 250).
 // Fails for a text of fewer than two characters.
 bool readDeflectionLimit(std::string_view text, double& n);
 
 // Reads the field texts; fails only where the deflection limit text is too short.
-bool readBeamInput(const BeamFieldTexts& texts, int f, int fv, BeamInput& input);
+bool readSimpleBeamInput(const BeamFieldTexts& texts, int f, int fv, SimpleBeamInput& input);
 
-BeamCheck checkBeam(const BeamInput& input);
+BeamCheck checkBeam(const SimpleBeamInput& input);
 // Reads and checks in one step: what the check button runs.
 BeamCheck checkBeam(const BeamFieldTexts& texts, int f, int fv);
 

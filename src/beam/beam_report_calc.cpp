@@ -16,7 +16,7 @@ std::string num(float x) { return signedText(x); }
 
 }  // namespace
 
-std::string buildBeamReport(const BeamReportContext& c, const BeamInput& in, const BeamResult& r) {
+std::string buildBeamReport(const BeamReportContext& c, const SimpleBeamInput& in, const BeamResult& r) {
   const std::string S3 = blanks(3);
   const std::string S5 = blanks(5);
   const std::string S10 = blanks(10);

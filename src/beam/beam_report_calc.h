@@ -21,7 +21,7 @@ struct BeamReportContext {
 };
 
 // The 42 lines of the report joined by carriage returns (none after the last).
-std::string buildBeamReport(const BeamReportContext& context, const BeamInput& input, const BeamResult& result);
+std::string buildBeamReport(const BeamReportContext& context, const SimpleBeamInput& input, const BeamResult& result);
 
 // The project record: the texts of the window's controls, unchanged, in the order they are saved.
 struct BeamRecordFields {

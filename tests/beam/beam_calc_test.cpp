@@ -129,15 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Which relation and verdict each check shows, from inputs that put σ, τ or r exactly on its limit.
 struct RelationCase {
   const char* name;
-  std::function<void(BeamInput&)> adjust;
+  std::function<void(SimpleBeamInput&)> adjust;
   const char* bending;
   const char* shear;
   const char* deflection;
 };
 
-BeamInput defaultInput() {
-  BeamInput in;
-  EXPECT_TRUE(readBeamInput(defaultTexts(), 215, 125, in));
+SimpleBeamInput defaultInput() {
+  SimpleBeamInput in;
+  EXPECT_TRUE(readSimpleBeamInput(defaultTexts(), 215, 125, in));
   return in;
 }
 
@@ -145,7 +145,7 @@ class Relations : public ::testing::TestWithParam<RelationCase> {};
 
 TEST_P(Relations, FollowTheFailingChecks) {
   const RelationCase& c = GetParam();
-  BeamInput in = defaultInput();
+  SimpleBeamInput in = defaultInput();
   c.adjust(in);
   const BeamCheck check = checkBeam(in);
   ASSERT_EQ(check.status, BeamStatus::Ok);
@@ -157,7 +157,7 @@ TEST_P(Relations, FollowTheFailingChecks) {
 }
 
 // Mmax is 88.6 with the defaults: Wx 443 and γx 1 give σ = 200 exactly.
-void sigmaOf200(BeamInput& in) {
+void sigmaOf200(SimpleBeamInput& in) {
   in.Wx = 443;
   in.gammaX = 1;
   in.f = 200;
@@ -166,24 +166,24 @@ void sigmaOf200(BeamInput& in) {
 INSTANTIATE_TEST_SUITE_P(
     Checks, Relations,
     ::testing::Values(
-        RelationCase{"allBelow", [](BeamInput&) {}, " <  ok! ", " <  ok! ", " <  ok! "},
+        RelationCase{"allBelow", [](SimpleBeamInput&) {}, " <  ok! ", " <  ok! ", " <  ok! "},
         RelationCase{"sigmaEqualsF", sigmaOf200, " =  ok! ", " <  ok! ", " <  ok! "},
         RelationCase{"sigmaEqualsFWithShearFailing",
-                     [](BeamInput& in) {
+                     [](SimpleBeamInput& in) {
                        sigmaOf200(in);
                        in.fv = 31;
                      },
                      " <  ok! ", " >  false! ", " <  ok! "},
-        RelationCase{"rEqualsN", [](BeamInput& in) { in.n = 533.8; }, " <  ok! ", " <  ok! ", " =  ok! "},
+        RelationCase{"rEqualsN", [](SimpleBeamInput& in) { in.n = 533.8; }, " <  ok! ", " <  ok! ", " =  ok! "},
         RelationCase{"tauAndREqual",
-                     [](BeamInput& in) {
+                     [](SimpleBeamInput& in) {
                        in.n = 533.8;
                        in.fv = 0;
                        in.Sx = 0;  // τ = 0 = fv
                      },
                      " <  ok! ", " =  ok! ", " =  ok! "},
         RelationCase{"allFail",
-                     [](BeamInput& in) {
+                     [](SimpleBeamInput& in) {
                        in.f = 100;
                        in.fv = 30;
                        in.n = 600;

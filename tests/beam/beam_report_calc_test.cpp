@@ -86,7 +86,7 @@ TEST_F(BeamReport, DefaultsLineByLine) {
 }
 
 TEST_F(BeamReport, ShowsGuardedValuesAndTheFailedVerdict) {
-  BeamInput in = check.input;
+  SimpleBeamInput in = check.input;
   in.Wx = 0;
   in.tw = 0;
   const BeamCheck guarded = checkBeam(in);
