@@ -18,7 +18,10 @@ namespace ostrel {
 
 class SingleBeamWindow : public ::testing::Test {
  protected:
-  void SetUp() override { w = ui::openWindow<SingleBeam_main>(); }
+  void SetUp() override {
+    closeAll();  // every test starts from a window in its load state
+    w = ui::openWindow<SingleBeam_main>();
+  }
 
   void TearDown() override { closeAll(); }
 

@@ -1,4 +1,5 @@
 // The single-span beam window: start state, case choice, loads, calculation and awkward input.
+#include <QFocusEvent>
 #include <QRegularExpression>
 
 #include "singlebeam/beamcase_drawing.h"
@@ -180,6 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{"SumAndPatchBothFail", "1-9", "6", "1", "3", "3", 2},
                       GeometryCase{"EnabledBoxEmptyChecksNothing", "1-3", "6", "", "", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SingleBeamWindow, OnlyFocusMovingToAnotherControlRaisesTheWarning) {
+  type("Text1", "1-2");
+  type("Text3", "2");
+  type("Text4", "3");
+  dialogs.messages.clear();
+  QFocusEvent toWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(edit("Text4"), &toWindow);  // a message box or another window came up
+  EXPECT_TRUE(dialogs.messages.empty());
+  QFocusEvent toControl(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(edit("Text4"), &toControl);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
 
 // ---- Loads ---------------------------------------------------------------------------------------
 
