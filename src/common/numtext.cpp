@@ -1,10 +1,9 @@
 #include "common/numtext.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <system_error>
 #include <string>
 
 namespace ostrel {
@@ -56,7 +55,7 @@ double val(std::string_view text) {
   std::string number = mantissa;
   // "1E" and "1E-" read as 1: an exponent without digits is no exponent.
   if (!exponent.empty() && exponent != "-") {
-    // Keep the exponent within what strtod can take; the value overflows or underflows anyway.
+    // Keep the exponent short; such a value overflows or underflows anyway.
     std::string digits = exponent[0] == '-' ? exponent.substr(1) : exponent;
     size_t firstNonZero = digits.find_first_not_of('0');
     digits = firstNonZero == std::string::npos ? "0" : digits.substr(firstNonZero);
@@ -65,9 +64,11 @@ double val(std::string_view text) {
     if (exponent[0] == '-') number += '-';
     number += digits;
   }
-  errno = 0;
-  double x = std::strtod(number.c_str(), nullptr);
-  if (!isFiniteNumber(x) || (errno == ERANGE && std::fabs(x) > 1.0)) return 0.0;
+  // from_chars, unlike strtod, ignores the C locale (Qt sets it from the environment): "." is the
+  // decimal point whatever the machine's language. Out of range either way reads 0.
+  double x = 0.0;
+  const auto res = std::from_chars(number.data(), number.data() + number.size(), x, std::chars_format::general);
+  if (res.ec != std::errc() || !isFiniteNumber(x)) return 0.0;
   return negative ? -x : x;
 }
 
@@ -106,8 +107,8 @@ Decimal decimalOf(double x, int maxDigits) {
   auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
   Decimal shortest = decompose(buf, res.ptr);
   if (static_cast<int>(shortest.digits.size()) <= maxDigits) return shortest;
-  int n = std::snprintf(buf, sizeof buf, "%.*e", maxDigits - 1, x);
-  return decompose(buf, buf + n);
+  res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, maxDigits - 1);
+  return decompose(buf, res.ptr);
 }
 
 Decimal decimalOf(float x, int maxDigits) {
@@ -115,8 +116,8 @@ Decimal decimalOf(float x, int maxDigits) {
   auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
   Decimal shortest = decompose(buf, res.ptr);
   if (static_cast<int>(shortest.digits.size()) <= maxDigits) return shortest;
-  int n = std::snprintf(buf, sizeof buf, "%.*e", maxDigits - 1, static_cast<double>(x));
-  return decompose(buf, buf + n);
+  res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, maxDigits - 1);
+  return decompose(buf, res.ptr);
 }
 
 // Writes |x| from its decimal form. leadingZero: "0.5" (plain) or ".5" (blank-signed).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -98,6 +99,32 @@ TEST(NumberText, TextsReadBackAsTheirValue) {
     EXPECT_EQ(val(plainText(x)), x) << plainText(x);
     EXPECT_EQ(val(signedText(x)), x) << signedText(x);
   }
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// Qt sets the C locale from the environment; a comma-decimal locale must not change how numbers
+// are read or written.
+TEST(NumberText, IndependentOfTheCLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  bool switched = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+    if (std::setlocale(LC_NUMERIC, name)) {
+      switched = true;
+      break;
+    }
+  }
+  EXPECT_EQ(val("12.5"), 12.5);
+  EXPECT_EQ(plainText(131.59), "131.59");
+  EXPECT_EQ(signedText(0.5f), " .5");
+  EXPECT_EQ(plainText(1.5e15), "1.5E+15");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  if (!switched) GTEST_SKIP() << "no comma-decimal locale installed here";
 }
 
 }  // namespace
