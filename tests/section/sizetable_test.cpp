@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <functional>
@@ -136,6 +137,7 @@ struct Window {
   const char16_t* exitText;
   const char* printButton;
   bool exitIsDefault;
+  bool exitIsCancel;
 };
 
 const char* const kWindowNames[] = {"RectTubes", "RoundTubes", "WeldedH", "HotRolledH"};
@@ -181,21 +183,30 @@ TEST_P(AnyTableWindow, ExitClosesAndUnloadsTheWindow) {
   EXPECT_TRUE(fake.messages.empty());
 }
 
+TEST_P(AnyTableWindow, EscLeavesOnlyWhereExitIsTheCancelButton) {
+  const auto& c = GetParam();
+  QPointer<QWidget> w = c.open();
+  for (auto* shortcut : w->findChildren<QShortcut*>())
+    if (shortcut->key() == QKeySequence(Qt::Key_Escape)) emit shortcut->activated();
+  settle();
+  EXPECT_EQ(w.isNull(), c.exitIsCancel);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SizeTables, AnyTableWindow,
     ::testing::Values(
         Window{"Section_Tabel", [] { return ui::openWindow<Section_Tabel>(); },
                [] { return ui::findWindow<Section_Tabel>(); }, u"矩形管规格表", "Command1",
-               u"退  出 &E", "Command2", true},
+               u"退  出 &E", "Command2", true, true},
         Window{"Section_Tabel2", [] { return ui::openWindow<Section_Tabel2>(); },
                [] { return ui::findWindow<Section_Tabel2>(); }, u"圆钢管通用规格表", "Command3",
-               u"退   出 &E", "Command4", true},
+               u"退   出 &E", "Command4", true, true},
         Window{"Section_Tabel3", [] { return ui::openWindow<Section_Tabel3>(); },
                [] { return ui::findWindow<Section_Tabel3>(); }, u"高频H型钢规格表", "Command1",
-               u"退  出 &E", "Command2", true},
+               u"退  出 &E", "Command2", true, false},
         Window{"Section_热轧H型钢", [] { return ui::openWindow<Section_热轧H型钢>(); },
                [] { return ui::findWindow<Section_热轧H型钢>(); }, u"热轧H型钢和剖分T型钢规格",
-               "Command3", u"退 出 &E", "Command4", false}),
+               "Command3", u"退 出 &E", "Command4", false, false}),
     [](const auto& info) { return std::string(kWindowNames[info.index]); });
 
 // ---- fixed texts and contents -------------------------------------------------------------------
