@@ -313,11 +313,19 @@ TEST_F(SingleBeamWindow, UnfinishedItemIsAnnouncedBeforeTheResult) {
 
 // Whatever is typed, nothing non-finite reaches a label or a message; where the check has no result
 // the window says so and keeps the previous results.
-TEST_F(SingleBeamWindow, AnyTextInAnyFieldGivesFiniteResultsOrTheInputError) {
+class AnyText : public SingleBeamWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AnyText, InAnyFieldGivesFiniteResultsOrTheInputError) {
   const QRegularExpression nonFinite(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
-  const char* fields[] = {"Text2",  "Text6",  "Text7",  "Text16", "Text8",  "Text19", "Text20",
-                          "Text21", "Text22", "Text23", "Text15", "Combo1", "Combo2", "Combo8"};
+  const char* fields[] = {"Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text16", "Text8",
+                          "Text9",  "Text10", "Text17", "Text11", "Text12", "Text13", "Text18", "Text14",
+                          "Text19", "Text20", "Text21", "Text22", "Text23", "Text15", "Combo1", "Combo2",
+                          "Combo3", "Combo4", "Combo5", "Combo6", "Combo8", "Combo9"};
   const char* junk[] = {"", "0", "-7.5", "1e300", "-1e300", "1e-300", "abc", "1E", "3..5", "ｘ"};
+  type("Text1", GetParam());
+  type("Text3", "2");
+  type("Text4", "4");
+  type("Text5", "1.5");
   // Sections are typed in the custom mode; the boxes are locked otherwise.
   pick("Combo7", "自定义");
   for (const char* field : fields) {
@@ -352,6 +360,13 @@ TEST_F(SingleBeamWindow, AnyTextInAnyFieldGivesFiniteResultsOrTheInputError) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnyText, ::testing::Values("1-1", "1-4", "1-9", "2-10", "3-5", "3-14", "4-3", "4-12"),
+                         [](const auto& info) {
+                           std::string name = std::string("Case_") + info.param;
+                           name[name.find('-')] = '_';
+                           return name;
+                         });
 
 TEST_F(SingleBeamWindow, StrengthOutOfRangeKeepsTheStrengthAndSaysSo) {
   pick("Combo7", "自定义");
