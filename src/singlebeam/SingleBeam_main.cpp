@@ -56,10 +56,13 @@ void setFieldBackground(QLineEdit* edit, bool active) {
 SingleBeam_main::SingleBeam_main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("SingleBeam_main"));
   setWindowTitle(kTitle);
-  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  // A fixed border without a maximize button, like the other calculators.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   buildForm();
   fillCaseLists();
   ui::installStatusBar(*this, kEdition, kTitle);
+  setFixedSize(minimumSizeHint());
   connectEvents();
   load();
 }
