@@ -242,9 +242,9 @@ struct CalcCase {
   Icon icon;
 };
 
-class Calculation : public SingleBeamWindow, public ::testing::WithParamInterface<CalcCase> {};
+class CalculationShown : public SingleBeamWindow, public ::testing::WithParamInterface<CalcCase> {};
 
-TEST_P(Calculation, WritesEveryResultVerdictColourAndMessage) {
+TEST_P(CalculationShown, WritesEveryResultVerdictColourAndMessage) {
   const CalcCase& c = GetParam();
   if (c.kind != 1) {
     pick("Combo11", c.kind == 4 ? "悬臂梁" : "两端固定梁");
@@ -272,7 +272,7 @@ TEST_P(Calculation, WritesEveryResultVerdictColourAndMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StartingValues, Calculation,
+    StartingValues, CalculationShown,
     ::testing::Values(
         CalcCase{"Simple_1_1_AllPass",
                  1,
