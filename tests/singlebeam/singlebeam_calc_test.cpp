@@ -327,6 +327,12 @@ TEST(Check, ValuesBeyondRangeAreAnInputError) {
          in.key = "1-2";
          in.lengths.L = 1e-320;
        }},
+      {"negative_under_the_root",
+       [](BeamInput& in) {
+         in.key = "1-2";
+         in.lengths.a = -3;
+         in.lengths.b = 1;
+       }},
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.name);
