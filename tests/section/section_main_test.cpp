@@ -16,9 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "section/Section_HotRolledH.h"
 #include "section/Section_Main.h"
+#include "section/Section_Tabel.h"
+#include "section/Section_Tabel2.h"
+#include "section/Section_Tabel3.h"
+#include "section/section_picker.h"
 #include "support/fake_dialogs.h"
 #include "ui/clock.h"
+#include "ui/windows.h"
 
 namespace ostrel {
 namespace {
@@ -382,6 +388,39 @@ TEST_F(SectionMainTest, LinksLightUpUnderTheMouseAndFadeOverTheirFrame) {
   w->Frame4_MouseMove();
   EXPECT_EQ(label("Label117")->palette().color(QPalette::Window), face);
   EXPECT_EQ(label("Label118")->palette().color(QPalette::Window), face);
+}
+
+TEST_F(SectionMainTest, SizeTablesOpenFromTheirPicturesAndLinks) {
+  w->Label117_Click();
+  w->Label118_Click();
+  w->Picture6_Click();
+  selectTab(QStringLiteral("JSteel"));
+  qobject_cast<SectionPictureBox*>(widget("Picture9"))->clicked();
+  ASSERT_NE(ui::findWindow<Section_Tabel3>(), nullptr);
+  ASSERT_NE(ui::findWindow<Section_热轧H型钢>(), nullptr);
+  ASSERT_NE(ui::findWindow<Section_Tabel2>(), nullptr);
+  ASSERT_NE(ui::findWindow<Section_Tabel>(), nullptr);
+  EXPECT_TRUE(ui::findWindow<Section_Tabel>()->isVisible());
+
+  // The tube table stays beside its own tab only; the others stay open wherever the user goes.
+  selectTab(QStringLiteral("JSteel"));
+  EXPECT_TRUE(ui::findWindow<Section_Tabel>()->isVisible());
+  selectTab(QStringLiteral("CSteel"));
+  EXPECT_FALSE(ui::findWindow<Section_Tabel>()->isVisible());
+  EXPECT_TRUE(ui::findWindow<Section_Tabel2>()->isVisible());
+  EXPECT_TRUE(ui::findWindow<Section_Tabel3>()->isVisible());
+
+  // Entering picking mode, even for the tube itself, hides it too.
+  selectTab(QStringLiteral("JSteel"));
+  ui::findWindow<Section_Tabel>()->show();
+  w->setNotice(pickerNotice(PickerCaller::SimplySupportedBeam, PickedKind::RectTube));
+  EXPECT_FALSE(ui::findWindow<Section_Tabel>()->isVisible());
+
+  ui::findWindow<Section_Tabel>()->close();
+  ui::findWindow<Section_Tabel2>()->close();
+  ui::findWindow<Section_Tabel3>()->close();
+  ui::findWindow<Section_热轧H型钢>()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
