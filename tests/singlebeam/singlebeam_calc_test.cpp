@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace ostrel {
@@ -345,5 +346,37 @@ TEST(Check, ValuesBeyondRangeAreAnInputError) {
   }
 }
 
+// Every case with awkward lengths and loads: either an input error, or results that are all numbers
+// (the number texts would hide a non-finite value as 0).
+TEST(Check, AwkwardInputGivesNumbersOrAnInputError) {
+  const double lengths[] = {0.0001, -5, 1e300, 1e-300, 6};
+  const double loads[] = {0, -1, 1e300};
+  int calculated = 0, refused = 0;
+  for (const BeamCase& bc : beamCases()) {
+    for (double len : lengths) {
+      for (double load : loads) {
+        SCOPED_TRACE(bc.key + " length " + std::to_string(len) + " load " + std::to_string(load));
+        BeamInput in = startingValues();
+        in.key = bc.key;
+        in.kind = static_cast<int>(bc.kind);
+        in.lengths = {6, len, len, len};
+        in.totals = {load, load, load, load, load, load};
+        EXPECT_LE(CheckGeometry(bc.key, in.lengths, {}).size(), 2u);
+        const Calculation c = calculate(in);
+        if (!c.ok) {
+          ++refused;
+          continue;
+        }
+        ++calculated;
+        const BeamCheckResult& r = c.result;
+        for (double v : {r.forces.RA, r.forces.RB, r.forces.Mmax, r.sigmaMax, r.tauA, r.tauB,
+                         r.tauMax, r.fmax, static_cast<double>(r.r)})
+          EXPECT_TRUE(std::isfinite(v)) << v;
+      }
+    }
+  }
+  EXPECT_GT(calculated, 0);
+  EXPECT_GT(refused, 0);
+}
 }  // namespace
 }  // namespace ostrel
