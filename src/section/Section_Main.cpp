@@ -158,6 +158,10 @@ void Section_Main::buildForm() {
 
 void Section_Main::connectEvents() {
   connect(TabStrip1_, &QTabBar::currentChanged, this, &Section_Main::TabStrip1_Click);
+  // A click on the tab already selected applies it again (currentChanged stays silent then).
+  connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index == TabStrip1_->currentIndex()) TabStrip1_Click();
+  });
   connect(Command1_, &QPushButton::clicked, this, &Section_Main::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Section_Main::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Section_Main::Command3_Click);

@@ -131,6 +131,11 @@ QWidget* Section_Main::buildHTab() {
 
 void Section_Main::connectHTab() {
   connect(TabStrip2_, &QTabBar::currentChanged, this, &Section_Main::TabStrip2_Click);
+  // After a caller's unsymmetric designation the layout and the selected tab differ: clicking the
+  // selected "对称截面" must still switch the layout.
+  connect(TabStrip2_, &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index == TabStrip2_->currentIndex()) TabStrip2_Click();
+  });
   connect(text(2), &QLineEdit::textChanged, this, &Section_Main::Text2_Change);
   connect(text(4), &QLineEdit::textChanged, this, &Section_Main::Text4_Change);
   connect(Label117_, &ui::LinkLabel::clicked, this, &Section_Main::Label117_Click);

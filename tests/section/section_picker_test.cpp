@@ -155,13 +155,28 @@ TEST_F(PickerTest, UnsymmetricHRoundTripsItsDesignation) {
   EXPECT_EQ(window()->findChild<QTabBar*>(QStringLiteral("TabStrip2"))->currentIndex(), 0);
   EXPECT_EQ(label("Label18")->text(), QStringLiteral("   Wx："));
   // Switching to the unsymmetric tab keeps the caller's flange 2.
-  window()->findChild<QTabBar*>(QStringLiteral("TabStrip2"))->setCurrentIndex(1);
+  auto* layouts = window()->findChild<QTabBar*>(QStringLiteral("TabStrip2"));
+  layouts->setCurrentIndex(1);
   EXPECT_EQ(edit("Text7")->text(), QStringLiteral("180"));
+  EXPECT_EQ(label("Label18")->text(), QStringLiteral("Wxmax："));
   leave();
   expectCaller(*beam, {{"Label25", QStringLiteral("H型钢：400*250*(180)*8*12*(10)")},
                        {"Label34", QStringLiteral("不对称H型钢")}, {"Text15", QStringLiteral("8")},
                        {"Text23", QStringLiteral("12")}, {"Text19", QString()}});
   EXPECT_EQ(beam->picture, kPictureUnsymmetricH);
+}
+
+TEST_F(PickerTest, ClickingTheSelectedSymmetricTabLeavesAnUnsymmetricPrefill) {
+  beam->setDesignation(QStringLiteral("H型钢：400*250*(180)*8*12*(10)"));
+  open(PickedKind::HSection);
+  auto* layouts = window()->findChild<QTabBar*>(QStringLiteral("TabStrip2"));
+  ASSERT_EQ(layouts->currentIndex(), 0);
+  emit layouts->tabBarClicked(0);
+  EXPECT_TRUE(window()->hSymmetric());
+  EXPECT_TRUE(edit("Text7")->isHidden());
+  EXPECT_EQ(edit("Text7")->text(), QStringLiteral("250"));
+  leave();
+  EXPECT_EQ(beam->text("Label25"), QStringLiteral("H型钢：400*250*8*12"));
 }
 
 TEST_F(PickerTest, DesignationOfAnotherKindIsNotPrefilled) {
