@@ -106,9 +106,9 @@ struct CaseDrawing {
 };
 
 // ---- The case table --------------------------------------------------------------------------
-// Display texts of the four results. Where a result has alternative texts (chosen by the lengths or
-// by the parity of N, or the governing support moment of a fixed end), all of them are listed, the
-// primary one first; the text a calculation actually used comes back in CaseForces/CaseDeflection.
+// Display texts of the four results. Where a result has alternative texts (chosen by the lengths, by
+// the parity of N, or by which moment governs a beam with a fixed end), all of them are listed; the
+// text a calculation actually used comes back in CaseForces/CaseDeflection.
 struct FormulaTexts {
   std::string ra;
   std::string rb;
