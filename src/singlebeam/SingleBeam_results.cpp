@@ -220,10 +220,10 @@ void SingleBeam_main::Command4_Click() {
       buildSingleBeamReport(currentFields(), result_, ui::s(ui::currentDateText()), ui::s(ui::currentTimeText())));
 }
 
-void SingleBeam_main::Command5_Click() { ui::saveProject(buildSingleBeamRecord(currentFields())); }
+void SingleBeam_main::Command5_Click() { ui::saveProject(buildSingleBeamRecord(currentFields()), 2); }
 
 void SingleBeam_main::Command6_Click() {
-  const auto fields = ui::openTaggedProject(kSingleBeamRecordFields, kSingleBeamTag);
+  const auto fields = ui::openTaggedProject(kSingleBeamRecordFields, kSingleBeamTag, 2);
   if (!fields) return;
   for (size_t i = 0; i < kSingleBeamRecordControls.size(); ++i)
     restoreField(kSingleBeamRecordControls[i], recordField(*fields, static_cast<int>(i) + 1));

@@ -36,8 +36,8 @@ bool writeTextFile(const QString& path, const std::string& utf8) {
   return file.commit();
 }
 
-bool saveProject(const std::string& recordUtf8) {
-  const QString path = dialogs().saveFileName(kProjectFilter, 1);
+bool saveProject(const std::string& recordUtf8, int filterIndex) {
+  const QString path = dialogs().saveFileName(kProjectFilter, filterIndex);
   if (path.isEmpty()) return false;
   if (QFileInfo::exists(path)) {
     const Answer a = dialogs().message(path + QStringLiteral(" 文件已经存在，是否覆盖？"), QStringLiteral("注意"),
@@ -48,8 +48,8 @@ bool saveProject(const std::string& recordUtf8) {
 }
 
 std::optional<std::vector<std::string>> openProject(
-    const std::function<bool(const std::vector<std::string>&)>& identify, int maxFields) {
-  const QString path = dialogs().openFileName(kProjectFilter, 1);
+    const std::function<bool(const std::vector<std::string>&)>& identify, int maxFields, int filterIndex) {
+  const QString path = dialogs().openFileName(kProjectFilter, filterIndex);
   if (path.isEmpty()) return std::nullopt;
   const auto text = readTextFile(path);
   if (!text || text->empty()) return std::nullopt;
@@ -63,9 +63,9 @@ std::optional<std::vector<std::string>> openProject(
   return fields;
 }
 
-std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const std::string& tag) {
+std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const std::string& tag, int filterIndex) {
   return openProject([&](const std::vector<std::string>& f) { return recordHasTag(f, tagIndex, tag); },
-                     kMaxRecordFields);
+                     kMaxRecordFields, filterIndex);
 }
 
 bool saveCalcFile(const std::string& reportUtf8) {

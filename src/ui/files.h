@@ -22,15 +22,16 @@ bool writeTextFile(const QString& path, const std::string& utf8);
 
 // Save project: record built by the caller before any dialog; dialog; overwrite question (No ends);
 // write. Returns true when the file was written.
-bool saveProject(const std::string& recordUtf8);
+// filterIndex: the filter the dialog starts on (some windows name 2; the filter has one type).
+bool saveProject(const std::string& recordUtf8, int filterIndex = 1);
 
 // Open project: dialog, read, split (at most maxFields), identify. On a mismatch shows
 // "打开的文件与本子程序不匹配！" and returns nothing; a cancel or damaged file returns nothing silently.
 // The fields are numbered from 1 (see common/records.h).
 std::optional<std::vector<std::string>> openProject(
-    const std::function<bool(const std::vector<std::string>&)>& identify, int maxFields);
+    const std::function<bool(const std::vector<std::string>&)>& identify, int maxFields, int filterIndex = 1);
 // Tagged modules: the tag is the last field (position tagIndex).
-std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const std::string& tag);
+std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const std::string& tag, int filterIndex = 1);
 
 // Save calculation file: dialog, overwrite question (Yes default), write the text and CR LF.
 bool saveCalcFile(const std::string& reportUtf8);

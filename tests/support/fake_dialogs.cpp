@@ -15,16 +15,18 @@ Answer FakeDialogs::message(const QString& text, const QString& title, Buttons b
   return a;
 }
 
-QString FakeDialogs::openFileName(const QString& filter, int) {
+QString FakeDialogs::openFileName(const QString& filter, int index) {
   fileFilters.push_back(filter);
+  fileFilterIndexes.push_back(index);
   if (openPaths.empty()) return QString();
   QString p = openPaths.front();
   openPaths.pop_front();
   return p;
 }
 
-QString FakeDialogs::saveFileName(const QString& filter, int) {
+QString FakeDialogs::saveFileName(const QString& filter, int index) {
   fileFilters.push_back(filter);
+  fileFilterIndexes.push_back(index);
   if (savePaths.empty()) return QString();
   QString p = savePaths.front();
   savePaths.pop_front();

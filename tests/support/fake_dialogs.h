@@ -37,6 +37,7 @@ class FakeDialogs final : public Dialogs {
 
   std::vector<RecordedMessage> messages;
   std::vector<QString> fileFilters;
+  std::vector<int> fileFilterIndexes;
   std::vector<QString> opened;
   int prints = 0;
 
