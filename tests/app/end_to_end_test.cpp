@@ -1,0 +1,103 @@
+// From the launcher as a user works: open a calculator, change inputs, check, save the project,
+// close, open the calculator again (defaults), reopen the project, and compare.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/collect_Form1.h"
+#include "beam/beam_Form1.h"
+#include "section/Section_Main.h"
+#include "singlebeam/SingleBeam_main.h"
+#include "support/fake_dialogs.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+namespace {
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+template <class W>
+QString text(W* w, const char* name) {
+  if (auto* e = w->template findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
+  if (auto* l = w->template findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+  return QStringLiteral("<missing>");
+}
+
+class FromTheLauncher : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    settle();
+  }
+  ui::FakeDialogs fake;
+  collect_Form1 launcher;
+  QTemporaryDir dir;
+  void click(const char* name) { launcher.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+};
+
+TEST_F(FromTheLauncher, SimplySupportedBeamProjectRoundTrip) {
+  click("Command1");
+  beam_Form1* beam = ui::findWindow<beam_Form1>();
+  ASSERT_NE(beam, nullptr);
+  beam->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("7.5"));
+  // The same button again brings the same window with its inputs.
+  click("Command1");
+  EXPECT_EQ(ui::findWindow<beam_Form1>(), beam);
+  EXPECT_EQ(text(beam, "Text1"), QStringLiteral("7.5"));
+
+  beam->Command1_Click();
+  const QString checkedMoment = text(beam, "Label19");
+  EXPECT_EQ(checkedMoment, QStringLiteral("138.44"));  // 7.5·(7.5·((0.01·40.85·1.2 + 19.2)/8)), truncated
+  const QString path = dir.filePath(QStringLiteral("beam.kvr"));
+  fake.savePaths.push_back(path);
+  beam->Command6_Click();
+  beam->close();
+  settle();
+  ASSERT_EQ(ui::findWindow<beam_Form1>(), nullptr);
+
+  click("Command1");
+  beam = ui::findWindow<beam_Form1>();
+  ASSERT_NE(beam, nullptr);
+  EXPECT_EQ(text(beam, "Text1"), QStringLiteral("6"));  // loaded afresh with its defaults
+  fake.openPaths.push_back(path);
+  beam->Command7_Click();
+  EXPECT_EQ(text(beam, "Text1"), QStringLiteral("7.5"));
+  beam->Command1_Click();
+  EXPECT_EQ(text(beam, "Label19"), checkedMoment);
+}
+
+TEST_F(FromTheLauncher, SingleSpanBeamRefusesASimplySupportedBeamProject) {
+  click("Command1");
+  const QString path = dir.filePath(QStringLiteral("sb.kvr"));
+  fake.savePaths.push_back(path);
+  ui::findWindow<beam_Form1>()->Command6_Click();
+
+  click("Command7");
+  SingleBeam_main* single = ui::findWindow<SingleBeam_main>();
+  ASSERT_NE(single, nullptr);
+  fake.openPaths.push_back(path);
+  const size_t before = fake.messages.size();
+  single->Command6_Click();
+  ASSERT_EQ(fake.messages.size(), before + 1);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+}
+
+TEST_F(FromTheLauncher, SectionWindowOpensOnceFromButtonMenuAndToolbar) {
+  click("Command2");
+  Section_Main* section = ui::findWindow<Section_Main>();
+  ASSERT_NE(section, nullptr);
+  launcher.Toolbar1_ButtonClick(QStringLiteral("Section"));
+  EXPECT_EQ(ui::findWindow<Section_Main>(), section);
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("Section_Main")) ++count;
+  EXPECT_EQ(count, 1);
+}
+
+}  // namespace
+}  // namespace ostrel
