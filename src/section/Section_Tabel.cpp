@@ -1,52 +1,10 @@
 #include "section/Section_Tabel.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "section/sizetable_drawing.h"
-#include "ui/files.h"
-#include "ui/form.h"
-
 namespace ostrel {
 
-Section_Tabel::Section_Tabel(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("Section_Tabel"));
-  buildForm();
-  connectEvents();
-}
-
-void Section_Tabel::buildForm() {
-  setWindowTitle(QStringLiteral("矩形管规格表"));
-  resize(860, 640);
-  auto* column = new QVBoxLayout(this);
-  column->addWidget(size_table_view::buildPage(sizeTablePages(SizeTable::RectTube).front(),
-                                               size_table_view::Sketch::RectTube,
-                                               QStringLiteral("Picture1"), this),
-                    1);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  Command2_ = new QPushButton(QStringLiteral("界面打印&P"), this);
-  Command2_->setObjectName(QStringLiteral("Command2"));
-  Command1_ = new QPushButton(QStringLiteral("退  出 &E"), this);
-  Command1_->setObjectName(QStringLiteral("Command1"));
-  Command1_->setToolTip(QStringLiteral("退出"));
-  for (auto* b : {Command2_, Command1_}) {
-    b->setMinimumWidth(100);
-    buttons->addWidget(b);
-  }
-  column->addLayout(buttons);
-  size_table_view::installDefaultAndCancel(*this, Command1_, Command1_);
-}
-
-void Section_Tabel::connectEvents() {
-  connect(Command1_, &QPushButton::clicked, this, &Section_Tabel::Command1_Click);
-  connect(Command2_, &QPushButton::clicked, this, &Section_Tabel::Command2_Click);
-}
-
-void Section_Tabel::Command1_Click() { close(); }
-
-void Section_Tabel::Command2_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
+Section_Tabel::Section_Tabel(QWidget* parent)
+    : OnePageTableWindow({"Section_Tabel", QStringLiteral("矩形管规格表"), SizeTable::RectTube,
+                          size_table_view::Sketch::RectTube, QStringLiteral("退出"), true},
+                         parent) {}
 
 }  // namespace ostrel
