@@ -13,7 +13,11 @@ namespace {
 
 std::vector<std::string> numbered(int n) {
   std::vector<std::string> f;
-  for (int i = 1; i <= n; ++i) f.push_back("f" + std::to_string(i));
+  for (int i = 1; i <= n; ++i) {
+    std::string field = "f";
+    field += std::to_string(i);
+    f.push_back(field);
+  }
   return f;
 }
 
