@@ -48,7 +48,8 @@ HSectionResult computeHSection(const HSectionInput& in) {
 
   const float S1 = single(b1 * t1 * t1 / 2 + b2 * t2 * (h - t2 / 2) + hw * tw * (t1 + hw / 2));
   const float S1k = single(S1 / 1000.0);
-  float y0 = single(10 * S1k / A);
+  // 10.0, not 10: an int times a float would round the product to single before the division.
+  float y0 = single(10.0 * S1k / A);
 
   const double Ix = (b1 * pow(t1, 3) / 12 + b2 * pow(t2, 3) / 12 + tw * pow(hw, 3) / 12 +
                      b1 * t1 * pow(y0 - t1 / 2, 2) + b2 * t2 * pow(h - y0 - t2 / 2, 2) +

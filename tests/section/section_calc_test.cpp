@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         // double cut of the same value would show 49.79.
         HCase{"SxminCutInSingle_100x100x6x10", {100, 100, 6, 10, 100, 10},
               {"", "", "", "", "", "", "", "", "", "49.8", "49.8", ""}},
+        // y0 = 10·S1k/A is formed in double and only then held as single; a product 10·S1k
+        // rounded to single first moves y0 by one unit of its last place and Wxmax to 179.2.
+        HCase{"CentroidFormedInDouble_100x200x11x11_150x13", {100, 200, 11, 11, 150, 13},
+              {"", "", "", "", "179.21", "", "", "", "", "", "", ""}},
         HCase{"AllZero", {0, 0, 0, 0, 0, 0},
               {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}),
     rowName<HCase>);
