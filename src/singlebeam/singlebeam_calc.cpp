@@ -128,16 +128,16 @@ Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
     r.r = static_cast<float>(round1(r.r));
   }
 
-  r.forces.RA = round2(r.forces.RA);
-  r.forces.RB = round2(r.forces.RB);
-  r.forces.Mmax = round2(r.forces.Mmax);
+  r.RA = round2(r.forces.RA);
+  r.RB = round2(r.forces.RB);
+  r.Mmax = round2(r.forces.Mmax);
   r.sigmaMax = round2(r.sigmaMax);
   r.tauA = round2(r.tauA);
   r.tauB = round2(r.tauB);
   r.fmax = round2(r.fmax);
   r.tauMax = r.tauA > r.tauB ? r.tauA : r.tauB;
 
-  if (!allFinite({r.forces.RA, r.forces.RB, r.forces.Mmax, r.sigmaMax, r.tauA, r.tauB, r.fmax,
+  if (!allFinite({r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB, r.fmax,
                   static_cast<double>(r.r)})) {
     out.ok = false;
     out.result = previous;
@@ -145,9 +145,9 @@ Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
   }
 
   setRelations(r, in.f, in.fv, in.n);
-  r.raText = plainText(r.forces.RA);
-  r.rbText = plainText(r.forces.RB);
-  r.mmaxText = plainText(r.forces.Mmax);
+  r.raText = plainText(r.RA);
+  r.rbText = plainText(r.RB);
+  r.mmaxText = plainText(r.Mmax);
   r.sigmaText = plainText(r.sigmaMax);
   r.tauAText = plainText(r.tauA);
   r.tauBText = plainText(r.tauB);

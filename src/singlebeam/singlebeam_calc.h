@@ -98,7 +98,13 @@ struct CheckLine {
 struct BeamCheckResult {
   bool calculated = false;  // false until the first calculation
 
-  CaseForces forces;          // rounded RA, RB, Mmax with their formula texts
+  // RA, RB, Mmax as the library gave them, with their formula texts. Kept unrounded: a key outside
+  // the library leaves them in place, and rounding them a second time would move negative values
+  // (-561.59 would become -561.58).
+  CaseForces forces;
+  double RA = 0.0;  // kN, rounded
+  double RB = 0.0;
+  double Mmax = 0.0;  // kN·m, rounded
   CaseDeflection deflection;  // fmax·E·I as the library gave it, with its formula text
   double sigmaMax = 0.0;
   double tauA = 0.0;

@@ -296,6 +296,22 @@ TEST(Check, UnknownKeyRepeatsThePreviousCaseResults) {
   EXPECT_EQ(again.result.sigmaText, "104.26");  // the section is read anew
 }
 
+TEST(Check, RepeatingWithAnUnknownKeyDoesNotRoundNegativeMomentsAgain) {
+  BeamInput in = startingValues();
+  in.key = "4-1";
+  in.kind = 4;
+  BeamCheckResult last = calculate(in).result;
+  ASSERT_EQ(last.mmaxText, "-561.59");
+  in.key = "1-";
+  for (int i = 0; i < 2; ++i) {
+    const Calculation again = calculate(in, last);
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.result.mmaxText, "-561.59");
+    EXPECT_EQ(again.result.sigmaText, "834.1");
+    last = again.result;
+  }
+}
+
 TEST(Check, TypedDesignValueIsUsed) {
   BeamInput in = startingValues();
   in.totals.Pd = typedTotal("100");
@@ -369,7 +385,7 @@ TEST(Check, AwkwardInputGivesNumbersOrAnInputError) {
         }
         ++calculated;
         const BeamCheckResult& r = c.result;
-        for (double v : {r.forces.RA, r.forces.RB, r.forces.Mmax, r.sigmaMax, r.tauA, r.tauB,
+        for (double v : {r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB,
                          r.tauMax, r.fmax, static_cast<double>(r.r)})
           EXPECT_TRUE(std::isfinite(v)) << v;
       }
