@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "section/Section_Main_parts.h"
+#include "section/sizetable_drawing.h"
 #include "ui/files.h"
 #include "ui/form.h"
 
@@ -166,14 +166,9 @@ void Section_Main::connectEvents() {
   connect(Command2_, &QPushButton::clicked, this, &Section_Main::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Section_Main::Command3_Click);
   connect(Command4_, &QPushButton::clicked, this, &Section_Main::Command4_Click);
-  // Enter runs the default button, Esc the cancel button (the exit, with its write-back).
-  for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
-      if (Command1_->isEnabled()) Command1_->click();
-    });
-  }
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Command2_,
-          &QPushButton::click);
+  // Enter presses the focused button, or else the default one (calculate, when it is enabled); Esc
+  // presses the cancel button (the exit, with its write-back).
+  size_table_view::installDefaultAndCancel(*this, Command1_, Command2_);
   connectHTab();
   connectColdTabs();
   connectRolledTabs();

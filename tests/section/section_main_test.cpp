@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <memory>
@@ -377,6 +378,43 @@ TEST_F(SectionMainTest, PrintAsksFirst) {
   EXPECT_EQ(m.icon, ui::Icon::Question);
   EXPECT_EQ(m.defaultButton, ui::Answer::No);
   EXPECT_EQ(dialogs.prints, 1);
+}
+
+// Enter as on the classic form: the button that has the focus, otherwise the default calculate
+// button while it is enabled.
+TEST_F(SectionMainTest, EnterPressesTheFocusedButtonOrElseCalculates) {
+  struct Case {
+    const char* tab;
+    const char* focused;
+    bool calculated;
+    bool printAsked;
+    bool closed;
+  };
+  const Case cases[] = {{"HSteel", "Text1", true, false, false},
+                        {"HSteel", "Command4", false, true, false},
+                        {"HSteel", "Command2", false, false, true},
+                        {"ISteel", "List1", false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tab) + " " + c.focused);
+    w = std::make_unique<Section_Main>();
+    dialogs.messages.clear();
+    dialogs.answers = {ui::Answer::No};
+    selectTab(QString::fromLatin1(c.tab));
+    w->show();
+    widget(c.focused)->setFocus();
+    ASSERT_EQ(w->focusWidget(), widget(c.focused));
+    int enterKeys = 0;
+    for (QShortcut* shortcut : w->findChildren<QShortcut*>()) {
+      if (shortcut->key() == QKeySequence(Qt::Key_Return)) {
+        ++enterKeys;
+        emit shortcut->activated();
+      }
+    }
+    ASSERT_EQ(enterKeys, 1);
+    EXPECT_EQ(!caption("Label5").isEmpty(), c.calculated);
+    EXPECT_EQ(dialogs.messages.size(), c.printAsked ? 1u : 0u);
+    EXPECT_EQ(w->isVisible(), !c.closed);
+  }
 }
 
 TEST_F(SectionMainTest, LinksLightUpUnderTheMouseAndFadeOverTheirFrame) {
