@@ -106,6 +106,34 @@ TEST_F(SectionMainTest, LoadStateShowsTheSavedCaptionsOfEveryTab) {
   EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel5"))->text(), QStringLiteral("Kelvra之截面特性"));
 }
 
+TEST_F(SectionMainTest, TabsAndButtonsCarryTheirCaptionsKeysAndTips) {
+  auto* tabs = w->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+  const std::pair<const char*, const char*> expectedTabs[] = {
+      {"  H型钢  ", "HSteel"},  {"  C型钢  ", "CSteel"},       {"  Z型钢  ", "ZSteel"},
+      {"   工字钢   ", "ISteel"}, {"   槽钢   ", "USteel"},      {"  角钢  ", "LSteel"},
+      {"  圆钢及圆管  ", "OSteel"}, {"   矩形管     ", "JSteel"}};
+  ASSERT_EQ(tabs->count(), 8);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(expectedTabs[i].first)) << i;
+    EXPECT_EQ(tabs->tabData(i).toString(), QString::fromLatin1(expectedTabs[i].second)) << i;
+  }
+  auto* layouts = w->findChild<QTabBar*>(QStringLiteral("TabStrip2"));
+  EXPECT_EQ(layouts->tabText(0), QStringLiteral("    对称截面   "));
+  EXPECT_EQ(layouts->tabText(1), QStringLiteral("   不对称截面   "));
+
+  struct ButtonCase {
+    const char* name;
+    const char* text;
+    const char* tip;
+  };
+  for (const ButtonCase& b : {ButtonCase{"Command1", "计算&C", "计算截面特性"}, ButtonCase{"Command3", "刷新&N", "刷新"},
+                              ButtonCase{"Command4", "界面打印&P", ""}, ButtonCase{"Command2", "退出&E", "退出程序"}}) {
+    EXPECT_EQ(button(b.name)->text(), QString::fromUtf8(b.text)) << b.name;
+    EXPECT_EQ(button(b.name)->toolTip(), QString::fromUtf8(b.tip)) << b.name;
+  }
+  EXPECT_TRUE(button("Command1")->isDefault());
+}
+
 struct TabCase {
   const char* key;
   const char* frame;
