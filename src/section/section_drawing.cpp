@@ -212,7 +212,8 @@ void drawLeaders(QPainter& p, const Figure& f, Side side, const QRectF& box, con
 }
 
 void drawAxis(QPainter& p, const QPointF& centre, double angleDeg, const QString& name,
-              const QRectF& box, const Geometry& g, const Lettering& letters) {
+              const QPainterPath& outline, const Geometry& g, const Lettering& letters) {
+  const QRectF box = outline.boundingRect();
   const double rad = angleDeg * M_PI / 180;
   const QPointF u(std::cos(rad), -std::sin(rad));  // device y runs down
   // Each end runs to the bounding box, then past it by the overhang; an inclined axis a little
@@ -229,13 +230,19 @@ void drawAxis(QPainter& p, const QPointF& centre, double angleDeg, const QString
   const double over = g.axisOverhang * (inclined ? 1.7 : 1.0);
   const QPointF a = centre - u * (reach(-u) + over), b = centre + u * (reach(u) + over);
   p.drawLine(a, b);
-  // The axis letter stands beside both ends of the line.
+  // The axis letter stands beside both ends of the line, except where it would sit on the section
+  // (an inclined axis of an angle leaves the outline across a leg); one end always keeps it.
   const QPointF n(-u.y(), u.x());
   const double off = g.fontPx * 0.6;
+  auto clear = [&](const QPointF& at) {
+    const QSizeF sz = letters.size(name);
+    return !outline.intersects(QRectF(at - QPointF(sz.width() / 2, sz.height() / 2), sz));
+  };
+  const bool atB = clear(b - n * off), atA = clear(a - n * off);
   p.save();
   p.setPen(kAxis);
-  letters.draw(p, b - n * off, name);
-  letters.draw(p, a - n * off, name);
+  if (atB || !atA) letters.draw(p, b - n * off, name);
+  if (atA) letters.draw(p, a - n * off, name);
   p.restore();
 }
 
@@ -297,7 +304,7 @@ void drawSection(QPainter& p, const QRectF& area, SectionPicture kind, const Sec
   p.setPen(axisPen);
   p.setBrush(Qt::NoBrush);
   const QPointF centre = t.map(f.centroid);
-  for (const Axis& a : f.axes) drawAxis(p, centre, a.angleDeg, a.name, box, g, letters);
+  for (const Axis& a : f.axes) drawAxis(p, centre, a.angleDeg, a.name, outline, g, letters);
   p.setBrush(kAxis);
   p.setPen(Qt::NoPen);
   p.drawEllipse(centre, 2.0, 2.0);

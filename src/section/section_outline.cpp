@@ -120,6 +120,27 @@ QPointF centroidOf(const QPainterPath& path) {
   return {cx / (3 * a), cy / (3 * a)};
 }
 
+// Direction (degrees, counter-clockwise as seen) of the principal axis through the centroid about
+// which the outline's second moment is greatest; the least is at right angles to it.
+double majorAxisDeg(const QPainterPath& path, const QPointF& centroid) {
+  double area = 0, ixx = 0, iyy = 0, ixy = 0;  // about the centroid, y up, as multiples
+  for (const QPolygonF& poly : path.toSubpathPolygons()) {
+    for (qsizetype i = 0; i < poly.size(); ++i) {
+      const QPointF p = poly[i] - centroid, q = poly[(i + 1) % poly.size()] - centroid;
+      const double x1 = p.x(), y1 = -p.y(), x2 = q.x(), y2 = -q.y();
+      const double cross = x1 * y2 - x2 * y1;
+      area += cross;
+      ixx += cross * (y1 * y1 + y1 * y2 + y2 * y2);
+      iyy += cross * (x1 * x1 + x1 * x2 + x2 * x2);
+      ixy += cross * (x1 * y2 + 2 * x1 * y1 + 2 * x2 * y2 + x2 * y1);
+    }
+  }
+  // Ixx = ixx/12, Iyy = iyy/12, Ixy = ixy/24 for an outline run counter-clockwise; a clockwise
+  // one gives them all negated.
+  const double sign = area < 0 ? -1 : 1;
+  return 0.5 * std::atan2(-sign * ixy, sign * (ixx - iyy)) * 180 / M_PI;
+}
+
 void addXYAxes(Figure& f, const QString& x = QStringLiteral("x"), const QString& y = QStringLiteral("y")) {
   f.axes.push_back({0, x});
   f.axes.push_back({90, y});
@@ -312,13 +333,16 @@ Figure angle(const SectionDims& d, bool equal, double minWall) {
   f.leaders.push_back({{t / 2, h * 0.15}, Side::Right, 0, QStringLiteral("d")});
   f.leaders.push_back({{t + R * 0.3, h - t - R * 0.3}, Side::Right, 0, QStringLiteral("R")});
   addXYAxes(f);
+  // x0 is the principal axis of the greatest second moment (ix0 > ix), y0 that of the least
+  // (iy0, the smallest radius of the section). For an equal angle x0 is the axis of symmetry.
   if (equal) {
     f.dimensions.push_back({Side::Bottom, 1, 0, f.centroid.x(), QStringLiteral("z0")});
-    f.axes.push_back({-45, QStringLiteral("x0")});
-    f.axes.push_back({45, QStringLiteral("y0")});
+    f.axes.push_back({45, QStringLiteral("x0")});
+    f.axes.push_back({-45, QStringLiteral("y0")});
   } else {
     f.dimensions.push_back({Side::Bottom, 1, 0, f.centroid.x(), QStringLiteral("zx")});
     f.dimensions.push_back({Side::Left, 1, f.centroid.y(), h, QStringLiteral("zy")});
+    f.axes.push_back({majorAxisDeg(f.outline, f.centroid) - 90, QStringLiteral("y0")});
   }
   return f;
 }

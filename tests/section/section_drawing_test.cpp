@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "section/section_outline.h"
 
@@ -122,12 +123,67 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"AngleEqual", SectionPicture::AngleEqual, set({u"b", u"d", u"R", u"z0"}),
                    set({u"x", u"y", u"x0", u"y0"})},
         LetterCase{"AngleUnequal", SectionPicture::AngleUnequal, set({u"B", u"b", u"d", u"R", u"zx", u"zy"}),
-                   set({u"x", u"y"})},
+                   set({u"x", u"y", u"y0"})},
         LetterCase{"Custom", SectionPicture::Custom, set({}), set({u"x", u"y"})}),
     [](const testing::TestParamInfo<LetterCase>& info) { return std::string(info.param.name); });
 
 TEST(SectionDrawing, LippedZShowsItsPrincipalAxesOnlyWhenTheAngleIsKnown) {
   EXPECT_EQ(set({u"x1", u"y1"}), axesOf(buildFigure(SectionPicture::LippedZ, {}, 0)));
+}
+
+// Second moments of the outline about axes through its centroid, counted on a fine grid of sample
+// points (so they do not share the outline's own arithmetic).
+class GridMoments {
+ public:
+  explicit GridMoments(const Figure& f) : centroid_(f.centroid) {
+    constexpr int kSteps = 400;
+    const double dx = f.bounds.width() / kSteps, dy = f.bounds.height() / kSteps;
+    cell_ = dx * dy;
+    for (int i = 0; i < kSteps; ++i)
+      for (int j = 0; j < kSteps; ++j) {
+        const QPointF p(f.bounds.left() + (i + 0.5) * dx, f.bounds.top() + (j + 0.5) * dy);
+        if (f.outline.contains(p)) inside_.push_back(p - centroid_);
+      }
+  }
+  double about(double angleDeg) const {
+    const double rad = angleDeg * M_PI / 180;
+    const double nx = -std::sin(rad), ny = -std::cos(rad);  // normal of the axis, y down
+    double sum = 0;
+    for (const QPointF& p : inside_) sum += (p.x() * nx + p.y() * ny) * (p.x() * nx + p.y() * ny);
+    return sum * cell_;
+  }
+
+ private:
+  QPointF centroid_;
+  double cell_ = 0;
+  std::vector<QPointF> inside_;
+};
+
+double axisAngle(const Figure& f, const char16_t* name) {
+  for (const Axis& a : f.axes)
+    if (a.name == QString::fromUtf16(name)) return a.angleDeg;
+  ADD_FAILURE() << "no axis " << QString::fromUtf16(name).toStdString();
+  return 0;
+}
+
+// ix0 is the largest radius of an angle and iy0 the smallest: x0 and y0 are drawn along the
+// principal axes of the greatest and the least second moment.
+TEST(SectionDrawing, AnglePrincipalAxesAreThoseOfTheGreatestAndLeastSecondMoment) {
+  for (SectionPicture kind : {SectionPicture::AngleEqual, SectionPicture::AngleUnequal}) {
+    const Figure f = buildFigure(kind, {}, 0);
+    const GridMoments moments(f);
+    double least = 1e300, greatest = 0, leastAt = 0, greatestAt = 0;
+    for (double deg = -90; deg < 90; deg += 0.5) {
+      const double i = moments.about(deg);
+      if (i < least) least = i, leastAt = deg;
+      if (i > greatest) greatest = i, greatestAt = deg;
+    }
+    const double y0 = axisAngle(f, u"y0");
+    EXPECT_NEAR(0, std::remainder(y0 - leastAt, 180.0), 1.0) << static_cast<int>(kind);
+    if (kind == SectionPicture::AngleEqual) {
+      EXPECT_NEAR(0, std::remainder(axisAngle(f, u"x0") - greatestAt, 180.0), 1.0);
+    }
+  }
 }
 
 struct ProportionCase {
