@@ -60,14 +60,14 @@ QIcon launcherIcon(const char16_t* keyText) {
     p.setBrush(QColor(200, 40, 40));
     p.drawEllipse(QPointF(20, 20), 3, 3);
   } else {
+    // The suite's own mark: an I-section on a rounded plate.
     p.setBrush(fill);
     p.drawRoundedRect(3, 3, 26, 26, 5, 5);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(18);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("O"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(9, 8, 14, 3);
+    p.drawRect(14, 11, 4, 10);
+    p.drawRect(9, 21, 14, 3);
   }
   return QIcon(pm);
 }
