@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,6 +259,17 @@ void beam_Form1::Command8_Click() {
   context.flangeThickness = tf_;
   context.webThickness = tw_;
   Cal_file::showReport(buildBeamReport(context, lastCheck_.input, lastCheck_.result));
+}
+
+void beam_Form1::keyPressEvent(QKeyEvent* event) {
+  // The check button is the window's default button: Enter in any field runs the check; on another
+  // button Enter presses that button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : Command1_)->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void beam_Form1::Command2_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }

@@ -12,6 +12,7 @@
 #include "section/section_picker.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,9 @@ class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
   void Text15_Change();
   void Text23_Change();
   void Timer1_Timer();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Everything that enters the check as the window held it; a report is offered only while the

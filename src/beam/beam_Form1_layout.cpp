@@ -42,6 +42,8 @@ QComboBox* comboBox(const char* name, bool editable, const QStringList& items, i
   auto* c = new QComboBox;
   c->setObjectName(QString::fromLatin1(name));
   c->setEditable(editable);
+  // A typed factor is used as typed; it never joins the list.
+  c->setInsertPolicy(QComboBox::NoInsert);
   c->addItems(items);
   c->setFixedWidth(width);
   return c;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,7 @@ void beam_Form2::buildForm() {
     auto* c = new QComboBox;
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setFixedWidth(70);
     return c;
@@ -147,6 +149,10 @@ void beam_Form2::connectEvents() {
   connect(Text1_, &QLineEdit::textChanged, this, &beam_Form2::Text1_Change);
   connect(Text2_, &QLineEdit::textChanged, this, &beam_Form2::Text2_Change);
   connect(Text3_, &QLineEdit::textChanged, this, &beam_Form2::Text3_Change);
+  for (QComboBox* c : {Combo1_, Combo2_}) {
+    c->installEventFilter(this);
+    c->lineEdit()->installEventFilter(this);
+  }
   Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawSecondaryConnection(p, r, input_.n); });
 }
 
@@ -174,6 +180,19 @@ void beam_Form2::load() {
     if (auto* label = beam->findChild<QLabel*>(QStringLiteral("Label25"))) designation = label->text();
   }
   Text3_->setText(ui::q(plainText(defaultPlateWidth(ui::s(designation)))));
+}
+
+bool beam_Form2::eventFilter(QObject* watched, QEvent* event) {
+  // Only a picked item sets the bolt size or the slip coefficient. Enter on typed text would make the
+  // combo pick the matching item; here it presses the default button and picks nothing.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (Command1_->isEnabled()) Command1_->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void beam_Form2::Text1_Change() {

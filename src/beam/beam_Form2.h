@@ -40,6 +40,9 @@ class beam_Form2 final : public QDialog {
   void Text2_Change();
   void Text3_Change();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void buildForm();
   void connectEvents();

@@ -1,4 +1,7 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include "beam/beam_report_calc.h"
@@ -110,6 +113,28 @@ TEST_F(BeamWindowTest, ThickerFlangeChangesTheNextCheck) {
   edit("Text23")->setText(QStringLiteral("20"));
   w->Command1_Click();
   EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("弯曲正应力    σ=  131.59N/mm2 <  抗弯设计值   f : 205N/mm2")));
+}
+
+TEST_F(BeamWindowTest, EnterPressesTheCheckButtonAndLeavesTheListsAlone) {
+  auto enter = [](QWidget* target) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &key);
+  };
+  enter(edit("Text1"));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("校核结果"));
+  // A typed factor is checked as typed and does not join the list.
+  combo("Combo1")->setEditText(QStringLiteral("1.25"));
+  enter(combo("Combo1"));
+  ASSERT_EQ(fake.messages.size(), 2u);
+  EXPECT_EQ(text("Label15"), QStringLiteral("6.55"));
+  EXPECT_EQ(combo("Combo1")->count(), 4);
+  EXPECT_EQ(text("Combo1"), QStringLiteral("1.25"));
+  // On another button Enter presses that button.
+  child<QPushButton>("Command8")->setFocus();
+  enter(child<QPushButton>("Command8"));
+  EXPECT_EQ(fake.messages.size(), 2u);
+  EXPECT_NE(ui::findWindow<Cal_file>(), nullptr);
 }
 
 QStringList reportLines() {

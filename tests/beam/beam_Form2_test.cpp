@@ -96,6 +96,15 @@ TEST_F(ConnectionWindowTest, PlateStrengthFollowsThicknessAndGrade) {
 TEST_F(ConnectionWindowTest, BoltsAndSlipOnlyFromTheLists) {
   part<QComboBox>("Combo2")->setEditText(QStringLiteral("M30"));
   part<QComboBox>("Combo1")->setEditText(QStringLiteral("0.55"));
+  // Enter on the typed text presses the check button and picks nothing.
+  for (const char* name : {"Combo1", "Combo2"}) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(part<QComboBox>(name), &key);
+  }
+  ASSERT_EQ(fake.messages.size(), 2u);
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("验算结果"));
+  EXPECT_EQ(part<QComboBox>("Combo2")->count(), 6);
+  EXPECT_EQ(part<QComboBox>("Combo1")->count(), 5);
   EXPECT_EQ(c->input().P, 155);
   EXPECT_EQ(c->input().mu, 0.35f);
   pick("Combo2", "M24");
