@@ -28,6 +28,13 @@ namespace {
 const QString kCustomSection = QStringLiteral("自定义截面");
 const QString kGradeLockedTip = QStringLiteral("材质不可改动");
 
+// An editable combo's text set as a typed value would be, except that a listed text also becomes the
+// list's selection, so the drop-down opens on it.
+void setListedText(QComboBox* combo, const QString& text) {
+  combo->setCurrentIndex(combo->findText(text));
+  combo->setEditText(text);
+}
+
 bool isHSection(const QString& kind) {
   return kind == QStringLiteral("对称H型钢") || kind == QStringLiteral("不对称H型钢");
 }
@@ -87,9 +94,9 @@ void beam_Form1::load() {
   Text4_->setText(QStringLiteral("2"));
   Combo1_->addItems({QStringLiteral("0.9"), QStringLiteral("1.0"), QStringLiteral("1.2"), QStringLiteral("1.35")});
   Combo2_->addItems({QStringLiteral("1.3"), QStringLiteral("1.4")});
-  Combo1_->setEditText(QStringLiteral("1.2"));
-  Combo2_->setEditText(QStringLiteral("1.4"));
-  Combo3_->setEditText(QStringLiteral("1/250"));
+  setListedText(Combo1_, QStringLiteral("1.2"));
+  setListedText(Combo2_, QStringLiteral("1.4"));
+  setListedText(Combo3_, QStringLiteral("1/250"));
   Combo7_->setCurrentIndex(-1);
   Label25_->setText(QStringLiteral("H型钢：350*200*6*8"));
   setGreyBackground(Label25_);
@@ -100,7 +107,7 @@ void beam_Form1::load() {
   Text22_->setText(QStringLiteral("40.85"));
   Text23_->setText(QStringLiteral("8"));
   Text15_->setText(QStringLiteral("6"));
-  Combo8_->setEditText(QStringLiteral("1.05"));
+  setListedText(Combo8_, QStringLiteral("1.05"));
   ui::setComboText(Combo10_, QStringLiteral("Q235"));
   Combo10_Click();
   showSectionPicture(kPictureSymmetricH);
@@ -170,7 +177,7 @@ void beam_Form1::Combo7_Click() {
     Combo10_->setToolTip(kGradeLockedTip);
   }
   lockSectionFields(true);
-  Combo8_->setEditText(QStringLiteral("1.05"));
+  setListedText(Combo8_, QStringLiteral("1.05"));
   openSectionPicker(PickerCaller::SimplySupportedBeam, *kind);
 }
 
@@ -309,9 +316,9 @@ void beam_Form1::Command7_Click() {
   Text2_->setText(ui::q(f->Text2));
   Text3_->setText(ui::q(f->Text3));
   Text4_->setText(ui::q(f->Text4));
-  Combo1_->setEditText(ui::q(f->Combo1));
-  Combo2_->setEditText(ui::q(f->Combo2));
-  Combo3_->setEditText(ui::q(f->Combo3));
+  setListedText(Combo1_, ui::q(f->Combo1));
+  setListedText(Combo2_, ui::q(f->Combo2));
+  setListedText(Combo3_, ui::q(f->Combo3));
   Text19_->setText(ui::q(f->Text19));
   Text20_->setText(ui::q(f->Text20));
   Text21_->setText(ui::q(f->Text21));
@@ -320,7 +327,7 @@ void beam_Form1::Command7_Click() {
   Text15_->setText(ui::q(f->Text15));
   ui::setComboText(Combo10_, ui::q(f->Combo10));
   Combo10_Click();
-  Combo8_->setEditText(ui::q(f->Combo8));
+  setListedText(Combo8_, ui::q(f->Combo8));
   Label34_->setText(ui::q(f->Label34));
   Label25_->setText(ui::q(f->Label25));
   const int picture = galleryPictureNamed(f->Label34);

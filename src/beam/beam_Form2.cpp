@@ -22,6 +22,16 @@
 #include "ui/windows.h"
 
 namespace ostrel {
+namespace {
+
+// An editable combo's text set as a typed value would be, except that a listed text also becomes the
+// list's selection, so the drop-down opens on it.
+void setListedText(QComboBox* combo, const QString& text) {
+  combo->setCurrentIndex(combo->findText(text));
+  combo->setEditText(text);
+}
+
+}  // namespace
 
 beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("beam_Form2"));
@@ -166,8 +176,8 @@ void beam_Form2::load() {
   input_.t = 10;
   grade_ = PlateGrade::Q235;
   input_.fvp = 125;
-  Combo2_->setEditText(QStringLiteral("M20"));
-  Combo1_->setEditText(QStringLiteral("0.35"));
+  setListedText(Combo2_, QStringLiteral("M20"));
+  setListedText(Combo1_, QStringLiteral("0.35"));
   Option1_->blockSignals(true);
   Option1_->setChecked(true);
   Option1_->blockSignals(false);

@@ -13,12 +13,71 @@ namespace ostrel {
 namespace {
 
 using ui::Icon;
+using namespace Qt::StringLiterals;
 
 bool writeGbkFile(const QString& path, const std::string& utf8) {
   QFile f(path);
   const auto bytes = utf8ToGbk(utf8);
   return bytes && f.open(QIODevice::WriteOnly) &&
          f.write(bytes->data(), static_cast<qint64>(bytes->size())) == static_cast<qint64>(bytes->size());
+}
+
+struct ControlDefault {
+  const char* name;
+  const char* text;
+  const char* tip;
+};
+
+TEST_F(BeamWindowTest, LoadsItsDefaults) {
+  const ControlDefault defaults[] = {
+      {"Text9", "工程一之LL1", ""},          {"Text1", "6", "简支梁长"},
+      {"Text2", "3", "简支梁间距"},          {"Text3", "3", ""},
+      {"Text4", "2", ""},                    {"Combo1", "1.2", "系数可直接输入"},
+      {"Combo2", "1.4", "系数可直接输入"},   {"Combo3", "1/250", ""},
+      {"Combo10", "Q235", ""},               {"Combo8", "1.05", "塑性发展系数应根据规范确定"},
+      {"Combo7", "", ""},                    {"Label25", "H型钢：350*200*6*8", ""},
+      {"Label34", "对称H型钢", ""},          {"Text19", "11221.81", ""},
+      {"Text20", "641.24", ""},              {"Text21", "357.26", ""},
+      {"Text22", "40.85", "已计入梁的自重"}, {"Text23", "8", ""},
+      {"Text15", "6", "腹板厚度"},           {"Command1", "构件验算(&C)", "验算截面"},
+      {"Command5", "连接节点验算(&J)", ""},  {"Command2", "界面打印(&P)", "界面打印"},
+      {"Command8", "查看计算结果", ""},      {"Command6", "保存工程记录(&K)", ""},
+      {"Command3", "退出(&E)", "退出程序"},  {"Command7", "打开工程&O", ""},
+  };
+  for (const ControlDefault& d : defaults) {
+    QWidget* control = child<QWidget>(d.name);
+    ASSERT_NE(control, nullptr);
+    const auto* button = qobject_cast<QPushButton*>(control);
+    EXPECT_EQ(button ? button->text() : text(d.name), QString::fromUtf8(d.text)) << d.name;
+    EXPECT_EQ(control->toolTip(), QString::fromUtf8(d.tip)) << d.name;
+  }
+  EXPECT_TRUE(child<QPushButton>("Command1")->isDefault());
+  EXPECT_FALSE(child<QLabel>("Label34")->isVisibleTo(w));
+
+  const std::pair<const char*, QStringList> lists[] = {
+      {"Combo1", {u"0.9"_s, u"1.0"_s, u"1.2"_s, u"1.35"_s}},
+      {"Combo2", {u"1.3"_s, u"1.4"_s}},
+      {"Combo3", {u"1/150"_s, u"1/200"_s, u"1/250"_s, u"1/300"_s, u"1/350"_s, u"1/400"_s, u"1/500"_s, u"1/600"_s,
+                  u"1/800"_s, u"1/1000"_s, u"1/1200"_s}},
+      {"Combo10", {u"Q235"_s, u"Q345"_s, u"Q390"_s, u"Q420"_s}},
+      {"Combo8", {u"1.0"_s, u"1.05"_s, u"1.15"_s, u"1.2"_s}},
+      {"Combo7", {u"H型钢"_s, u"工字钢"_s, u"槽钢"_s, u"矩形管"_s, u"自定义"_s}},
+  };
+  for (const auto& [name, items] : lists) {
+    QComboBox* c = combo(name);
+    QStringList shown;
+    for (int i = 0; i < c->count(); ++i) shown << c->itemText(i);
+    EXPECT_EQ(shown, items) << name;
+    // A listed default is the list's selection too, so the drop-down opens on it.
+    EXPECT_EQ(c->currentIndex(), c->findText(text(name))) << name;
+  }
+  for (const char* name : {"Label13", "Label15", "Label58", "Label17", "Label19", "Label21", "Label23", "Label11",
+                           "Label27", "Label29", "Label50", "Label51", "Label52"})
+    EXPECT_TRUE(text(name).isEmpty()) << name;
+  EXPECT_EQ(w->f(), 215);
+  EXPECT_EQ(w->fv(), 125);
+  EXPECT_EQ(w->sectionPicture(), kPictureSymmetricH);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("简支梁设计验算"));
 }
 
 TEST_F(BeamWindowTest, CheckOfTheDefaultsWritesEveryResult) {
