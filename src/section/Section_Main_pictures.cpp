@@ -1,6 +1,8 @@
 // The section pictures of the tabs: each is drawn from the dimensions its tab holds, so it follows
 // what is typed or picked.
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 
 #include "common/numtext.h"
@@ -39,7 +41,14 @@ void Section_Main::setupPictures() {
     };
   };
   findChild<SectionPictureBox*>(QStringLiteral("Picture3"))->setPainter(cold(SectionPicture::LippedChannel, 12));
-  findChild<SectionPictureBox*>(QStringLiteral("Picture12"))->setPainter(cold(SectionPicture::LippedZ, 16));
+  // The Z picture also shows the principal axes at the angle its results show.
+  findChild<SectionPictureBox*>(QStringLiteral("Picture12"))
+      ->setPainter([this, number](QPainter& p, const QRectF& area) {
+        SectionDims d;
+        d.h = number(16), d.b = number(17), d.c = number(18), d.t = number(19);
+        if (const auto* theta = findChild<QLabel*>(QStringLiteral("Label88"))) d.thetaDeg = val(ui::s(theta->text()));
+        drawSection(p, area, SectionPicture::LippedZ, d);
+      });
 
   // Rolled sections are drawn from the picked row, or the row the tab shows at load.
   findChild<SectionPictureBox*>(QStringLiteral("Picture2"))->setPainter([this](QPainter& p, const QRectF& area) {
@@ -48,7 +57,7 @@ void Section_Main::setupPictures() {
     SectionDims d;
     if (auto rec = SectionCatalogue::recordAt(SectionFamily::ISteel, row)) {
       const auto& r = std::get<IBeamRecord>(*rec);
-      d.h = r.h, d.b = r.b, d.tw = r.d, d.t = r.t;
+      d.h = r.h, d.b = r.b, d.tw = r.d, d.t = r.t, d.r = r.R;
     }
     drawSection(p, area, SectionPicture::IBeam, d);
   });
@@ -59,7 +68,7 @@ void Section_Main::setupPictures() {
     SectionDims d;
     if (auto rec = SectionCatalogue::recordAt(SectionFamily::USteel, row)) {
       const auto& r = std::get<ChannelRecord>(*rec);
-      d.h = r.h, d.b = r.b, d.tw = r.d, d.t = r.t;
+      d.h = r.h, d.b = r.b, d.tw = r.d, d.t = r.t, d.r = r.R;
     }
     drawSection(p, area, SectionPicture::Channel, d);
   });
@@ -90,6 +99,8 @@ void Section_Main::connectPictures() {
   auto* picture12 = findChild<SectionPictureBox*>(QStringLiteral("Picture12"));
   for (int i = 12; i <= 15; ++i) connect(text(i), &QLineEdit::textChanged, picture3, qOverload<>(&QWidget::update));
   for (int i = 16; i <= 19; ++i) connect(text(i), &QLineEdit::textChanged, picture12, qOverload<>(&QWidget::update));
+  connect(List6_, &QListWidget::itemSelectionChanged, picture12, qOverload<>(&QWidget::update));
+  connect(Command1_, &QPushButton::clicked, picture12, qOverload<>(&QWidget::update));
   connect(List1_, &QListWidget::itemSelectionChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture2")),
           qOverload<>(&QWidget::update));
   connect(List5_, &QListWidget::itemSelectionChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture7")),
