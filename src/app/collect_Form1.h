@@ -20,13 +20,14 @@ class collect_Form1 final : public QMainWindow {
 
   // The toolbar's ButtonClick: compares the key with the seven keys, exactly and case-sensitively.
   void Toolbar1_ButtonClick(const QString& key);
+  // The items of "其他(&O)" are disabled; were one clicked, it would only say so.
+  void others_Click();
 
  private:
   void buildButtons();
   void buildMenus();
   void buildToolbar();
   void open(Module m);
-  void others_Click();
 };
 
 }  // namespace ostrel

@@ -107,6 +107,12 @@ TEST_F(Launcher, OtherItemsAreDisabledAndExplainThemselves) {
     EXPECT_FALSE(a->isEnabled());
   }
   EXPECT_EQ(action("SteelConcrete")->text(), QStringLiteral("组合柱(T)"));
+  launcher.others_Click();
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("抱歉，此部分还未完成。"));
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("...."));
+  EXPECT_EQ(fake.lastMessage().buttons, ui::Buttons::Ok);
+  EXPECT_EQ(fake.lastMessage().icon, ui::Icon::Information);
 }
 
 TEST_F(Launcher, AboutWindowLinksOpenThroughTheDialogsService) {
