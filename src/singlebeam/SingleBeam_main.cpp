@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QScreen>
 
@@ -234,7 +235,24 @@ void SingleBeam_main::ApplyLoadCase() {
   for (int i = 0; i < 3; ++i) loadFrames_[i]->setVisible(i == shown);
   Image1_->setCaseKey(bc->key);
   if (texts_[1]->text() != ui::q(bc->key)) texts_[1]->setText(ui::q(bc->key));
+  highlightCase(*bc);
   EnableLengthFields();
+}
+
+// A case chosen by typing its key or by opening a project is also marked in its gallery, so the
+// picture list and the key box never disagree. Selecting here runs no click handler.
+void SingleBeam_main::highlightCase(const BeamCase& bc) {
+  const int kind = static_cast<int>(bc.kind);
+  if (kind < 1 || kind > 4) return;
+  QListWidget* list = lists_[kind];
+  const QSignalBlocker block(list);
+  for (int row = 0; row < list->count(); ++row) {
+    if (list->item(row)->data(Qt::UserRole).toString() == ui::q(bc.key)) {
+      list->setCurrentRow(row);
+      list->scrollToItem(list->item(row));
+      return;
+    }
+  }
 }
 
 void SingleBeam_main::EnableLengthFields() {

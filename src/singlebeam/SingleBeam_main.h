@@ -118,6 +118,7 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
 
   void ShowListView();
   void ApplyLoadCase();
+  void highlightCase(const BeamCase& bc);
   void EnableLengthFields();
   void runTotalLoad();
   void lookUpPullStress();

@@ -119,6 +119,16 @@ TEST_F(SingleBeamWindow, TypedKeyOfAnotherKindAppliesButKeepsSelectorAndListAndL
   EXPECT_EQ(text("Label29"), "1/51.6");
 }
 
+TEST_F(SingleBeamWindow, TypedKeyIsMarkedInItsGallery) {
+  type("Text1", "1-7");
+  ASSERT_NE(list(1)->currentItem(), nullptr);
+  EXPECT_EQ(list(1)->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("1-7"));
+  type("Text1", "3-2");
+  ASSERT_NE(list(3)->currentItem(), nullptr);
+  EXPECT_EQ(list(3)->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("3-2"));
+  EXPECT_EQ(text("Text1"), "3-2");  // marking runs no click handler
+}
+
 TEST_F(SingleBeamWindow, UnknownKeyAppliesNothingAndRepeatsThePreviousResults) {
   w->Command1_Click();
   std::vector<std::string> before;
