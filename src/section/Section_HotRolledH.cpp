@@ -79,22 +79,11 @@ void Section_热轧H型钢::buildForm() {
   Label1_->setObjectName(QStringLiteral("Label1"));
   column->addWidget(Label1_);
 
-  auto* buttons = new QHBoxLayout;
-  Command2_ = new QPushButton(QStringLiteral("<<上一页"), this);
-  Command2_->setObjectName(QStringLiteral("Command2"));
-  Command1_ = new QPushButton(QStringLiteral("下一页>>"), this);
-  Command1_->setObjectName(QStringLiteral("Command1"));
-  Command4_ = new QPushButton(QStringLiteral("界面打印&P"), this);
-  Command4_->setObjectName(QStringLiteral("Command4"));
-  Command3_ = new QPushButton(QStringLiteral("退 出 &E"), this);
-  Command3_->setObjectName(QStringLiteral("Command3"));
-  buttons->addWidget(Command2_);
-  buttons->addWidget(Command1_);
-  buttons->addStretch(1);
-  buttons->addWidget(Command4_);
-  buttons->addWidget(Command3_);
-  for (auto* b : {Command1_, Command2_, Command3_, Command4_}) b->setMinimumWidth(96);
-  column->addLayout(buttons);
+  const auto buttons = size_table_view::addPagingButtons(*this, *column, QStringLiteral("退 出 &E"));
+  Command1_ = buttons.next;
+  Command2_ = buttons.previous;
+  Command3_ = buttons.exit;
+  Command4_ = buttons.print;
 }
 
 void Section_热轧H型钢::connectEvents() {

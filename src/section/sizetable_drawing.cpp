@@ -338,6 +338,25 @@ void showPreviousPage(QStackedWidget& holder, QPushButton& next, QPushButton& pr
   }
 }
 
+PagingButtons addPagingButtons(QWidget& window, QBoxLayout& column, const QString& exitCaption) {
+  auto button = [&window](const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption, &window);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(96);
+    return b;
+  };
+  PagingButtons b{button(QStringLiteral("下一页>>"), "Command1"), button(QStringLiteral("<<上一页"), "Command2"),
+                  button(exitCaption, "Command3"), button(QStringLiteral("界面打印&P"), "Command4")};
+  auto* row = new QHBoxLayout;
+  row->addWidget(b.previous);
+  row->addWidget(b.next);
+  row->addStretch(1);
+  row->addWidget(b.print);
+  row->addWidget(b.exit);
+  column.addLayout(row);
+  return b;
+}
+
 void installDefaultAndCancel(QWidget& window, QPushButton* defaultButton, QPushButton* cancelButton) {
   if (defaultButton) {
     defaultButton->setDefault(true);

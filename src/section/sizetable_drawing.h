@@ -6,6 +6,7 @@
 
 #include "section/sizetable_data.h"
 
+class QBoxLayout;
 class QPushButton;
 class QStackedWidget;
 
@@ -37,6 +38,16 @@ QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& obje
 // happens.
 void showNextPage(QStackedWidget& holder, QPushButton& next, QPushButton& previous);
 void showPreviousPage(QStackedWidget& holder, QPushButton& next, QPushButton& previous);
+
+// The button row of a paged table window: previous (Command2), next (Command1), then print
+// (Command4) and exit (Command3) at the right.
+struct PagingButtons {
+  QPushButton* next;
+  QPushButton* previous;
+  QPushButton* exit;
+  QPushButton* print;
+};
+PagingButtons addPagingButtons(QWidget& window, QBoxLayout& column, const QString& exitCaption);
 
 // The classic default and cancel buttons of a plain window: Enter presses the focused button or
 // else the default one, Esc presses the cancel one. Either may be null.
