@@ -2,7 +2,8 @@
 # Installs the Debian packages Ostrel builds and runs with, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config qt6-base-dev libqt6printsupport6 libgl-dev libgtest-dev fonts-noto-cjk)
+packages=(cmake make g++ pkg-config qt6-base-dev libqt6printsupport6 libgl-dev libgtest-dev fonts-noto-cjk
+          qt6-translations-l10n locales)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -28,11 +28,11 @@ std::function<void()> moduleOpener(Module m) {
     case Module::Beam: return [] { ui::openWindow<beam_Form1>(); };
     case Module::Section: return [] { ui::openWindow<Section_Main>(); };
     case Module::SingleBeam: return [] { ui::openWindow<SingleBeam_main>(); };
-    case Module::Joint:
-    case Module::Anchor:
-    case Module::Foundation:
-    case Module::Evaluation:
-    case Module::CombinBeam:
+    case Module::Joint: break;
+    case Module::Anchor: break;
+    case Module::Foundation: break;
+    case Module::Evaluation: break;
+    case Module::CombinBeam: break;
     case Module::SteelConcrete: break;
   }
   return {};

@@ -101,8 +101,20 @@ QString qtFilterFromClassic(const QString& classic) {
   return out.join(QStringLiteral(";;"));
 }
 
+Answer showMessage(const Message& m) {
+  Icon icon = Icon::None;
+  switch (m.icon) {
+    case MessageIcon::None: icon = Icon::None; break;
+    case MessageIcon::Information: icon = Icon::Information; break;
+    case MessageIcon::Exclamation: icon = Icon::Exclamation; break;
+    case MessageIcon::Stop: icon = Icon::Stop; break;
+    case MessageIcon::Question: icon = Icon::Question; break;
+  }
+  return dialogs().message(QString::fromStdString(m.text), QString::fromStdString(m.title), Buttons::Ok, icon);
+}
+
 void showInputError() {
-  dialogs().message(QStringLiteral("输入数据有误！"), QStringLiteral("注意"), Buttons::Ok, Icon::Exclamation);
+  dialogs().message(QString::fromUtf8(kInputErrorText), QString::fromUtf8(kInputErrorTitle), Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace ostrel::ui

@@ -3,6 +3,9 @@
 // and opening mail or web addresses. Windows never call QMessageBox or QFileDialog directly, so tests
 // replace this service with a recording fake (tests/support/fake_dialogs.h).
 #include <QString>
+#include <functional>
+
+#include "common/outcome.h"
 
 class QWidget;
 
@@ -38,5 +41,22 @@ QString qtFilterFromClassic(const QString& classic);
 
 // The answer to input for which the check defines no result: "输入数据有误！", title "注意".
 void showInputError();
+
+// A message of a computation (common/outcome.h) in a message box with its title and icon.
+Answer showMessage(const Message& m);
+
+// How a window shows a check's outcome, the same in every window: input error -> "输入数据有误！" and
+// the results stay; otherwise writeResults(result), then the outcome's messages in order. Returns
+// whether the results were written.
+template <class Result, class Write>
+bool showOutcome(const Outcome<Result>& outcome, Write&& writeResults) {
+  if (!outcome.ok()) {
+    showInputError();
+    return false;
+  }
+  writeResults(outcome.result);
+  for (const Message& m : outcome.messages) showMessage(m);
+  return true;
+}
 
 }  // namespace ostrel::ui

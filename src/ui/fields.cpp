@@ -1,0 +1,138 @@
+#include "ui/fields.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariant>
+#include <stdexcept>
+
+#include "common/numtext.h"
+#include "ui/widgets.h"
+
+namespace ostrel::ui {
+namespace {
+
+const char* const kCaptionProperty = "ostrelResultCaption";
+const char* const kUnitProperty = "ostrelResultUnit";
+
+QString defaultRead(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+  return QString();
+}
+
+void defaultWrite(QWidget* w, const QString& text) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    setListedText(c, text);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(text);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setChecked(text == QStringLiteral("True"));
+  }
+}
+
+// The screen reader's view of a described result label.
+class ResultAccessible final : public QAccessibleWidget {
+ public:
+  explicit ResultAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* label = qobject_cast<const QLabel*>(widget());
+    const QString value = label ? label->text() : QString();
+    if (t == QAccessible::Value) return value;
+    if (t == QAccessible::Name) {
+      QString name = widget()->property(kCaptionProperty).toString();
+      if (!value.isEmpty()) {
+        name += QLatin1Char(' ') + value;
+        const QString unit = widget()->property(kUnitProperty).toString();
+        if (!unit.isEmpty()) name += QLatin1Char(' ') + unit;
+      }
+      return name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* resultFactory(const QString&, QObject* object) {
+  auto* w = qobject_cast<QWidget*>(object);
+  if (w && qobject_cast<QLabel*>(w) && w->property(kCaptionProperty).isValid()) return new ResultAccessible(w);
+  return nullptr;
+}
+
+}  // namespace
+
+FieldTable::FieldTable(QWidget& window, std::vector<FieldSpec> specs) : specs_(std::move(specs)) {
+  for (const FieldSpec& s : specs_) {
+    QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(s.objectName));
+    if (!w) throw std::logic_error(std::string("field table: no control ") + s.objectName);
+    entries_.push_back({s, w});
+  }
+}
+
+const FieldTable::Entry& FieldTable::entry(const char* objectName) const {
+  for (const Entry& e : entries_)
+    if (std::string_view(e.spec.objectName) == objectName) return e;
+  throw std::logic_error(std::string("field table: no field ") + objectName);
+}
+
+QString FieldTable::read(const Entry& e) const {
+  return e.spec.options.read ? e.spec.options.read(e.widget) : defaultRead(e.widget);
+}
+
+void FieldTable::write(const Entry& e, const QString& text) const {
+  if (e.spec.options.write) {
+    e.spec.options.write(e.widget, text);
+  } else {
+    defaultWrite(e.widget, text);
+  }
+  if (e.spec.options.after) e.spec.options.after();
+}
+
+QWidget* FieldTable::widget(const char* objectName) const { return entry(objectName).widget; }
+QString FieldTable::text(const char* objectName) const { return read(entry(objectName)); }
+std::string FieldTable::utf8(const char* objectName) const { return text(objectName).toStdString(); }
+double FieldTable::value(const char* objectName) const { return val(utf8(objectName)); }
+void FieldTable::write(const char* objectName, const QString& text) const { write(entry(objectName), text); }
+
+std::vector<std::string> FieldTable::checkedTexts() const {
+  std::vector<std::string> texts;
+  for (const Entry& e : entries_)
+    if (e.spec.options.checked) texts.push_back(read(e).toStdString());
+  return texts;
+}
+
+std::vector<std::string> FieldTable::recordFields() const {
+  int n = 0;
+  for (const Entry& e : entries_) n = std::max(n, e.spec.recordPosition);
+  std::vector<std::string> fields(static_cast<size_t>(n));
+  for (const Entry& e : entries_)
+    if (e.spec.recordPosition > 0) fields[static_cast<size_t>(e.spec.recordPosition - 1)] = read(e).toStdString();
+  return fields;
+}
+
+void FieldTable::restore(const std::vector<std::string>& fields) const {
+  for (const Entry& e : entries_) {
+    const int p = e.spec.recordPosition;
+    if (p <= 0) continue;
+    const std::string text = p < static_cast<int>(fields.size()) ? fields[static_cast<size_t>(p)] : std::string();
+    write(e, QString::fromStdString(text));
+  }
+}
+
+void describeResult(QWidget* label, const QString& caption, const QString& unit) {
+  static const bool installed = [] {
+    QAccessible::installFactory(resultFactory);
+    return true;
+  }();
+  (void)installed;
+  label->setProperty(kCaptionProperty, caption);
+  label->setProperty(kUnitProperty, unit);
+}
+
+}  // namespace ostrel::ui
