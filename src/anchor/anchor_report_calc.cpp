@@ -1,0 +1,76 @@
+#include "anchor/anchor_report_calc.h"
+
+#include "common/numtext.h"
+
+namespace ostrel::anchor {
+namespace {
+
+constexpr char CR = '\r';
+
+std::string blanks(int k) { return std::string(static_cast<size_t>(k), ' '); }
+
+std::string repeated(const char* text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+}  // namespace
+
+Outcome<std::string> buildAnchorReport(const AnchorReportContext& context, const AnchorResult& bolts,
+                                       const std::optional<ConcreteResult>& concrete) {
+  Outcome<std::string> out;
+  const AnchorInput& in = context.input;
+  const bool concreteCurrent = concrete && sameBearingInputs(concrete->input, bolts.input);
+  double sigmaMax = bolts.sigmaMax;
+  double fcc = 0;
+  std::string concreteMessage;
+  if (concreteCurrent) {
+    sigmaMax = concrete->sigmaMax;
+    fcc = concrete->fcc;
+    concreteMessage = concrete->message;
+  } else {
+    const std::optional<double> listed = concreteStrength(in.concreteClass);
+    if (!listed) return out;
+    fcc = *listed;
+  }
+
+  const std::string sp10 = blanks(10);
+  std::string& t = out.result;
+  t += blanks(30) + "柱脚锚栓设计" + CR;
+  t += repeated("－", 35) + CR;
+  t += blanks(8) + "工程名称：" + context.projectName + blanks(5) + "锚栓编号：" + context.boltMark + blanks(5) +
+       context.clock + CR;
+  t += CR;
+  t += blanks(3) + "一、基础设计参数：" + CR;
+  t += sp10 + "弯矩          M：" + signedText(in.M) + "   KN.M" + CR;
+  t += sp10 + "轴力          N：" + signedText(in.N) + "   KN" + CR;
+  t += sp10 + "底板长        L：" + signedText(in.L) + "   mm" + CR;
+  t += sp10 + "底板宽        B：" + signedText(in.B) + "   mm" + CR;
+  t += sp10 + "锚栓至边距离  d：" + signedText(in.d) + "   mm" + CR;
+  t += sp10 + "混凝土等级     ：" + blanks(1) + in.concreteClass + CR;
+  t += CR;
+  t += blanks(3) + "二、选用锚栓：" + CR;
+  t += sp10 + "锚栓大小       ：" + blanks(1) + in.boltSize + CR;
+  t += sp10 + "单侧锚栓颗数   ：" + in.boltsPerSide + CR;
+  t += sp10 + "锚栓材质       ：" + blanks(1) + (in.steel == kSteelQ345 ? kSteelQ345 : kSteelQ235) + CR;
+  t += CR;
+  t += blanks(3) + "三、计算结果：" + CR;
+  t += sp10 + "最大压应力    σmax=N/(B*L)+6*M/(B*L^2)=" + signedText(sigmaMax) + "   N/mm2" + CR;
+  t += sp10 + "最小压应力    σmin=N/(B*L)-6*M/(B*L^2)=" + signedText(bolts.sigmaMin) + "   N/mm2" + CR;
+  t += sp10 + "压应力分布长度e=σmax/(σmax+|σmin|)*L=" + signedText(bolts.e) + "   mm" + CR;
+  t += sp10 + "压应力合力至锚栓距离            x=d-e/3=" + signedText(bolts.x) + "   mm" + CR;
+  t += sp10 + "压应力合力至轴心压力距离      a=L/2-e/3=" + signedText(bolts.a) + "   mm" + CR;
+  t += sp10 + "锚栓所受最大拉力           Nt=(M-N*a)/x=" + signedText(bolts.Nt) + "   KN" + CR;
+  t += blanks(3) + "四、验算结果：" + CR;
+  t += sp10 + bolts.message + CR;
+  t += sp10 + concreteMessage + CR;
+  t += CR;
+  const bool passed = sigmaMax <= fcc && bolts.Nt <= bolts.n * bolts.Ntk;
+  t += sp10 + (passed ? "满足要求！" : "不满足要求！") + CR;
+  t += repeated("－", 12) + "kelvra之柱脚锚栓设计" + repeated("－", 12);
+  out.status = CheckStatus::Ok;
+  return out;
+}
+
+}  // namespace ostrel::anchor

@@ -1,0 +1,26 @@
+#pragma once
+// The calculation report of the column-base window: the stored inputs beside the last checks, in
+// eight blocks, lines separated by single carriage returns.
+#include <optional>
+#include <string>
+
+#include "anchor/anchor_calc.h"
+#include "common/outcome.h"
+
+namespace ostrel::anchor {
+
+struct AnchorReportContext {
+  std::string projectName;  // Text5
+  std::string boltMark;     // Text7
+  std::string clock;        // the window clock: date, a blank, time
+  AnchorInput input;        // the stored values and the texts of the three lists, the steel
+};
+
+// The report of an anchor-bolt check and, when it was made on the same plate, loads and class, of
+// the concrete check. Without a concrete check for these inputs the concrete line is empty and the
+// overall verdict judges σmax against the fcc of the class the report names; a class outside the
+// list then leaves the verdict undefined (InputError).
+Outcome<std::string> buildAnchorReport(const AnchorReportContext& context, const AnchorResult& bolts,
+                                       const std::optional<ConcreteResult>& concrete);
+
+}  // namespace ostrel::anchor
