@@ -1,0 +1,212 @@
+#include "foundation/footing_calc.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/rounding.h"
+
+namespace ostrel::foundation {
+namespace {
+
+Outcome<FootingResult> inputError() { return {}; }
+
+Outcome<FootingResult> stopped(FootingResult r, const char* text, const char* title, MessageIcon icon) {
+  Outcome<FootingResult> o;
+  o.status = CheckStatus::Ok;
+  o.result = std::move(r);
+  o.messages.push_back({text, title, icon});
+  return o;
+}
+
+bool finite(double x) { return isFiniteNumber(x); }
+
+Message closingMessage(bool pFailed, bool pmaxFailed) {
+  if (!pFailed && !pmaxFailed) return {kAllPassedMessage, kClosingTitle, MessageIcon::Exclamation};
+  if (!pFailed) return {kPmaxFailedMessage, kClosingTitle, MessageIcon::Stop};
+  if (!pmaxFailed) return {kPFailedMessage, kClosingTitle, MessageIcon::Stop};
+  return {kBothFailedMessage, kClosingTitle, MessageIcon::Stop};
+}
+
+}  // namespace
+
+std::optional<double> concreteTensileStrength(std::string_view grade) {
+  static constexpr double values[] = {0.65, 0.9, 1.1, 1.3, 1.5};
+  for (std::size_t i = 0; i < std::size(kConcreteGrades); ++i)
+    if (grade == kConcreteGrades[i]) return values[i];
+  return std::nullopt;
+}
+
+std::optional<float> reinforcementStrength(std::string_view grade) {
+  if (grade == kReinforcementGrades[0]) return 210.0f;
+  if (grade == kReinforcementGrades[1]) return 310.0f;
+  return std::nullopt;
+}
+
+double bearingCapacity(const FootingInput& in) {
+  if (in.direct) return in.fdirect;
+  double Bc = in.B;
+  if (Bc < 3) Bc = 3;
+  if (Bc > 6) Bc = 6;
+  float dc = in.d;
+  if (dc < 0.5f) dc = 0.5f;
+  return in.fk + in.etaB * in.gamma * (Bc - 3) + in.gammaM * in.etaD * (dc - 0.5);
+}
+
+Outcome<FootingResult> checkFooting(const FootingInput& in) {
+  FootingResult r;
+  const double ac = in.ac;
+  const double bc = in.bc;
+  const double d = in.d;
+  double L = in.L;
+  double B = in.B;
+  const double N = in.N;
+
+  // Step 1.
+  double f = bearingCapacity(in);
+
+  // Step 2.
+  float A = single(L * B);
+  const double Mxt = in.Mx + in.Vx * d;
+  const double Myt = in.My + in.Vy * d;
+  const float G = single(A * in.gammaM * d);
+  // With no downward load left the footing lifts off the soil: no pressure under it is defined.
+  if (!(N + G > 0)) return inputError();
+  // A footing is symmetric about its axes: a moment turning against the drawn direction presses the
+  // opposite edge as hard as the same moment turning with it. The pressures are found for the moment's
+  // size, so the larger edge pressure is always Pmax; ex keeps its sign.
+  const double moment = std::fabs(Mxt);
+  const double exSigned = Mxt / (N + G);
+  double ex = moment / (N + G);
+  float ey = single(Myt / (N + G));
+  double Wx = L * L * B / 6;
+  float Wy = single(B * B * L / 6);
+
+  // Step 3.
+  if (A == 0) A = 0.0001f;
+  if (Wx == 0) Wx = 0.0001;
+  if (Wy == 0) Wy = 0.0001f;
+
+  // Step 4.
+  double P = N / A + single(d * in.gammaM);
+  for (double x : {moment, ex, static_cast<double>(ey), P, Wx, static_cast<double>(Wy), Myt, L})
+    if (!finite(x)) return inputError();
+
+  // Step 5.
+  double Pmax = 0;
+  float Pmin = 0;
+  if (ex <= L / 6 && ey <= L / 6) {
+    Pmax = P + (moment / Wx + Myt / Wy);
+    Pmin = single(P - (moment / Wx + Myt / Wy));
+  } else if (ey <= L / 6 && L / 6 < ex && ex <= L / 4) {
+    float a = single(L / 2 - ex);
+    if (a == 0) a = 0.0001f;
+    if (B == 0) B = 0.0001;
+    Pmax = 2 * (N + G) / (3 * B * a);
+    Pmin = 0;
+  } else if (ey <= L / 6 && ex > L / 4) {
+    return stopped(r, kLiftedOffMessage, kLiftedOffTitle, MessageIcon::Stop);
+  } else {
+    return stopped(r, kUnfinishedMessage, kUnfinishedTitle, MessageIcon::None);
+  }
+
+  // Step 6.
+  Pmax = truncTo(Pmax, 2);
+  Pmin = single(truncTo(Pmin, 2));
+  P = truncTo(P, 2);
+  f = truncTo(f, 2);
+  ex = truncTo(ex, 2);
+  ey = single(truncTo(ey, 2));
+  FootingPressures shown;
+  shown.P = P;
+  shown.Pmax = Pmax;
+  shown.Pmin = Pmin;
+  shown.f = f;
+  shown.ex = exSigned < 0 ? -ex : ex;
+  shown.ey = ey;
+  for (double x : {P, Pmax, f, ex, static_cast<double>(Pmin), static_cast<double>(ey)})
+    if (!finite(x)) return inputError();
+  shown.PText = signedText(shown.P);
+  shown.PmaxText = signedText(shown.Pmax);
+  shown.PminText = signedText(shown.Pmin);
+  shown.fText = signedText(shown.f);
+  shown.exText = signedText(shown.ex);
+  shown.eyText = signedText(shown.ey);
+  r.pressures = shown;
+  if (Pmax == 0) Pmax = 0.0001;
+
+  // Step 7.
+  const double k = 1 + 600 * in.ft / Pmax;
+  if (k == 0 || !finite(k)) return inputError();
+  const double X = (2000 * B * (1000 * L - ac) - std::pow(1000 * B - bc, 2)) / k;
+  const double radicand = X + std::pow(bc, 2);
+  if (!(radicand >= 0) || !finite(radicand)) return inputError();
+  const double h01 = -bc / 2 + 0.5 * std::sqrt(radicand);
+  const double halfOverhang = (1000 * B - bc) / 2;
+  double h0calc = 0;
+  if (h01 < halfOverhang) {
+    h0calc = h01;
+  } else {
+    const float h02 = single((1000 * B * (1000 * L - ac) + (300 * in.ft / Pmax) * std::pow(1000 * B - bc, 2)) /
+                             (2000 * B * k));
+    if (!finite(h02)) return inputError();
+    if (h02 >= halfOverhang) {
+      h0calc = h02;
+    } else {
+      return stopped(r, kNoPunchingHeightMessage, kNoPunchingHeightTitle, MessageIcon::Stop);
+    }
+  }
+  h0calc = truncTo(h0calc, 2);
+  if (!finite(h0calc)) return inputError();
+  r.h0calc = h0calc;
+  r.h0calcText = signedText(h0calc);
+
+  Outcome<FootingResult> o;
+  o.status = CheckStatus::Ok;
+
+  // Step 8.
+  double h0 = 0;
+  if (in.h0in >= h0calc) {
+    h0 = in.h0in;
+  } else if (in.h0in != 0) {
+    o.messages.push_back({kTypedHeightTooSmallMessage, kTypedHeightTooSmallTitle, MessageIcon::None});
+    h0 = in.h0in;
+  } else {
+    h0 = h0calc;
+  }
+  if (h0 == 0) h0 = 0.0001;
+  if (L == 0) L = 0.0001;
+  r.h0 = h0;
+
+  // Step 9.
+  float PI = 0;
+  if (Pmin > 0) {
+    PI = single(Pmin + (Pmax - Pmin) * (1000 * L + ac) / 2 / (1000 * L));
+  } else {
+    PI = single(Pmax * 2 / 3);
+  }
+
+  // Step 10.
+  if (in.fy == 0) return inputError();
+  const double MI = (2000 * B + bc) * std::pow(1000 * L - ac, 2) * (Pmax + PI) * (1.0 / 48) / 1000;
+  const double AsI = truncTo(MI / (0.9 * h0 * in.fy), 2);
+  const float MII = single((2000 * L + ac) * std::pow(1000 * B - bc, 2) * (Pmax + Pmin) * (1.0 / 48) / 1000);
+  const float AsIIraw = single(MII / (0.9 * h0 * in.fy));
+  const float AsII = single(truncTo(AsIIraw, 2));
+  if (!finite(AsI) || !finite(AsII)) return inputError();
+  FootingReinforcement rf;
+  rf.AsI = AsI;
+  rf.AsII = AsII;
+  rf.AsIText = signedText(AsI);
+  rf.AsIIText = signedText(AsII);
+  r.reinforcement = rf;
+  r.messagesBeforeReinforcement = o.messages.size();
+
+  // Step 11.
+  r.pressureFailed = P > f;
+  r.pmaxFailed = Pmax > 1.2 * f;
+  o.messages.push_back(closingMessage(r.pressureFailed, r.pmaxFailed));
+  o.result = std::move(r);
+  return o;
+}
+
+}  // namespace ostrel::foundation

@@ -1,0 +1,111 @@
+#pragma once
+// The check of a rectangular isolated (pad) footing under a concrete column.
+//
+//   column size, footing plan and depth, loads at the top of the footing, soil data, grades
+//     -> checkFooting:
+//        design bearing capacity f (typed, or fk with its width and depth corrections),
+//        base pressures P, Pmax, Pmin and eccentricities ex, ey          (shown first)
+//        the effective height h0calc that punching at the column face needs (shown next)
+//        a warning when a typed h0 is less than h0calc                     (message)
+//        the bottom reinforcement AsI along L and AsII along B             (shown next)
+//        the closing verdict on the base area                              (message)
+//     -> Foundation_Main writes each stage and shows each message in that order.
+//
+// The run can stop part-way: with nothing shown (a base partly lifted off, ex > L/4) or after the
+// pressures (no punching height found). A stop is an Ok outcome whose stages end early and whose one
+// message explains why; the window keeps what it showed before for the stages not reached.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/outcome.h"
+
+namespace ostrel::foundation {
+
+inline constexpr const char* kLiftedOffMessage = "基底部分脱开地基，且偏心矩ex > L / 4，重新验算";
+inline constexpr const char* kLiftedOffTitle = "注意";
+inline constexpr const char* kUnfinishedMessage = "此部分尚未完成！";
+inline constexpr const char* kUnfinishedTitle = "注意！";
+inline constexpr const char* kNoPunchingHeightMessage = "肯定是哪出问题了！！";
+inline constexpr const char* kNoPunchingHeightTitle = "注意！";
+inline constexpr const char* kTypedHeightTooSmallMessage = "输入的基础有效高度不满足要求！";
+inline constexpr const char* kTypedHeightTooSmallTitle = "注意！";
+inline constexpr const char* kClosingTitle = "验算结果";
+inline constexpr const char* kAllPassedMessage = "底面积验算均通过！";
+inline constexpr const char* kPmaxFailedMessage = "Pmax > 1.2 * f  底面积验算未通过！";
+inline constexpr const char* kPFailedMessage = "P > f  验算未通过！";
+inline constexpr const char* kBothFailedMessage = "Pmax > 1.2 * f，P > f  底面积验算均未通过！";
+
+// The concrete grades and their design tensile strengths ft (N/mm²).
+inline constexpr const char* kConcreteGrades[] = {"C10", "C15", "C20", "C25", "C30"};
+std::optional<double> concreteTensileStrength(std::string_view grade);
+// The reinforcement grades (their texts begin with a blank) and design strengths fy (N/mm²).
+inline constexpr const char* kReinforcementGrades[] = {" I 级", " II级"};
+std::optional<float> reinforcementStrength(std::string_view grade);
+
+// The listed correction factors, as the lists show them.
+inline constexpr const char* kWidthFactors[] = {"0", "0.15", "0.3", "0.5", "2.0", "3.0"};
+inline constexpr const char* kDepthFactors[] = {"1.0", "1.2", "1.4", "1.5", "1.6", "2.0", "3.0", "4.4"};
+
+struct FootingInput {
+  double ac = 700;  // column length along L (mm)
+  double bc = 500;  // column width along B (mm)
+  float d = 1.2f;   // embedment depth (m)
+  double L = 2;     // footing length (m)
+  double B = 2;     // footing width (m)
+  double N = 100;   // axial force (kN)
+  double Vx = 10;   // shear in x (kN)
+  double Mx = 50;   // moment in x (kN·m)
+  double Vy = 0;    // shear in y (kN)
+  float My = 0;     // moment in y (kN·m)
+  bool direct = false;   // f typed directly
+  double fdirect = 120;  // typed f (kPa)
+  float fk = 70;         // characteristic bearing capacity (kPa)
+  double etaB = 0;       // width correction ηb
+  float etaD = 1.0f;     // depth correction ηd
+  double gamma = 20;     // soil below the base (kN/m³)
+  float gammaM = 20;     // weighted soil above the base (kN/m³)
+  double ft = 1.1;       // concrete tensile strength (N/mm²)
+  float fy = 210;        // reinforcement strength (N/mm²)
+  float h0in = 0;        // typed effective height (mm), 0 when not typed
+};
+
+// Base pressures and eccentricities, truncated to hundredths as shown and used further on.
+struct FootingPressures {
+  double P = 0;
+  double Pmax = 0;
+  float Pmin = 0;
+  double f = 0;
+  double ex = 0;  // m
+  float ey = 0;   // m
+  // Blank-signed texts, as the result labels show them.
+  std::string PText, PmaxText, PminText, fText, exText, eyText;
+};
+
+struct FootingReinforcement {
+  double AsI = 0;   // mm², along L
+  float AsII = 0;   // mm², along B
+  std::string AsIText, AsIIText;
+};
+
+struct FootingResult {
+  std::optional<FootingPressures> pressures;        // stage 1; absent when the run stopped before it
+  std::optional<double> h0calc;                     // stage 2 (mm)
+  std::string h0calcText;
+  double h0 = 0;                                    // the effective height used for AsI and AsII (mm)
+  std::optional<FootingReinforcement> reinforcement;  // stage 3
+  // How many of the outcome's messages come before the reinforcement is written (the typed-height
+  // warning); the rest follow it. Without reinforcement every message follows what was written.
+  std::size_t messagesBeforeReinforcement = 0;
+  // The closing verdict on the base area (meaningful with reinforcement).
+  bool pressureFailed = false;   // P > f
+  bool pmaxFailed = false;       // Pmax > 1.2·f
+};
+
+// The design bearing capacity of step 1 (the corrections use B clamped to 3..6 and d raised to 0.5).
+double bearingCapacity(const FootingInput& in);
+
+Outcome<FootingResult> checkFooting(const FootingInput& in);
+
+}  // namespace ostrel::foundation
