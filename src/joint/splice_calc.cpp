@@ -1,0 +1,205 @@
+#include "joint/splice_calc.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/rounding.h"
+
+namespace ostrel::joint {
+namespace {
+
+constexpr double kGuard = 0.00001;
+
+struct SteelData {
+  double f, L1, L2, f2, f3;
+  float fv1, fv2, fv3;
+};
+
+const SteelData& steelData(JointSteel s) {
+  static const SteelData q235{215, 20, 40, 200, 190, 125, 115, 110};
+  static const SteelData q345{315, 16, 25, 300, 290, 185, 175, 170};
+  return s == JointSteel::Q345 ? q345 : q235;
+}
+
+std::string relation(double left, double right) {
+  if (left < right) return " < ";
+  if (left == right) return " = ";
+  return " > ";
+}
+
+Verdict verdict(double left, double right) {
+  const bool failed = left > right;
+  return {failed ? " False！" : " OK！", failed};
+}
+
+bool finite(double x) { return isFiniteNumber(x); }
+
+}  // namespace
+
+double boltPretension(int boltSize, BoltGrade grade) {
+  static const double p109[] = {100, 155, 190, 225, 290, 355};
+  static const double p88[] = {80, 125, 150, 175, 230, 280};
+  const int i = (boltSize >= 0 && boltSize < kBoltSizeCount) ? boltSize : 1;
+  return grade == BoltGrade::G8_8 ? p88[i] : p109[i];
+}
+
+float panelShearStrength(JointSteel steel, float tc) {
+  const SteelData& d = steelData(steel);
+  if (tc <= d.L1) return d.fv1;
+  if (tc <= d.L2) return d.fv2;
+  return d.fv3;
+}
+
+double strengthGroupCorrected(JointSteel steel, double t) {
+  const SteelData& d = steelData(steel);
+  if (d.L1 < t && t <= d.L2) return t * std::pow(d.f / d.f2, 0.5);
+  if (t > d.L2) return t * std::pow(d.f / d.f3, 0.5);
+  return t;
+}
+
+Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
+  Outcome<SpliceResult> out;
+  SpliceResult& r = out.result;
+  const SteelData& steel = steelData(in.steel);
+
+  // 1. Zero guards of the inputs.
+  r.b = in.b == 0 ? kGuard : in.b;
+
+  // 2. Pretension.
+  r.P = boltPretension(in.boltSize, in.grade);
+
+  // 3. The right-hand gap without a partner when the middle gap is ef(n+3).
+  std::array<double, 14> ef = in.ef;
+  ef[13] = in.ef13;
+  const int n = static_cast<int>(in.n);
+  if (n == 2) ef[6] = 0;
+  if (n == 4) ef[8] = 0;
+  if (n == 6) ef[10] = 0;
+  if (n == 8) ef[12] = 0;
+
+  // 4. Distance of the outermost rows from the centroid.
+  double sum = 0;
+  for (int k = 3; k <= 13; ++k) sum += ef[k];
+  r.efh = single(sum / 2);
+  if (r.efh == 0) r.efh = static_cast<float>(kGuard);
+
+  // 5. Row distances, all ten whatever n is.
+  auto& y = r.y;
+  y[1] = r.efh;
+  y[2] = r.efh;
+  y[3] = single(y[1] - ef[3] - ef[5]);
+  y[4] = single(y[2] - ef[4] - ef[6]);
+  y[5] = single(y[3] - ef[7]);
+  y[6] = single(y[4] - ef[8]);
+  y[7] = single(y[5] - ef[9]);
+  y[8] = single(y[6] - ef[10]);
+  y[9] = single(y[7] - ef[11]);
+  y[10] = single(y[8] - ef[12]);
+
+  // 6. Sum of squares, held as single at each addition.
+  float s = 0;
+  for (int i = 1; i <= n && i <= 10; ++i) s = single(s + static_cast<double>(y[i]) * y[i]);
+  r.sumY2 = s == 0 ? static_cast<float>(kGuard) : s;
+
+  // 7-9. Bolt forces.
+  r.Nt = single(truncTo(single(1000 * static_cast<double>(in.M) * r.efh / (2 * static_cast<double>(r.sumY2))), 2));
+  r.Nvb = single(truncTo(single(0.9 * in.mu * (r.P - 1.25 * r.Nt)), 2));
+  r.Nv = truncTo(0.5 * in.V / in.n, 2);
+
+  // 10. End-plate thickness.
+  const double f = steel.f;
+  const double ew = in.ew;
+  const double efl = in.efFlange;
+  const double d3 = ew * r.b + 2 * efl * (efl + ew);
+  const double d2 = 0.5 * in.a + ew;
+  const double d5 = ew * (r.b + 2 * static_cast<double>(in.bs)) + 4 * efl * efl;
+  if (d3 == 0 || d2 == 0 || d5 == 0) return out;
+  r.t3 = std::pow(6000 * efl * ew * r.Nt / (d3 * f), 0.5);
+  r.t2 = std::pow(3000 * ew * r.Nt / (d2 * f), 0.5);
+  r.t5 = single(std::pow(6000 * efl * ew * r.Nt / (d5 * f), 0.5));
+  if (!finite(r.t3) || !finite(r.t5) || (in.a != 0 && !finite(r.t2))) return out;
+  r.t2 = strengthGroupCorrected(in.steel, r.t2);
+  r.t3 = strengthGroupCorrected(in.steel, r.t3);
+  r.t5 = single(strengthGroupCorrected(in.steel, r.t5));
+  if (in.a == 0) r.t2 = 12;
+  double t = r.t3;
+  bool tIsSingle = false;
+  if (r.t2 > t) {
+    t = r.t2;
+  } else if (r.t5 > t) {
+    t = r.t5;
+    tIsSingle = true;
+  }
+  t = truncTo(t, 1);
+  if (tIsSingle) t = single(t);
+  if (t < 12) {
+    t = 12;
+    tIsSingle = false;
+  }
+  r.t = t;
+  r.tIsSingle = tIsSingle;
+
+  // 11-12. Panel zone.
+  r.fv = panelShearStrength(in.steel, in.tc);
+  r.db = in.db;
+  r.dc = in.dc;
+  r.tc = in.tc;
+  if (in.kind == JointKind::BeamToColumn) {
+    if (r.db == 0) r.db = kGuard;
+    if (r.dc == 0) r.dc = kGuard;
+    if (r.tc == 0) r.tc = static_cast<float>(kGuard);
+    r.tau = single(truncTo(single(1.2e6 * in.M / (r.db * r.dc * r.tc)), 1));
+  } else {
+    r.tau = 0;
+  }
+
+  // 13. Web at the second row inside the tension flange.
+  const float y5 = std::max(y[5], y[6]);
+  r.N2 = single(r.Nt * (static_cast<double>(y5) / r.efh));
+  if (0.4 * r.P > r.N2) r.N2 = single(0.4 * r.P);
+  r.ew = in.ew == 0 ? kGuard : in.ew;
+  r.tw = in.tw == 0 ? static_cast<float>(kGuard) : in.tw;
+  r.sigmaW = single(1000 * static_cast<double>(r.N2) / (r.tw * r.ew));
+
+  for (double v : {static_cast<double>(r.efh), static_cast<double>(r.sumY2), static_cast<double>(r.Nt), r.Nv,
+                   static_cast<double>(r.Nvb), r.t, static_cast<double>(r.tau), static_cast<double>(r.N2),
+                   static_cast<double>(r.sigmaW)})
+    if (!finite(v)) return out;
+
+  // 14. Verdicts and message.
+  const double P08 = 0.8 * r.P;
+  r.tension = verdict(r.Nt, P08);
+  r.shear = verdict(r.Nv, r.Nvb);
+  r.panel = verdict(r.tau, r.fv);
+  r.tensionLine = "受力最大螺栓承受拉力值  Nt：" + signedText(r.Nt) + "KN" + relation(r.Nt, P08) +
+                  "设计预拉力  0.8*P：" + signedText(P08) + "KN" + r.tension.word;
+  r.shearLine = "单个螺栓承受的剪力 Nv：  " + signedText(r.Nv) + "KN" + relation(r.Nv, r.Nvb) +
+                "抗剪承载力设计值 Nvb：" + signedText(r.Nvb) + "KN" + r.shear.word;
+  r.panelLine = "节点域腹板剪应力  τ：" + signedText(r.tau) + "N/mm2" + relation(r.tau, r.fv) +
+                " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + r.panel.word;
+  const std::string tText = r.tIsSingle ? signedText(static_cast<float>(r.t)) : signedText(r.t);
+  r.thicknessLine = "端板所需厚度 t≥" + tText + "  mm ";
+  r.panelAdvice = r.tau > r.fv ? kPanelAdvice : "";
+  r.webAdvice = r.sigmaW > f ? kWebAdvice : "";
+
+  const std::string CR = "\r";
+  std::string m = r.tensionLine + CR + r.shearLine + CR;
+  if (in.kind == JointKind::BeamToColumn) {
+    m += r.panelLine + CR + r.thicknessLine + CR;
+    if (!r.panelAdvice.empty()) m += CR + r.panelAdvice;
+    if (!r.webAdvice.empty()) m += CR + r.webAdvice;
+  } else {
+    m += r.thicknessLine + CR;
+    if (!r.webAdvice.empty()) m += CR + r.webAdvice;
+  }
+  r.message = m;
+
+  r.tensionShearPassed = !r.tension.failed && !r.shear.failed;
+  r.passed = r.tensionShearPassed && !(in.kind == JointKind::BeamToColumn && r.panel.failed);
+
+  out.status = CheckStatus::Ok;
+  out.messages.push_back({r.message, kSpliceTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
+  return out;
+}
+
+}  // namespace ostrel::joint

@@ -1,0 +1,114 @@
+#pragma once
+// The end-plate splice of an H-section member with high-strength friction bolts (CECS 102:2002):
+//
+//   SpliceInput (Joint_Main's fields: rows, gaps ef3 ... ef13, plate, panel zone, bolts, M, V)
+//     -> CheckSplice: P, the bolt-row distances, Nt, Nvb, Nv, the end-plate thickness t, the
+//        panel-zone shear tau, the web stress at the second inner row, the four verdict lines and
+//        the message "验算结果"
+//     -> buildSpliceReport: the calculation report of the window's "保存计算文件"
+//
+// The zero guards of b, db, dc, tc, ew and tw are part of the result (guarded), so the window can
+// keep them as its stored values and a later report prints them.
+#include <array>
+#include <string>
+
+#include "common/outcome.h"
+
+namespace ostrel::joint {
+
+enum class JointKind { BeamToColumn, BeamToBeam };  // beam-to-beam also stands for column-to-column
+enum class Arrangement { Symmetric, Asymmetric };
+enum class BoltGrade { G10_9, G8_8 };
+enum class JointSteel { Q235, Q345 };
+
+inline constexpr int kMinRows = 2;
+inline constexpr int kMaxRows = 10;
+inline constexpr int kBoltSizeCount = 6;  // M16, M20, M22, M24, M27, M30
+
+struct SpliceInput {
+  JointKind kind = JointKind::BeamToColumn;
+  Arrangement arrangement = Arrangement::Symmetric;
+  float n = 4;
+  // ef[1] ... ef[13]; ef[0] unused. ef13 is held as single (its own field ef13).
+  std::array<double, 14> ef = {0, 0, 0, 50, 50, 60, 60, 230, 0, 0, 0, 0, 0, 0};
+  float ef13 = 0;
+  double b = 220;
+  float bs = 100;
+  double ew = 61;
+  double efFlange = 50;  // "ef": bolt centre to flange face
+  double db = 400;
+  double dc = 400;
+  float tc = 6;
+  float tw = 6;
+  double a = 0;
+  int boltSize = 1;  // list position 0..5 (M16 ... M30); any other: a size typed by hand
+  BoltGrade grade = BoltGrade::G10_9;
+  float mu = 0.35f;
+  JointSteel steel = JointSteel::Q235;
+  float M = 90;
+  double V = 15;
+};
+
+struct SpliceResult {
+  double P = 0;
+  float efh = 0;
+  std::array<float, 11> y = {};  // y[1] ... y[10]
+  float sumY2 = 0;
+  float Nt = 0;
+  double Nv = 0;
+  float Nvb = 0;
+  double t2 = 0, t3 = 0;
+  float t5 = 0;
+  double t = 0;
+  bool tIsSingle = false;  // t came from the three-edge value and is held as single
+  float tau = 0;
+  float fv = 0;
+  float N2 = 0;
+  float sigmaW = 0;
+  Verdict tension, shear, panel;  // word " OK！" or " False！"
+  std::string tensionLine, shearLine, panelLine, thicknessLine;
+  std::string panelAdvice, webAdvice;
+  bool tensionShearPassed = false;  // Nt <= 0.8·P and Nv <= Nvb
+  // The joint's verdict: tension and shear, and for the beam-to-column kind the panel zone too.
+  bool passed = false;
+  std::string message;
+  // The inputs after the zero guards, as the window keeps them.
+  double b = 0, db = 0, dc = 0, ew = 0;
+  float tc = 0, tw = 0;
+};
+
+inline constexpr const char* kSpliceTitle = "验算结果";
+inline constexpr const char* kPanelAdvice = "节点域应加厚腹板或设置斜加劲肋！";
+inline constexpr const char* kWebAdvice = "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！";
+
+// Design pretension of one bolt by list position (any other position: the M20 value).
+double boltPretension(int boltSize, BoltGrade grade);
+// Panel-zone shear strength by web thickness.
+float panelShearStrength(JointSteel steel, float tc);
+// A plate thickness corrected for the strength group it falls in.
+double strengthGroupCorrected(JointSteel steel, double t);
+
+// InputError when no result is defined: a zero denominator of the end-plate formulas (ew + 0.5·a = 0,
+// ew·b + 2·ef·(ef + ew) = 0, ew·(b + 2·bs) + 4·ef² = 0), a negative value under a root, or any value
+// that overflows. The message is the result's message, titled "验算结果", with a stop icon when the
+// joint fails and an exclamation icon when it passes.
+Outcome<SpliceResult> CheckSplice(const SpliceInput& input);
+
+// What the report prints besides the stored inputs and the last result.
+struct SpliceReportTexts {
+  std::string projectName;
+  std::string nodeNumber;
+  std::string clock;
+  std::string rows;      // Combo1 as it stands (" 四 排")
+  std::string boltSize;  // Combo2 (" M20")
+  std::string mu;        // Combo3 (" 0.35")
+  JointKind kind = JointKind::BeamToColumn;  // the option buttons when the report is written
+  BoltGrade grade = BoltGrade::G10_9;
+  JointSteel steel = JointSteel::Q235;
+  int n = 4;  // the window's row count
+};
+
+// The report, lines separated by a single carriage return, without a final line end.
+std::string buildSpliceReport(const SpliceReportTexts& texts, const SpliceInput& stored, const SpliceResult& r);
+
+}  // namespace ostrel::joint
