@@ -80,7 +80,7 @@ CaseStatus Core_Check_f_EI(std::string_view key, const CaseLengths& lengths, dou
   const beamcases::DeflectionValue v = beamcases::caseDeflection(*bc, lengths, Pk, qk, Mk);
   deflection.fEI = static_cast<float>(v.fEI);
   deflection.text = bc->texts.fmax.at(static_cast<size_t>(v.text));
-  return v.unfinished ? CaseStatus::Unfinished : CaseStatus::Evaluated;
+  return CaseStatus::Evaluated;
 }
 
 std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& g,

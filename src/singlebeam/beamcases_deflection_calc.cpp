@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "singlebeam/beamcases_formulas_calc.h"
+#include "singlebeam/elastic_curve_calc.h"
 
 namespace ostrel::beamcases {
 namespace {
@@ -12,12 +13,16 @@ namespace {
 using std::pow;
 
 DeflectionValue value(double f, int text = 0) { return {f, text, false}; }
-DeflectionValue unfinished() { return {0.0, 0, true}; }
+// A case without a closed formula: its maximum is taken from the exact elastic curve.
+DeflectionValue fromElasticCurve() { return {0.0, 0, true}; }
 
 // ---- Case 1-4: two equal forces, a from A and c from B ---------------------------------------
 // The deflection under one of the forces is not the maximum (up to 27% short of it when the forces
 // stand apart unequally), so the elastic curve is searched for its zero slope. Between and beside
 // the forces the curve is a cubic in x; its formula per stretch is the display text.
+// The text of case 1-4 for a maximum taken from the elastic curve.
+constexpr int kTwoForcesElasticText = 5;
+
 enum TwoForceStretch {
   Between = 0,
   BeforeFirst = 1,
@@ -41,21 +46,11 @@ double twoForceCurve(TwoForceStretch s, double Pk, double L, double a, double c,
   }
 }
 
-// The deflection under a force, for loads that do not stand in order on the span (a + c > L).
-DeflectionValue twoForcesUnderLoad(double L, double a, double c, double Pk) {
-  const double f1 = Pk * a / (6 * L) *
-                    ((2 * a + c) * L * L - 4 * a * a * L + 2 * pow(a, 3) - a * a * c - pow(c, 3));
-  const float f2 = static_cast<float>(
-      Pk * c / (6 * L) *
-      ((2 * c + a) * L * L - 4 * c * c * L + 2 * pow(c, 3) - a * c * c - pow(a, 3)));
-  if (f1 > f2) return value(f1, UnderFirst);
-  return value(f2, UnderSecond);
-}
-
 DeflectionValue twoForces(double L, double a, double c, double Pk) {
   const double x1 = a;
   const double x2 = L - c;
-  if (!(L > 0.0 && x1 >= 0.0 && x2 >= x1 && L >= x2)) return twoForcesUnderLoad(L, a, c, Pk);
+  // Forces that do not stand in order on the span (a + c > L) are taken from the elastic curve.
+  if (!(L > 0.0 && x1 >= 0.0 && x2 >= x1 && L >= x2)) return {0.0, kTwoForcesElasticText, true};
 
   // Zero-slope points of the three cubics (unit load), kept where they fall on their own stretch.
   struct Candidate {
@@ -141,7 +136,7 @@ DeflectionValue simplySupported(int n, double L, double a, double b, double c, d
       return value((5 * pow(n1, 4) + 2 * n1 * n1 + 1) / (384 * pow(n1, 3)) * Pk * pow(L, 3), 0);
     }
     case 7: return value(5 * qk * pow(L, 4) / 384);
-    case 8: return unfinished();
+    case 8: return fromElasticCurve();
     case 9: return value(qk * c * pow(L, 3) / 384 * (8 - 4 * pow(c / L, 2) + pow(c / L, 3)));
     case 10: return value(qk * a * a * L * L / 48 * (3 - 2 * pow(a / L, 2)));
     // The symmetric pair of patches, each c long, acts at a + c/2 from its support.
@@ -151,7 +146,7 @@ DeflectionValue simplySupported(int n, double L, double a, double b, double c, d
       return value(qk * pow(L, 4) / 240 * (25.0 / 8 - 5 * pow(a / L, 2) + 2 * pow(a / L, 4)));
     case 13: return value(0.00652 * qk * pow(L, 4));
     case 14: return value(0.0642 * Mk * pow(L, 2));
-    case 15: return unfinished();
+    case 15: return fromElasticCurve();
     default: return {};
   }
 }
@@ -178,7 +173,7 @@ DeflectionValue propped(int n, double L, double a, double, double, double Pk, do
     case 7:
     case 8:
     case 9:
-    case 13: return unfinished();
+    case 13: return fromElasticCurve();
     default: return {};
   }
 }
@@ -213,7 +208,7 @@ DeflectionValue fixedBothEnds(int n, double L, double a, double b, double c, dou
     case 13: return value(3.0 / 3840 * qk * pow(L, 4));
     case 7:
     case 8:
-    case 14: return unfinished();
+    case 14: return fromElasticCurve();
     default: return {};
   }
 }
@@ -244,10 +239,7 @@ DeflectionValue cantilever(int n, double L, double a, double b, double c, double
   }
 }
 
-}  // namespace
-
-DeflectionValue caseDeflection(const BeamCase& bc, const CaseLengths& g, double Pk, double qk,
-                               double Mk) {
+DeflectionValue closedForm(const BeamCase& bc, const CaseLengths& g, double Pk, double qk, double Mk) {
   switch (bc.kind) {
     case SupportKind::SimplySupported:
       return simplySupported(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
@@ -257,6 +249,19 @@ DeflectionValue caseDeflection(const BeamCase& bc, const CaseLengths& g, double 
     case SupportKind::Cantilever: return cantilever(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
   }
   return {};
+}
+
+}  // namespace
+
+DeflectionValue caseDeflection(const BeamCase& bc, const CaseLengths& g, double Pk, double qk,
+                               double Mk) {
+  DeflectionValue v = closedForm(bc, g, Pk, qk, Mk);
+  if (v.fromElasticCurve) {
+    const singlebeam::ElasticLine line =
+        singlebeam::solveElastic(bc.kind, g.L, singlebeam::caseLoads(bc, g, Pk, qk, Mk));
+    v.fEI = line.ok ? std::fabs(line.maxDeflection.value) : std::nan("");
+      }
+  return v;
 }
 
 }  // namespace ostrel::beamcases

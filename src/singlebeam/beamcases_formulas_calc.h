@@ -16,7 +16,7 @@ struct ForceValues {
 struct DeflectionValue {
   double fEI = 0.0;
   int text = 0;  // index into the case's fmax texts
-  bool unfinished = false;
+  bool fromElasticCurve = false;  // no closed formula: the maximum of the exact elastic curve
 };
 
 ForceValues caseForces(const BeamCase& bc, const CaseLengths& g, double Pd, double qd, double Md);

@@ -99,8 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"SimpleCentred_N3_odd", "1-6", 2, 1.5, 1.5, static_cast<float>(10.0f / 24.0f),
                     0, (5 * 81.0 + 2 * 9 + 1) / (384 * 27.0), 0},
         SpacingCase{"Cantilever_N3", "4-3", 2, 0, 3, -2, 0, static_cast<float>(40.0f / 72.0f), 0},
+        // Deflection: the largest of the elastic curve, found independently by superposing three
+        // cantilever loads and the reaction at A on a fine grid.
         SpacingCase{"Propped_N4_support_moment", "2-4", 1.5, 33.0 / 32,
-                    static_cast<float>(63.0f / 32.0f), static_cast<float>(-15.0f / 32.0f), 0, 0, 0},
+                    static_cast<float>(63.0f / 32.0f), static_cast<float>(-15.0f / 32.0f), 0,
+                    0.0209024364116751, 0},
         SpacingCase{"Fixed_N4_support_moment", "3-4", 1.5, 1.5, 1.5,
                     static_cast<float>(-15.0f / 48.0f), 2, 4.0 / 384, 1},
         SpacingCase{"FixedCentred_N3_support_moment", "3-5", 2, 1.5, 1.5,
@@ -131,22 +134,23 @@ TEST(CaseFormulas, LongerAndShorterPartsGiveTheSameDeflectionEitherWayRound) {
   EXPECT_DOUBLE_EQ(ab.forces.RB, ba.forces.RA);
 }
 
-TEST(CaseFormulas, UnfinishedDeflectionsGiveZeroAndTheirText) {
+TEST(CaseFormulas, EveryDeflectionIsWorkedOut) {
+  // These have no closed formula: their maximum comes from the elastic curve, and says so.
   for (const char* key : {"1-8", "1-15", "2-2", "2-3", "2-4", "2-5", "2-7", "2-8", "2-9", "2-13",
                           "3-7", "3-8", "3-14"}) {
     SCOPED_TRACE(key);
     const Evaluated e = evaluate(key, {6, 2, 4, 1}, 10, 10, 10);
     EXPECT_EQ(e.forceStatus, CaseStatus::Evaluated);
-    EXPECT_EQ(e.deflectionStatus, CaseStatus::Unfinished);
-    EXPECT_EQ(e.deflection.fEI, 0.0f);
-    EXPECT_EQ(e.deflection.text, "fmax求值尚未完成");
+    EXPECT_EQ(e.deflectionStatus, CaseStatus::Evaluated);
+    EXPECT_GT(e.deflection.fEI, 0.0f);
+    EXPECT_EQ(e.deflection.text, "fmax 由弹性曲线求得");
   }
-  // Every other case is worked out.
-  int finished = 0;
-  for (const BeamCase& bc : beamCases())
-    if (evaluate(bc.key, {6, 2, 4, 1.5}, 10, 10, 10).deflectionStatus == CaseStatus::Evaluated)
-      ++finished;
-  EXPECT_EQ(finished, 55 - 13);
+  for (const BeamCase& bc : beamCases()) {
+    SCOPED_TRACE(bc.key);
+    const Evaluated e = evaluate(bc.key, {6, 2, 4, 1.5}, 10, 10, 10);
+    EXPECT_EQ(e.deflectionStatus, CaseStatus::Evaluated);
+    EXPECT_NE(e.deflection.fEI, 0.0f);
+  }
 }
 
 TEST(CaseFormulas, CasesThatDivideByTheLoadTakeATinyLoadForNone) {
@@ -291,7 +295,6 @@ TEST_P(AgainstElasticBeam, ReactionsMomentsAndDeflections) {
     else
       EXPECT_TRUE(within(m, exact.maxAbsMoment, 3e-3))
           << e.forces.Mmax << " " << exact.maxAbsMoment;
-    if (e.deflectionStatus == CaseStatus::Unfinished) continue;
     const double f = std::fabs(e.deflection.fEI);
     if (bc.key == "1-9")  // written for a central patch; higher elsewhere
       EXPECT_GE(f, exact.maxAbsDeflection * 0.999);

@@ -249,13 +249,15 @@ INSTANTIATE_TEST_SUITE_P(Mended, TwoForceDeflection,
                                            TwoForces{"One_point", 2.5, 0, 3.5, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mended, TwoForcesOutOfOrderTakeTheDeflectionUnderAForce) {
-  // a + c > L: the forces cross; the warning has been given, the value stays finite.
+TEST(Mended, TwoForcesOutOfOrderTakeTheMaximumOfTheElasticCurve) {
+  // a + c > L: the forces stand at 2 and 4 in the other order; the warning has been given, and
+  // the deflection is the largest of the curve: P/(6L)·(… ) at mid-span by symmetry,
+  // P·a·(3L² − 4a²)/24 with a = 2.
   const BeamCase& bc = *findBeamCase("1-4");
   CaseDeflection d;
   Core_Check_f_EI("1-4", {6, 4, 0.0001, 4}, 10, 0, 0, d);
-  EXPECT_TRUE(std::isfinite(d.fEI));
-  EXPECT_TRUE(d.text == bc.texts.fmax[3] || d.text == bc.texts.fmax[4]) << d.text;
+  EXPECT_FLOAT_EQ(d.fEI, static_cast<float>(10 * 2 * (3 * 36 - 4 * 4) / 24.0));
+  EXPECT_EQ(d.text, bc.texts.fmax[5]);
 }
 
 // ---- 1-11 and 2-10 -----------------------------------------------------------------------------

@@ -216,23 +216,34 @@ TEST(Check, EqualShearAtBothEndsTakesB) {
   EXPECT_EQ(calculate(in).result.tauMax, calculate(in).result.tauB);
 }
 
-TEST(Check, UnfinishedDeflectionPassesAsInfinitelyStiff) {
+TEST(Check, ADeflectionWithoutClosedFormulaIsCheckedAndCanFail) {
+  // 1-8 used to pass as infinitely stiff (1/∞) without a deflection; it is now computed from the
+  // elastic curve and fails a stiff limit.
   BeamInput in = startingValues();
   in.key = "1-8";
   in.lengths.a = 2;
   in.lengths.b = 4;
+  in.n = 2000;
   const Calculation c = calculate(in);
   ASSERT_TRUE(c.ok);
-  EXPECT_EQ(c.unfinishedNotices, 1);
-  EXPECT_EQ(c.result.fmaxText, "0");
-  EXPECT_EQ(c.result.rText, "1/∞");
-  EXPECT_EQ(c.result.r, 100000000.0f);
-  EXPECT_EQ(c.result.deflectionCheck.verdict, " ok! ");
-  EXPECT_EQ(c.result.deflection.text, "fmax求值尚未完成");
-  // The worked-out moment of 2-4 leaves one notice, for its deflection.
+  EXPECT_EQ(c.unfinishedNotices, 0);
+  EXPECT_GT(c.result.fmax, 0.0);
+  EXPECT_NE(c.result.rText, "1/∞");
+  EXPECT_EQ(c.result.deflectionCheck.verdict, " false!");
+  EXPECT_EQ(c.result.deflection.text, "fmax 由弹性曲线求得");
   in.key = "2-4";
   in.lengths.c = 1.5;
-  EXPECT_EQ(calculate(in).unfinishedNotices, 1);
+  EXPECT_EQ(calculate(in).unfinishedNotices, 0);
+}
+
+TEST(Check, NoLoadIsInfinitelyStiff) {
+  BeamInput in = startingValues();
+  in.totals = {};
+  const Calculation c = calculate(in);
+  ASSERT_TRUE(c.ok);
+  EXPECT_EQ(c.result.fmaxText, "0");
+  EXPECT_EQ(c.result.rText, "1/∞");
+  EXPECT_EQ(c.result.deflectionCheck.verdict, " ok! ");
 }
 
 TEST(Check, UpliftWritesTheRatioBetweenBars) {

@@ -167,10 +167,11 @@ TEST(Report, VerdictLineFollowsTheVerdictsAndUpliftStandsBetweenBars) {
 }
 
 TEST(Report, InfinitelyStiffShowsItsText) {
+  // Without a load the beam does not deflect.
   BeamInput in = startingInput();
-  in.key = "1-8";
+  in.totals = {};
   const auto l = lines(buildSingleBeamReport(startingFields(), Calculate(in, {}).result, "d", "t"));
-  EXPECT_EQ(l[26], "     4、最大挠度  fmax求值尚未完成 * 1 / ( E * I )=0  mm   ");
+  EXPECT_EQ(l[26], "     4、最大挠度  fmax = Pk * L ^ 3 / 48 * 1 / ( E * I )=0  mm   ");
   EXPECT_EQ(l[27], "     5、相对挠度  v = fmax / L =1/∞");
   EXPECT_EQ(l[30], "跨中挠度相对值  v=L/  1E+08 <  挠度控制值  ［v］:L/ 250 ok! ");
 }

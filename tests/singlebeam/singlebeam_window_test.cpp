@@ -304,21 +304,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Icon::Stop}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SingleBeamWindow, UnfinishedItemIsAnnouncedBeforeTheResult) {
+TEST_F(SingleBeamWindow, ACaseWithoutClosedDeflectionFormulaShowsTheElasticCurveMaximum) {
   clickCase(1, "1-8");
   type("Text3", "2");
   type("Text4", "4");
   type("Text9", "20");
   dialogs.messages.clear();
   w->Command1_Click();
-  ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("此分项尚未完成！"));
-  EXPECT_EQ(dialogs.messages[0].icon, Icon::None);
-  EXPECT_EQ(dialogs.messages[0].title, QString());
-  EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("校核结果"));
-  EXPECT_EQ(text("Label28"), "0");
-  EXPECT_EQ(text("Label29"), "1/∞");
-  EXPECT_EQ(text("Label33"), " ok! ");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("校核结果"));
+  EXPECT_NE(text("Label28"), "0");
+  EXPECT_NE(text("Label29"), "1/∞");
 }
 
 // Whatever is typed, nothing non-finite reaches a label or a message; where the check has no result
