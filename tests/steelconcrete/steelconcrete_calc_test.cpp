@@ -1,0 +1,403 @@
+#include "steelconcrete/steelconcrete_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/numtext.h"
+
+namespace ostrel::steelconcrete {
+namespace {
+
+// ---- circular ----
+
+TEST(CircularStiffness, DefaultsHeldInSinglePrecision) {
+  const Outcome<CircularResult> o = ComputeCircularStiffness({});
+  ASSERT_TRUE(o.ok());
+  EXPECT_EQ(o.result.Asc, 196349.54f);
+  EXPECT_EQ(o.result.EA, 9817477343.75f);
+  EXPECT_EQ(o.result.EI, 142255239200768.0f);
+  EXPECT_EQ(plainText(o.result.Asc), "196349.5");
+  EXPECT_EQ(plainText(o.result.EA), "9.817477E+09");
+  EXPECT_EQ(plainText(o.result.EI), "1.422552E+14");
+  EXPECT_TRUE(o.messages.empty());
+}
+
+TEST(CircularStiffness, OverflowIsAnInputError) {
+  CircularInput in;
+  in.d = 1e30f;
+  EXPECT_FALSE(ComputeCircularStiffness(in).ok());
+}
+
+// ---- rectangular: worked cases ----
+
+struct Expected {
+  const char* name;
+  CfstInput in;
+  double As, Ac, Isx, Isy, Icx, Icy, f, fy;
+  float fcPrime;
+  double F, G, dnx;
+  float dny;
+  double Mux;
+  float Muy, alphaC;
+  double Nu, S1;
+  float S2;
+  double ix;
+  float iy;
+  double lambdaX, lambdaY, lambdaNX;
+  float lambdaNY;
+  double phiX;
+  float phiY;
+  double NEx;
+  float NEy;
+  double X1;
+  float X2;
+  double Y1;
+  float Y2;
+  bool strengthFails, xFails, yFails;
+};
+
+CfstInput with(void (*change)(CfstInput&)) {
+  CfstInput in;
+  change(in);
+  return in;
+}
+
+const Expected kCases[] = {
+    {"Defaults", {}, 27216, 222784, 1072274112, 1072274112, 4136059221, 4136059221, 310, 345, 14.3f, 310, 14,
+     170.93, 170.93f, 1671355874, 1671355904.0f, 0.27f, 11555936, 0.681, 0.897f, 211.95, 211.95f, 28.31, 28.31,
+     0.37, 0.37f, 0.92, 0.92f, 94565493, 94565496.0f, 0.68, 0.814f, 0.675, 0.727f, false, false, false},
+    // a side under 300 mm: fc' = 0.8·14.3, G = R(11.44, 0) = 11
+    {"SideUnder300",
+     with([](CfstInput& i) {
+       i.a = 290;
+       i.b = 400;
+       i.t = 10;
+     }),
+     13400, 102600, 312046667, 189671667, 1234620000, 623295000, 310, 345, 11.4400005f, 310, 11, 153.29, 100.97f,
+     617674380, 488678112.0f, 0.214f, 5282600, 2.134, 2.642f, 169.89, 128.29f, 35.32, 46.77, 0.46, 0.61f, 0.887,
+     0.824f, 27772415, 15838728.0f, 2.078, 2.364f, 2.042, 2.195f, true, true, true},
+    // γRE = 0.75: F = R(310 / 0.75, 0) = 413, G = R(14.3 / 0.75, 0) = 19
+    {"Seismic", with([](CfstInput& i) { i.gammaRE = 0.75f; }), 27216, 222784, 1072274112, 1072274112, 4136059221,
+     4136059221, 310, 345, 14.3f, 413, 19, 170.06, 170.06f, 2229051662, 2229051648.0f, 0.274f, 15473104, 0.508,
+     0.673f, 211.42, 211.42f, 28.38, 28.38, 0.37, 0.37f, 0.92, 0.92f, 94573967, 94573968.0f, 0.508, 0.61f, 0.505,
+     0.545f, false, false, false},
+    // t = 16.5 falls in the second thickness group; λnx = 0.19 takes φ = 1 - 0.65·λ²
+    {"Q235SecondGroupShortColumn",
+     with([](CfstInput& i) {
+       i.grade = "Q235";
+       i.concrete = "C40";
+       i.t = 16.5f;
+       i.a = 400;
+       i.b = 600;
+       i.N = 2000;
+       i.Mx = 300;
+       i.My = 100;
+       i.Lox = 4000;
+       i.Loy = 7000;
+     }),
+     31911, 208089, 1625139623, 864391723, 5574860377, 2335608277, 205, 225, 19.1f, 205, 19, 187.08, 102.16f,
+     1518115520, 1107079680.0f, 0.377f, 10495446, 0.37, 0.288f, 221.18, 155.18f, 18.08, 45.11, 0.19, 0.47f, 0.977,
+     0.884f, 318433817, 51152912.0f, 0.383, 0.263f, 0.415, 0.234f, false, false, false},
+    {"HeavyLoadSlender",
+     with([](CfstInput& i) {
+       i.N = 9000;
+       i.Lox = 12000;
+       i.Loy = 9000;
+       i.betaX = 0.85;
+       i.betaY = 0.65f;
+     }),
+     27216, 222784, 1072274112, 1072274112, 4136059221, 4136059221, 310, 345, 14.3f, 310, 14, 170.93, 170.93f,
+     1671355874, 1671355904.0f, 0.27f, 11555936, 1.434, 0.897f, 211.95, 211.95f, 56.62, 42.46, 0.74, 0.55f, 0.758,
+     0.851f, 23641373, 42039008.0f, 1.7, 0.87f, 1.45, 0.598f, true, true, true},
+};
+
+class RectangularCase : public ::testing::TestWithParam<Expected> {};
+
+TEST_P(RectangularCase, EveryValueToItsLastDigit) {
+  const Expected& e = GetParam();
+  const Outcome<CfstResult> o = CheckRectangularColumn(e.in, {});
+  ASSERT_TRUE(o.ok());
+  const CfstResult& r = o.result;
+  EXPECT_EQ(r.As, e.As);
+  EXPECT_EQ(r.Ac, e.Ac);
+  EXPECT_EQ(r.Isx, e.Isx);
+  EXPECT_EQ(r.Isy, e.Isy);
+  EXPECT_EQ(r.Icx, e.Icx);
+  EXPECT_EQ(r.Icy, e.Icy);
+  EXPECT_EQ(r.steel.f, e.f);
+  EXPECT_EQ(r.steel.fy, e.fy);
+  EXPECT_EQ(r.fcPrime, e.fcPrime);
+  EXPECT_EQ(r.F, e.F);
+  EXPECT_EQ(r.G, e.G);
+  EXPECT_EQ(r.dnx, e.dnx);
+  EXPECT_EQ(r.dny, e.dny);
+  EXPECT_EQ(r.Mux, e.Mux);
+  EXPECT_EQ(r.Muy, e.Muy);
+  EXPECT_EQ(r.alphaC, e.alphaC);
+  EXPECT_EQ(r.Nu, e.Nu);
+  EXPECT_EQ(r.S1, e.S1);
+  EXPECT_EQ(r.S2, e.S2);
+  EXPECT_EQ(r.ix, e.ix);
+  EXPECT_EQ(r.iy, e.iy);
+  EXPECT_EQ(r.lambdaX, e.lambdaX);
+  EXPECT_EQ(r.lambdaY, e.lambdaY);
+  EXPECT_EQ(r.lambdaNX, e.lambdaNX);
+  EXPECT_EQ(r.lambdaNY, e.lambdaNY);
+  EXPECT_EQ(r.phiX, e.phiX);
+  EXPECT_EQ(r.phiY, e.phiY);
+  EXPECT_EQ(r.NEx, e.NEx);
+  EXPECT_EQ(r.NEy, e.NEy);
+  EXPECT_EQ(r.X1, e.X1);
+  EXPECT_EQ(r.X2, e.X2);
+  EXPECT_EQ(r.Y1, e.Y1);
+  EXPECT_EQ(r.Y2, e.Y2);
+  EXPECT_EQ(r.strength.failed, e.strengthFails);
+  EXPECT_EQ(r.stabilityX.failed, e.xFails);
+  EXPECT_EQ(r.stabilityY.failed, e.yFails);
+  EXPECT_EQ(r.passed, !e.strengthFails && !e.xFails && !e.yFails);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].title, "验算结果");
+  EXPECT_EQ(o.messages[0].icon, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worked, RectangularCase, ::testing::ValuesIn(kCases),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(RectangularCheck, MessageJoinsTheThreeVerdicts) {
+  const Outcome<CfstResult> ok = CheckRectangularColumn({}, {});
+  EXPECT_EQ(ok.messages[0].text, "强度承载力满足要求！\r绕 X 轴稳定性满足要求！\r绕 Y 轴稳定性满足要求！");
+  CfstInput heavy;
+  heavy.N = 9000;
+  heavy.Lox = 12000;
+  const Outcome<CfstResult> bad = CheckRectangularColumn(heavy, {});
+  EXPECT_EQ(bad.messages[0].text,
+            "强度承载力不满足要求！\r绕 X 轴稳定性不满足要求！\r绕 Y 轴稳定性不满足要求！");
+}
+
+TEST(RectangularCheck, ACheckValueOfExactlyOnePasses) {
+  CfstInput in;
+  in.N = 3985;
+  const Outcome<CfstResult> o = CheckRectangularColumn(in, {});
+  ASSERT_TRUE(o.ok());
+  EXPECT_EQ(o.result.S1, 1.0);
+  EXPECT_FALSE(o.result.strength.failed);
+  EXPECT_EQ(o.result.strength.word, "强度承载力满足要求！");
+  EXPECT_EQ(o.result.X1, 1.041);
+  EXPECT_TRUE(o.result.stabilityX.failed);
+  EXPECT_FALSE(o.result.passed);
+}
+
+TEST(RectangularCheck, ThicknessAbove100KeepsThePreviousStrengths) {
+  CfstInput in;
+  in.t = 101;
+  in.a = 800;
+  in.b = 800;
+  const Outcome<CfstResult> o = CheckRectangularColumn(in, {215, 235});
+  ASSERT_TRUE(o.ok());
+  EXPECT_EQ(o.result.steel, (SteelStrength{215, 235}));
+  EXPECT_EQ(o.result.F, 215);
+}
+
+// ---- tables ----
+
+struct SteelRow {
+  const char* name;
+  const char* grade;
+  double t;
+  double f, fy;
+};
+
+class SteelTable : public ::testing::TestWithParam<SteelRow> {};
+
+TEST_P(SteelTable, GroupByThickness) {
+  const auto s = steelStrength(GetParam().grade, GetParam().t);
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->f, GetParam().f);
+  EXPECT_EQ(s->fy, GetParam().fy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SteelTable,
+                         ::testing::Values(SteelRow{"Q345_t16_first", "Q345", 16, 310, 345},
+                                           SteelRow{"Q345_t16_5_second", "Q345", 16.5, 295, 325},
+                                           SteelRow{"Q345_t35_second", "Q345", 35, 295, 325},
+                                           SteelRow{"Q345_t50_third", "Q345", 50, 265, 295},
+                                           SteelRow{"Q235_t40_second", "Q235", 40, 205, 225},
+                                           SteelRow{"Q235_t60_third", "Q235", 60, 200, 215},
+                                           SteelRow{"Q390_t100_fourth", "Q390", 100, 295, 330},
+                                           SteelRow{"Q420_t36_third", "Q420", 36, 340, 380}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(SteelTableEdges, NothingAbove100OrForAnUnlistedGrade) {
+  EXPECT_FALSE(steelStrength("Q345", 100.5).has_value());
+  EXPECT_FALSE(steelStrength("q345", 10).has_value());
+}
+
+TEST(ConcreteTable, FourteenClassesInListOrder) {
+  const auto& rows = concreteTable();
+  ASSERT_EQ(rows.size(), 14u);
+  EXPECT_EQ(std::string(rows.front().grade), "C15");
+  EXPECT_EQ(rows.front().fc, 7.2f);
+  EXPECT_EQ(std::string(rows.back().grade), "C80");
+  EXPECT_EQ(rows.back().Ec, 38000.0f);
+  EXPECT_EQ(concreteByGrade("C30")->fc, 14.3f);
+}
+
+// ---- stability factor ----
+
+TEST(StabilityFactor, BothSidesOf0215) {
+  EXPECT_EQ(stabilityFactor(0.21), 1 - 0.65 * std::pow(0.21, 2));
+  EXPECT_EQ(stabilityFactor(0.215), 1 - 0.65 * std::pow(0.215, 2));
+  EXPECT_DOUBLE_EQ(stabilityFactor(0.22), 0.9684999238065639);
+  EXPECT_DOUBLE_EQ(stabilityFactor(0.216), 0.9697325543499502);
+}
+
+// ---- input errors ----
+
+struct ErrorRow {
+  const char* name;
+  CfstInput in;
+};
+
+class RectangularInputError : public ::testing::TestWithParam<ErrorRow> {};
+
+TEST_P(RectangularInputError, NoResultIsDefined) {
+  const Outcome<CfstResult> o = CheckRectangularColumn(GetParam().in, {});
+  EXPECT_FALSE(o.ok());
+  EXPECT_TRUE(o.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RectangularInputError,
+    ::testing::Values(ErrorRow{"SideAEqualsTwoT", with([](CfstInput& i) { i.a = 28; })},
+                      ErrorRow{"SideBEqualsTwoT", with([](CfstInput& i) { i.b = 28; })},
+                      ErrorRow{"AxialForceBeyondEulerX", with([](CfstInput& i) { i.N = 200000; })},
+                      ErrorRow{"AxialForceBeyondEulerY",
+                               with([](CfstInput& i) {
+                                 i.N = 100000;
+                                 i.Lox = 1000;
+                                 i.Loy = 20000;
+                               })},
+                      ErrorRow{"ZeroLengthX", with([](CfstInput& i) { i.Lox = 0; })},
+                      ErrorRow{"ZeroLengthY", with([](CfstInput& i) { i.Loy = 0; })},
+                      ErrorRow{"ZeroThickness", with([](CfstInput& i) { i.t = 0; })},
+                      ErrorRow{"AllZero",
+                               with([](CfstInput& i) {
+                                 i.a = 0;
+                                 i.b = 0;
+                                 i.t = 0;
+                               })},
+                      ErrorRow{"Overflow", with([](CfstInput& i) { i.a = 1e300; })},
+                      ErrorRow{"UnlistedConcrete", with([](CfstInput& i) { i.concrete = "C90"; })}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- label formats ----
+
+struct FormatRow {
+  const char* name;
+  std::string (*format)(double);
+  double x;
+  const char* text;
+};
+
+std::string threeDecimals(double x) { return fixedDecimals(x, 3); }
+std::string twoDecimals(double x) { return fixedDecimals(x, 2); }
+
+class LabelFormat : public ::testing::TestWithParam<FormatRow> {};
+
+TEST_P(LabelFormat, Text) { EXPECT_EQ(GetParam().format(GetParam().x), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LabelFormat,
+    ::testing::Values(FormatRow{"GroupedThousands", groupedInteger, 27216, "27,216"},
+                      FormatRow{"GroupedMillions", groupedInteger, 11555936, "11,555,936"},
+                      FormatRow{"GroupedBelowThousand", groupedInteger, 999, "999"},
+                      FormatRow{"GroupedNegative", groupedInteger, -1234567, "-1,234,567"},
+                      FormatRow{"GroupedRoundsHalfAway", groupedInteger, 2.5, "3"},
+                      FormatRow{"GroupedNonFinite", groupedInteger, NAN, "0"},
+                      FormatRow{"EaPlain", parenthesizedInteger, 12290016000, "12290016000"},
+                      FormatRow{"EaNegativeInParentheses", parenthesizedInteger, -12290016000, "(12290016000)"},
+                      FormatRow{"EaNegativeRounded", parenthesizedInteger, -5.5, "(6)"},
+                      FormatRow{"EaZero", parenthesizedInteger, 0, "0"},
+                      FormatRow{"ThreeDecimalsPads", threeDecimals, 0.27, "0.270"},
+                      FormatRow{"ThreeDecimalsNegative", threeDecimals, -0.5, "-0.500"},
+                      FormatRow{"TwoDecimals", twoDecimals, 170.93, "170.93"},
+                      FormatRow{"TwoDecimalsInfinite", twoDecimals, INFINITY, "0"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(ResultLabels, DefaultsAsTheWindowShowsThem) {
+  const Outcome<CfstResult> o = CheckRectangularColumn({}, {});
+  std::string all;
+  for (const LabelText& l : rectangularLabels(o.result))
+    all += std::string(l.objectName) + "=" + l.text + "[" + l.toolTip + "] ";
+  EXPECT_EQ(all,
+            "Label8=27,216[] Label9=222,784[] Label10=12290016000[12290016000] "
+            "Label11=3.449702E+14[3.449702E+14] Label14=11,555,936[11555936] Label15=0.270[] Label16=170.93[] "
+            "Label17=170.93[] Label18=1671355874[1671355874] Label19=1.671356E+09[1.671356E+09] "
+            "Label20=1072274112[1072274112] Label21=1072274112[1072274112] Label22=4136059221[4136059221] "
+            "Label23=4136059221[4136059221] Label24=0.920[] Label25=0.920[] Label26=211.95[] Label27=211.95[] "
+            "Label28=28.31[] Label29=28.31[] Label30=94,565,493[94565493] Label31=94,565,500[9.45655E+07] "
+            "Label32=0.681[] Label33=0.897[] Label42=0.680[] Label43=0.814[] Label44=0.675[] Label45=0.727[] ");
+}
+
+TEST(ResultLabels, NegativeSectionShowsEaInParentheses) {
+  CfstInput in;
+  in.a = 300;
+  in.b = 300;
+  in.t = -50;  // a negative wall: the steel area and EA come out negative
+  const Outcome<CfstResult> o = CheckRectangularColumn(in, {});
+  ASSERT_TRUE(o.ok());
+  ASSERT_LT(o.result.EA, 0);
+  const auto labels = rectangularLabels(o.result);
+  EXPECT_EQ(o.result.EA, -9619999999.99);
+  EXPECT_EQ(labels[2].text, "(9620000000)");
+  EXPECT_EQ(labels[2].toolTip, "-9619999999.99");
+  EXPECT_EQ(labels[0].text.front(), '-');
+}
+
+// ---- replacement ----
+
+TEST(ReplacementTube, CircularFromASteelTubeFindsItAtTheFinestTolerance) {
+  const double EA = 647168.0756 * 8 * 317.4;
+  const double EI = (std::pow(325.4, 4) - std::pow(309.4, 4)) * 10112.00118125;
+  const Outcome<Replacement> o = FindReplacementTube(Shape::Circular, EA, EI);
+  ASSERT_TRUE(o.result.found);
+  EXPECT_TRUE(o.messages.empty());
+  EXPECT_EQ(o.result.sizeLabel, "φ 325.4* 8");
+  EXPECT_EQ(o.result.ratioLabel, "误差率：1/ 100000");
+}
+
+TEST(ReplacementTube, CircularDefaultsNeedTheCoarsestTolerance) {
+  const CircularResult c = ComputeCircularStiffness({}).result;
+  const Outcome<Replacement> o = FindReplacementTube(Shape::Circular, c.EA, c.EI);
+  ASSERT_TRUE(o.result.found);
+  EXPECT_EQ(o.result.size, 382.1);
+  EXPECT_EQ(o.result.t, 45);
+  EXPECT_EQ(o.result.sizeLabel, "φ 382.1* 45");
+  EXPECT_EQ(o.result.ratioLabel, "误差率：1/ 100");
+}
+
+TEST(ReplacementTube, RectangularDefaultsWarnThatTheTubeCannotExist) {
+  const CfstResult r = CheckRectangularColumn({}, {}).result;
+  const Outcome<Replacement> o = FindReplacementTube(Shape::Rectangular, r.EA, r.EI);
+  ASSERT_TRUE(o.result.found);
+  EXPECT_EQ(o.result.sizeLabel, " 443.6* 443.6* 407");
+  EXPECT_EQ(o.result.ratioLabel, "误差率：1/ 100");
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0], (Message{"找到的截面实际不存在！", "注意", MessageIcon::Exclamation}));
+}
+
+TEST(ReplacementTube, NotComputedAndNotFound) {
+  const Outcome<Replacement> none = FindReplacementTube(Shape::Rectangular, 0, 0);
+  EXPECT_FALSE(none.result.found);
+  ASSERT_EQ(none.messages.size(), 1u);
+  EXPECT_EQ(none.messages[0].text, "组合截面尚未进行计算！");
+  const Outcome<Replacement> lost = FindReplacementTube(Shape::Circular, 1e9, -1e12);
+  EXPECT_FALSE(lost.result.found);
+  ASSERT_EQ(lost.messages.size(), 1u);
+  EXPECT_EQ(lost.messages[0].text, "无法找到符合条件的截面！");
+}
+
+}  // namespace
+}  // namespace ostrel::steelconcrete
