@@ -1,9 +1,12 @@
 #include "ui/Cal_file.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/files.h"
@@ -11,6 +14,28 @@
 #include "ui/windows.h"
 
 namespace ostrel {
+namespace ui {
+
+QFont reportFont(double pointSize) {
+  static const QString family = [] {
+    for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                                QStringLiteral("新宋体"), QStringLiteral("Noto Sans Mono CJK SC")}) {
+      if (QFontDatabase::hasFamily(name)) return name;
+    }
+    // Monospaced CJK fonts are dual-width (Latin half, Chinese full) and often not marked fixed pitch.
+    for (const QString& name : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+      if (QFontDatabase::isFixedPitch(name) || name.contains(QStringLiteral("Mono"), Qt::CaseInsensitive)) return name;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+  }();
+  QFont font(family);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPointSizeF(pointSize);
+  return font;
+}
+
+}  // namespace ui
 
 Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Cal_file"));
@@ -21,18 +46,20 @@ Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   auto* layout = new QVBoxLayout(central);
   RichTextBox1_ = new QPlainTextEdit(central);
   RichTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
-  RichTextBox1_->setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  RichTextBox1_->setFont(ui::reportFont(9));
   RichTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab leaves the report for the buttons; a report has no use for typed tabs.
+  RichTextBox1_->setTabChangesFocus(true);
   RichTextBox1_->setMinimumSize(ui::twips(7935) / 2, ui::twips(7815) / 2);
   layout->addWidget(RichTextBox1_, 1);
   auto* row = new QHBoxLayout;
-  auto* save = new QPushButton(QStringLiteral("保 存"), central);
+  auto* save = new QPushButton(QStringLiteral("保 存(&S)"), central);
   save->setObjectName(QStringLiteral("Command1"));
-  auto* print = new QPushButton(QStringLiteral("打  印"), central);
+  auto* print = new QPushButton(QStringLiteral("打  印(&P)"), central);
   print->setObjectName(QStringLiteral("Command2"));
   print->setToolTip(QStringLiteral("如需打印请在保存后打印文本文件"));
   print->setEnabled(false);
-  auto* exit = new QPushButton(QStringLiteral("退出"), central);
+  auto* exit = new QPushButton(QStringLiteral("退出(&X)"), central);
   exit->setObjectName(QStringLiteral("Command3"));
   row->addStretch(1);
   row->addWidget(save);
@@ -42,6 +69,8 @@ Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   layout->addLayout(row);
   connect(save, &QPushButton::clicked, this, &Cal_file::Command1_Click);
   connect(exit, &QPushButton::clicked, this, &Cal_file::Command3_Click);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &Cal_file::Command3_Click);
   // Centred on the screen when first shown.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -1,12 +1,20 @@
 #pragma once
 // The report viewer: shows a calculation report, lets the user edit it and saves it as a calculation
 // file. One viewer in the program; a new report replaces the text it held.
+#include <QFont>
 #include <QMainWindow>
 #include <string>
 
 class QPlainTextEdit;
 
 namespace ostrel {
+namespace ui {
+// The font of reports on screen and on paper: fixed-width, so that column-aligned lines stay
+// aligned, each Chinese character two Latin ones wide. "宋体" where installed, otherwise the
+// installed monospaced CJK font ("Noto Sans Mono CJK SC"), otherwise any fixed-width font that has
+// Chinese, otherwise the system's fixed-width font.
+QFont reportFont(double pointSize = 9);
+}  // namespace ui
 
 class Cal_file final : public QMainWindow {
   Q_OBJECT

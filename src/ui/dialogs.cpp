@@ -66,13 +66,22 @@ class RealDialogs final : public Dialogs {
  private:
   static QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter, int index) {
     QFileDialog dlg;
+    // Qt's own dialog speaks the loaded Chinese translation whatever the desktop's language.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // The classic dialogs add no extension to a typed name; the overwrite question is ours.
+    // The overwrite question is the flow's own (ui/files.h).
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = qtFilterFromClassic(filter).split(QStringLiteral(";;"));
     dlg.setNameFilters(filters);
-    if (index >= 1 && index <= filters.size()) dlg.selectNameFilter(filters.at(index - 1));
+    const int chosen = index >= 1 && index <= filters.size() ? index - 1 : 0;
+    dlg.selectNameFilter(filters.at(chosen));
+    // A name typed without an extension gets the filter's, so the file shows in the open dialog.
+    if (mode == QFileDialog::AcceptSave) {
+      dlg.setDefaultSuffix(defaultSuffixOf(filters.at(chosen)));
+      QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                       [&dlg](const QString& f) { dlg.setDefaultSuffix(defaultSuffixOf(f)); });
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().constFirst();
   }
@@ -96,9 +105,23 @@ QString qtFilterFromClassic(const QString& classic) {
     const QString description = parts.at(i);
     QString pattern = parts.at(i + 1);
     pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-    out << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    // A description that already names its pattern in brackets is shown once, as it is written.
+    if (description.trimmed().endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) out << description.trimmed();
+    else out << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
   }
   return out.join(QStringLiteral(";;"));
+}
+
+QString defaultSuffixOf(const QString& qtFilter) {
+  const qsizetype open = qtFilter.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = qtFilter.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close <= open) return QString();
+  const QString first = qtFilter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+  if (!first.startsWith(QStringLiteral("*.")) || first.size() < 3) return QString();
+  const QString suffix = first.mid(2);
+  for (const QChar c : suffix)
+    if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('.')) return QString();
+  return suffix;
 }
 
 Answer showMessage(const Message& m) {

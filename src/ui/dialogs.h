@@ -21,7 +21,7 @@ class Dialogs {
   // text uses carriage returns (code 13) as line breaks; an empty title shows "Ostrel".
   virtual Answer message(const QString& text, const QString& title = QString(), Buttons buttons = Buttons::Ok,
                          Icon icon = Icon::None, Answer defaultButton = Answer::Ok) = 0;
-  // filter as the classic forms write it: "Kelvra_Files(*.kvr)|*.kvr|"; index counts from 1.
+  // filter written as description|pattern pairs: "Kelvra_Files(*.kvr)|*.kvr|"; index counts from 1.
   // Empty result: the user cancelled.
   virtual QString openFileName(const QString& filter, int index = 1) = 0;
   virtual QString saveFileName(const QString& filter, int index = 1) = 0;
@@ -36,8 +36,12 @@ Dialogs& dialogs();
 // Replaces the service (tests); nullptr restores the real one. The caller keeps ownership.
 void setDialogs(Dialogs* replacement);
 
-// "Kelvra_Files(*.kvr)|*.kvr|" -> "Kelvra_Files(*.kvr) (*.kvr)" list for QFileDialog.
+// "Kelvra_Files(*.kvr)|*.kvr|" -> "Kelvra_Files(*.kvr)" list for QFileDialog: a description that
+// already ends in its bracketed pattern is kept as written; otherwise " (pattern)" is added.
 QString qtFilterFromClassic(const QString& classic);
+// The extension a save dialog adds to a typed name under a Qt filter: "Kelvra_Files(*.kvr)" -> "kvr";
+// none for "*" or "*.*" patterns.
+QString defaultSuffixOf(const QString& qtFilter);
 
 // The answer to input for which the check defines no result: "输入数据有误！", title "注意".
 void showInputError();

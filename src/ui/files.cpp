@@ -11,7 +11,34 @@
 namespace ostrel::ui {
 namespace {
 constexpr qint64 kMaxReadBytes = 100LL * 1024 * 1024;
+
+// Why a write failed, said in the user's words where the file system tells the cause; otherwise
+// the system's own text.
+QString whyNotWritten(const QString& path, const QString& systemError) {
+  const QFileInfo target(path);
+  if (target.isDir()) return QStringLiteral("这个名称是一个文件夹。");
+  const QFileInfo folder(target.absolutePath());
+  if (!folder.isDir()) return QStringLiteral("所在的文件夹不存在。");
+  if (!folder.isWritable()) return QStringLiteral("所在的文件夹不能写入（只读或没有权限）。");
+  if (target.exists() && !target.isWritable()) return QStringLiteral("原文件是只读的。");
+  return systemError.isEmpty() ? QStringLiteral("写入时出错。") : systemError;
 }
+
+// The overwrite question and the write of both save flows. A folder of that name is not asked
+// about: it cannot be replaced, so the failure is told at once.
+bool saveTo(const QString& path, const std::string& utf8, const std::function<bool()>& confirmOverwrite) {
+  if (QFileInfo(path).isDir()) {
+    showSaveFailure(path, whyNotWritten(path, QString()));
+    return false;
+  }
+  if (QFileInfo::exists(path) && !confirmOverwrite()) return false;
+  QString reason;
+  if (writeTextFile(path, utf8, &reason)) return true;
+  showSaveFailure(path, reason);
+  return false;
+}
+
+}  // namespace
 
 std::optional<std::string> readTextFile(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
@@ -23,38 +50,62 @@ std::optional<std::string> readTextFile(const QString& path) {
   return gbkToUtf8(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-bool writeTextFile(const QString& path, const std::string& utf8) {
-  if (path.isEmpty()) return false;
-  const auto bytes = utf8ToGbk(utf8);
-  if (!bytes) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size())) {
-    file.cancelWriting();
+bool writeTextFile(const QString& path, const std::string& utf8, QString* reason) {
+  const auto fail = [&](const QString& why) {
+    if (reason) *reason = why;
     return false;
+  };
+  if (path.isEmpty()) return fail(QStringLiteral("没有给出文件名。"));
+  const auto bytes = utf8ToGbk(utf8);
+  if (!bytes) return fail(QStringLiteral("文本中有无法保存的字符。"));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(whyNotWritten(path, file.errorString()));
+  if (file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size())) {
+    const QString error = file.errorString();
+    file.cancelWriting();
+    return fail(whyNotWritten(path, error));
   }
-  return file.commit();
+  if (!file.commit()) return fail(whyNotWritten(path, file.errorString()));
+  return true;
+}
+
+void showSaveFailure(const QString& path, const QString& reason) {
+  dialogs().message(QStringLiteral("文件保存失败：") + path + QLatin1Char('\r') + reason, QStringLiteral("文件保存错误"),
+                    Buttons::Ok, Icon::Exclamation);
+}
+
+void showUnreadableProject() {
+  dialogs().message(QStringLiteral("无法打开该文件，文件已损坏或不是工程文件。"), QStringLiteral("文件打开错误"),
+                    Buttons::Ok, Icon::Exclamation);
+}
+
+QString withExtension(const QString& path, const QString& extension) {
+  if (path.isEmpty() || path.endsWith(extension, Qt::CaseInsensitive)) return path;
+  return path + extension;
 }
 
 bool saveProject(const std::string& recordUtf8, int filterIndex) {
-  const QString path = dialogs().saveFileName(kProjectFilter, filterIndex);
+  const QString path = withExtension(dialogs().saveFileName(kProjectFilter, filterIndex), kProjectExtension);
   if (path.isEmpty()) return false;
-  if (QFileInfo::exists(path)) {
-    const Answer a = dialogs().message(path + QStringLiteral(" 文件已经存在，是否覆盖？"), QStringLiteral("注意"),
-                                       Buttons::YesNo, Icon::Exclamation, Answer::No);
-    if (a != Answer::Yes) return false;
-  }
-  return writeTextFile(path, recordUtf8);
+  return saveTo(path, recordUtf8, [&] {
+    return dialogs().message(path + QStringLiteral(" 文件已经存在，是否覆盖？"), QStringLiteral("注意"), Buttons::YesNo,
+                             Icon::Exclamation, Answer::No) == Answer::Yes;
+  });
 }
 
 std::optional<std::vector<std::string>> openProject(
     const std::function<bool(const std::vector<std::string>&)>& identify, int maxFields, int filterIndex) {
   const QString path = dialogs().openFileName(kProjectFilter, filterIndex);
   if (path.isEmpty()) return std::nullopt;
+  // A record holds at least one separator and never a NUL; anything else is no project file.
   const auto text = readTextFile(path);
-  if (!text || text->empty()) return std::nullopt;
-  auto fields = splitRecord(*text, maxFields);
-  if (!fields) return std::nullopt;
+  auto fields = text && text->find('\x01') != std::string::npos && text->find('\0') == std::string::npos
+                    ? splitRecord(*text, maxFields)
+                    : std::nullopt;
+  if (!fields) {
+    showUnreadableProject();
+    return std::nullopt;
+  }
   if (!identify(*fields)) {
     dialogs().message(QStringLiteral("打开的文件与本子程序不匹配！"), QStringLiteral("文件打开错误"), Buttons::Ok,
                       Icon::Exclamation);
@@ -69,14 +120,12 @@ std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const st
 }
 
 bool saveCalcFile(const std::string& reportUtf8) {
-  const QString path = dialogs().saveFileName(kCalcFilter, 1);
+  const QString path = withExtension(dialogs().saveFileName(kCalcFilter, 1), kCalcExtension);
   if (path.isEmpty()) return false;
-  if (QFileInfo::exists(path)) {
-    const Answer a = dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
-                                       Buttons::YesNo, Icon::Information, Answer::Yes);
-    if (a != Answer::Yes) return false;
-  }
-  return writeTextFile(path, reportUtf8 + "\r\n");
+  return saveTo(path, reportUtf8 + "\r\n", [&] {
+    return dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
+                             Buttons::YesNo, Icon::Information, Answer::Yes) == Answer::Yes;
+  });
 }
 
 void printWindowFlow(QWidget& window, PrintWording wording) {

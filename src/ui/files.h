@@ -2,7 +2,9 @@
 // The shared file flows of every window: project files (.kvr), calculation files (reports) and the
 // printing of a window's image, each with its exact questions, titles, buttons and icons. Texts on
 // disk are GBK (GB18030) without byte-order mark and are written atomically: a failed write never
-// destroys the user's existing file. Every failure ends the operation silently.
+// destroys the user's existing file. A cancelled dialog ends the operation silently; a save that
+// fails and a project file that cannot be read are told to the user, so that no one believes work
+// is saved when it is not.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,22 +20,39 @@ inline const QString kCalcFilter = QStringLiteral("word文档 (*.doc)|*.doc");
 
 // Whole-file text I/O. Reading refuses files of 100 MB or more and bytes that are not GB18030.
 std::optional<std::string> readTextFile(const QString& path);
-bool writeTextFile(const QString& path, const std::string& utf8);
+// On failure, reason (when given) receives a short Chinese sentence saying why, for the message.
+bool writeTextFile(const QString& path, const std::string& utf8, QString* reason = nullptr);
 
-// Save project: record built by the caller before any dialog; dialog; overwrite question (No ends);
-// write. Returns true when the file was written.
+// The messages of the flows below, for windows that write or read files of their own.
+// "文件保存失败：" + path, a carriage return and the reason; title "文件保存错误", exclamation icon.
+void showSaveFailure(const QString& path, const QString& reason);
+// "无法打开该文件，文件已损坏或不是工程文件。"; title "文件打开错误", exclamation icon.
+void showUnreadableProject();
+
+// A name saved under a filter gets that filter's extension unless it already ends in it (any
+// case): "梁L7.5" -> "梁L7.5.kvr", "a.KVR" stays. So what is saved shows in the open dialog.
+QString withExtension(const QString& path, const QString& extension);
+inline const QString kProjectExtension = QStringLiteral(".kvr");
+inline const QString kCalcExtension = QStringLiteral(".doc");
+
+// Save project: record built by the caller before any dialog; dialog; ".kvr" added to a name
+// without it; overwrite question (No ends); write; a failed write shows showSaveFailure. Returns true
+// when the file was written.
 // filterIndex: the filter the dialog starts on (some windows name 2; the filter has one type).
 bool saveProject(const std::string& recordUtf8, int filterIndex = 1);
 
 // Open project: dialog, read, split (at most maxFields), identify. On a mismatch shows
-// "打开的文件与本子程序不匹配！" and returns nothing; a cancel or damaged file returns nothing silently.
+// "打开的文件与本子程序不匹配！" and returns nothing; a file that is no project record at all (missing,
+// unreadable, empty, not GBK text, holding a NUL or no field separator, too many fields) shows
+// showUnreadableProject and returns nothing; a cancel returns nothing silently.
 // The fields are numbered from 1 (see common/records.h).
 std::optional<std::vector<std::string>> openProject(
     const std::function<bool(const std::vector<std::string>&)>& identify, int maxFields, int filterIndex = 1);
 // Tagged modules: the tag is the last field (position tagIndex).
 std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const std::string& tag, int filterIndex = 1);
 
-// Save calculation file: dialog, overwrite question (Yes default), write the text and CR LF.
+// Save calculation file: dialog, ".doc" added to a name without it, overwrite question (Yes
+// default), write the text and CR LF; a failed write shows showSaveFailure.
 bool saveCalcFile(const std::string& reportUtf8);
 
 // Print window: question with wording A ("你确定要打印此界面吗？") or B ("确定要打印此界面吗？").

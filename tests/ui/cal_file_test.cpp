@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "support/fake_dialogs.h"
+#include "support/keys.h"
+#include "ui/files.h"
 #include "ui/windows.h"
 
 namespace ostrel {
@@ -44,6 +49,88 @@ TEST(ReportViewer, ShowsReportReplacesItAndSavesEditedText) {
   viewer->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::findWindow<Cal_file>(), nullptr);
+}
+
+class ReportViewerKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    viewer = Cal_file::showReport("第一行\r第二行");
+    ASSERT_TRUE(test::activate(viewer));
+    box = viewer->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"));
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+  }
+  void TearDown() override {
+    if (Cal_file* w = ui::findWindow<Cal_file>()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QPushButton* button(const char* name) const { return viewer->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+  ui::FakeDialogs fake;
+  Cal_file* viewer = nullptr;
+  QPlainTextEdit* box = nullptr;
+};
+
+TEST_F(ReportViewerKeys, TabLeavesTheReportUntouchedAndMovesTheFocus) {
+  test::pressKey(box, Qt::Key_Tab);
+  EXPECT_EQ(viewer->reportText(), "第一行\r第二行");
+  EXPECT_FALSE(box->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), button("Command1"));
+}
+
+TEST_F(ReportViewerKeys, EscapeCloses) {
+  test::pressKey(box, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui::findWindow<Cal_file>(), nullptr);
+}
+
+TEST_F(ReportViewerKeys, ButtonsHaveAccessKeys) {
+  EXPECT_EQ(button("Command1")->text(), QStringLiteral("保 存(&S)"));
+  EXPECT_EQ(button("Command2")->text(), QStringLiteral("打  印(&P)"));
+  EXPECT_EQ(button("Command3")->text(), QStringLiteral("退出(&X)"));
+  test::pressKey(box, Qt::Key_S, Qt::AltModifier);  // asks where to save (cancelled here)
+  ASSERT_TRUE(test::waitUntil([&] { return !fake.fileFilters.empty(); }));
+  ASSERT_EQ(fake.fileFilters.size(), 1u);
+  EXPECT_EQ(fake.fileFilters.back(), ui::kCalcFilter);
+  EXPECT_EQ(viewer->reportText(), "第一行\r第二行");
+  test::pressKey(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(test::waitUntil([] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ui::findWindow<Cal_file>() == nullptr;
+  }));
+}
+
+TEST(ReportViewer, SaveIntoAMissingFolderIsToldAndTheTextStays) {
+  ui::FakeDialogs fake;
+  QTemporaryDir dir;
+  Cal_file* viewer = Cal_file::showReport("报告");
+  const QString path = dir.filePath(QStringLiteral("missing/r.doc"));
+  fake.savePaths.push_back(path);
+  viewer->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("文件保存失败：") + path + QStringLiteral("\r所在的文件夹不存在。"));
+  EXPECT_EQ(fake.lastMessage().icon, ui::Icon::Exclamation);
+  EXPECT_EQ(viewer->reportText(), "报告");
+  viewer->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Report lines are aligned in columns by blanks: the font must give every Latin character the same
+// width and every Chinese character twice that.
+TEST(ReportViewer, ReportFontIsFixedWidth) {
+  Cal_file viewer;
+  const QFont font = viewer.findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"))->font();
+  // "Noto Sans Mono CJK SC" is dual-width (Latin half, Chinese full), which Qt does not call fixed pitch.
+  const QString family = QFontInfo(font).family();
+  EXPECT_TRUE(QFontInfo(font).fixedPitch() || family == QStringLiteral("宋体") || family == QStringLiteral("SimSun") ||
+              family.contains(QStringLiteral("Mono CJK")))
+      << family.toStdString();
+  EXPECT_EQ(font.pointSizeF(), 9.0);
+  const QFontMetricsF m(font);
+  const qreal latin = m.horizontalAdvance(QLatin1Char('a'));
+  EXPECT_DOUBLE_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("WW=1")));
+  EXPECT_NEAR(m.horizontalAdvance(QStringLiteral("挠度 = 5")), m.horizontalAdvance(QStringLiteral("abcd = 5")), 0.01 * latin);
+  EXPECT_EQ(QFontInfo(ui::reportFont()).family(), QFontInfo(font).family());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -62,11 +63,103 @@ TEST_F(FileFlows, OverwriteQuestionYesReplacesTheFile) {
   EXPECT_EQ(readBytes(path("old.kvr")), QByteArray("x\x01SB\x01\x01"));
 }
 
-TEST_F(FileFlows, CancelledOrUnwritableSaveEndsSilently) {
+TEST_F(FileFlows, CancelledSaveEndsSilently) {
   EXPECT_FALSE(saveProject(buildRecord({"x"})));  // no path scripted: cancelled
-  fake.savePaths.push_back(dir.filePath(QStringLiteral("missing/folder/x.kvr")));
-  EXPECT_FALSE(saveProject(buildRecord({"x"})));
+  EXPECT_FALSE(saveCalcFile("report"));
   EXPECT_TRUE(fake.messages.empty());
+}
+
+// Places a save cannot write to, whoever runs the test (permission bits do not stop root).
+struct UnwritablePlace {
+  const char* name;
+  const char* path;      // inside the test folder
+  const char* reason;    // the second line of the message
+};
+
+class UnwritableSave : public FileFlows, public ::testing::WithParamInterface<UnwritablePlace> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.kvr/inner")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.doc")));
+    writeBytes(path("folder.kvr/inner/keep.kvr"), "kept");
+    writeBytes(path("plain.txt"), "a file, not a folder");
+  }
+};
+
+TEST_P(UnwritableSave, ProjectAndReportSayWhyAndLeaveWhatWasThere) {
+  const UnwritablePlace& c = GetParam();
+  for (const bool report : {false, true}) {
+    SCOPED_TRACE(report ? "report" : "project");
+    fake.messages.clear();
+    fake.savePaths.push_back(path(c.path));
+    fake.answers.push_back(Answer::Yes);
+    const bool saved = report ? saveCalcFile("报告") : saveProject(buildRecord({"x", "SB"}));
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(fake.messages.size(), 1u);  // no overwrite question for a folder
+    const QString shown = withExtension(path(c.path), report ? kCalcExtension : kProjectExtension);
+    EXPECT_EQ(fake.lastMessage().text, QStringLiteral("文件保存失败：") + shown + QLatin1Char('\r') + QString::fromUtf8(c.reason));
+    EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件保存错误"));
+    EXPECT_EQ(fake.lastMessage().icon, Icon::Exclamation);
+    EXPECT_EQ(fake.lastMessage().buttons, Buttons::Ok);
+  }
+  EXPECT_EQ(readBytes(path("folder.kvr/inner/keep.kvr")), QByteArray("kept"));
+  EXPECT_EQ(readBytes(path("plain.txt")), QByteArray("a file, not a folder"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableSave,
+    ::testing::Values(UnwritablePlace{"missingFolder", "missing/folder/x", "所在的文件夹不存在。"},
+                      UnwritablePlace{"folderIsAFile", "plain.txt/x", "所在的文件夹不存在。"},
+                      UnwritablePlace{"nameIsAFolder", "folder", "这个名称是一个文件夹。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileFlows, FailedWriteOverAnExistingFileKeepsItWhole) {
+  writeBytes(path("old.kvr"), "old content");
+  fake.savePaths.push_back(path("old.kvr"));
+  fake.answers.push_back(Answer::Yes);
+  EXPECT_FALSE(saveProject(std::string("\xFF\x01SB\x01\x01")));  // bytes that are no text
+  ASSERT_EQ(fake.messages.size(), 2u);
+  EXPECT_EQ(fake.messages[0].text, path("old.kvr") + QStringLiteral(" 文件已经存在，是否覆盖？"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("文件保存失败：") + path("old.kvr") + QStringLiteral("\r文本中有无法保存的字符。"));
+  EXPECT_EQ(readBytes(path("old.kvr")), QByteArray("old content"));
+}
+
+struct TypedName {
+  const char* name;
+  const char* typed;
+  bool report;
+  const char* saved;
+};
+
+class TypedNames : public FileFlows, public ::testing::WithParamInterface<TypedName> {};
+
+TEST_P(TypedNames, GetTheFiltersExtensionUnlessTheyEndInIt) {
+  const TypedName& c = GetParam();
+  fake.savePaths.push_back(path(c.typed));
+  EXPECT_TRUE(c.report ? saveCalcFile("r") : saveProject(buildRecord({"x", "SB"})));
+  EXPECT_TRUE(QFileInfo::exists(path(c.saved)));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TypedNames,
+    ::testing::Values(TypedName{"projectWithout", "梁1", false, "梁1.kvr"},
+                      TypedName{"projectWithADotInTheName", "梁L7.5", false, "梁L7.5.kvr"},
+                      TypedName{"projectInCapitals", "B.KVR", false, "B.KVR"},
+                      TypedName{"reportWithout", "计算书", true, "计算书.doc"},
+                      TypedName{"reportWithIt", "r.doc", true, "r.doc"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileFlows, OverwriteQuestionNamesThePathWithItsExtension) {
+  writeBytes(path("old.kvr"), "old content");
+  fake.savePaths.push_back(path("old"));
+  fake.answers.push_back(Answer::No);
+  EXPECT_FALSE(saveProject(buildRecord({"x", "SB"})));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().text, path("old.kvr") + QStringLiteral(" 文件已经存在，是否覆盖？"));
+  EXPECT_EQ(readBytes(path("old.kvr")), QByteArray("old content"));
 }
 
 TEST_F(FileFlows, OpenProjectIdentifiesByTag) {
@@ -89,15 +182,40 @@ TEST_F(FileFlows, OpenProjectOfAnotherModuleShowsTheMismatchMessage) {
   EXPECT_EQ(fake.lastMessage().buttons, Buttons::Ok);
 }
 
-TEST_F(FileFlows, DamagedEmptyOrMissingFilesEndSilently) {
-  writeBytes(path("empty.kvr"), "");
-  writeBytes(path("binary.kvr"), QByteArray("\x81\x01\xFF\x00\x01", 5));
-  writeBytes(path("long.kvr"), QByteArray(45, '\x01'));
-  for (const char* name : {"empty.kvr", "binary.kvr", "long.kvr", "absent.kvr"}) {
-    fake.openPaths.push_back(path(name));
-    EXPECT_FALSE(openTaggedProject(2, "SB")) << name;
-  }
+struct Unreadable {
+  const char* name;
+  QByteArray content;  // nothing written when null
+};
+
+class UnreadableProject : public FileFlows, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableProject, IsToldAndReturnsNothing) {
+  const Unreadable& c = GetParam();
+  if (!c.content.isNull()) writeBytes(path("x.kvr"), c.content);
+  fake.openPaths.push_back(path("x.kvr"));
+  EXPECT_FALSE(openTaggedProject(2, "SB"));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("无法打开该文件，文件已损坏或不是工程文件。"));
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件打开错误"));
+  EXPECT_EQ(fake.lastMessage().icon, Icon::Exclamation);
+  EXPECT_EQ(fake.lastMessage().buttons, Buttons::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableProject,
+    ::testing::Values(Unreadable{"empty", QByteArray("")},
+                      Unreadable{"notGbk", QByteArray("\x81\x01\xFF\x01\x01", 5)},
+                      Unreadable{"holdsNul", QByteArray("a\x01\x00SB\x01\x01", 7)},
+                      Unreadable{"fortySeparators", QByteArray(40, '\x01')},
+                      Unreadable{"noSeparator", QByteArray("plain text SB")},
+                      Unreadable{"missing", QByteArray()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileFlows, CancelledOpenAndThirtyNineSeparatorsAreSilent) {
   EXPECT_FALSE(openTaggedProject(2, "SB"));  // cancelled dialog
+  writeBytes(path("full.kvr"), QByteArray(38, '\x01') + "SB\x01");
+  fake.openPaths.push_back(path("full.kvr"));
+  EXPECT_TRUE(openTaggedProject(39, "SB"));
   EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -145,9 +263,13 @@ TEST_F(FileFlows, PrintAsksWithEachWordingAndPrintsOnlyOnYes) {
   EXPECT_EQ(fake.lastMessage().defaultButton, Answer::No);
 }
 
-TEST(DialogFilters, ClassicFiltersBecomeQtFilters) {
-  EXPECT_EQ(qtFilterFromClassic(QStringLiteral("Kelvra_Files(*.kvr)|*.kvr|")), QStringLiteral("Kelvra_Files(*.kvr) (*.kvr)"));
-  EXPECT_EQ(qtFilterFromClassic(QStringLiteral("word文档 (*.doc)|*.doc")), QStringLiteral("word文档 (*.doc) (*.doc)"));
+TEST(DialogFilters, FiltersNameTheirPatternOnce) {
+  EXPECT_EQ(qtFilterFromClassic(kProjectFilter), QStringLiteral("Kelvra_Files(*.kvr)"));
+  EXPECT_EQ(qtFilterFromClassic(kCalcFilter), QStringLiteral("word文档 (*.doc)"));
+  EXPECT_EQ(qtFilterFromClassic(QStringLiteral("文本|*.txt|全部 (*.*)|*.*")), QStringLiteral("文本 (*.txt);;全部 (*.*)"));
+  EXPECT_EQ(defaultSuffixOf(QStringLiteral("Kelvra_Files(*.kvr)")), QStringLiteral("kvr"));
+  EXPECT_EQ(defaultSuffixOf(QStringLiteral("word文档 (*.doc)")), QStringLiteral("doc"));
+  EXPECT_EQ(defaultSuffixOf(QStringLiteral("全部 (*.*)")), QString());
 }
 
 }  // namespace
