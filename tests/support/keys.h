@@ -23,9 +23,28 @@ inline bool activate(QWidget* window) {
   return QApplication::activeWindow() == window;
 }
 
-// One press and release of key on widget (the focus widget of an active window, normally).
+// The text a keyboard sends with key: what an editor would type.
+inline QString keyText(Qt::Key key, Qt::KeyboardModifiers mods) {
+  if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return QString();
+  switch (key) {
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    default: break;
+  }
+  if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) {
+    const QChar c(static_cast<char16_t>(key));
+    return QString(mods & Qt::ShiftModifier ? c : c.toLower());
+  }
+  return QString();
+}
+
+// One press and release of key on widget (the focus widget of an active window, normally); the text
+// is the keyboard's own unless given.
 inline void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
-                     const QString& text = QString()) {
+                     QString text = QString()) {
+  if (text.isNull()) text = keyText(key, mods);
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
   if (!qt_sendShortcutOverrideEvent(widget, press.timestamp(), key, mods, text, false, 1))
     QApplication::sendEvent(widget, &press);
