@@ -278,8 +278,11 @@ ElasticLine solveElastic(SupportKind kind, double L, const SpanLoads& loads) {
   line.maxDeflection = largestMagnitude(xs, line.deflection);
 
   const double checks[] = {line.RA, line.RB, line.MA, line.MB, line.maxShear.value, line.maxMoment.value,
-                           line.maxDeflection.value};
+                           line.maxDeflection.value, C1, C0, slope, defl};
   line.ok = std::all_of(std::begin(checks), std::end(checks), finite);
+  for (const auto* polys : {&line.shear, &line.moment, &line.deflection})
+    for (const Poly& p : *polys)
+      if (!std::all_of(p.begin(), p.end(), finite)) line.ok = false;
   return line;
 }
 

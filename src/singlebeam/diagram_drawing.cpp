@@ -1,0 +1,129 @@
+#include "singlebeam/diagram_drawing.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/form.h"
+#include "ui/picture_box.h"
+
+namespace ostrel::singlebeam {
+namespace {
+
+const QColor kAxis(0, 0, 0);
+const QColor kShearFill(255, 220, 200);
+const QColor kMomentFill(200, 220, 255);
+const QColor kDeflectionFill(210, 240, 210);
+const QColor kCurve(0, 0, 160);
+const QColor kMark(192, 0, 0);
+
+void drawCurve(QPainter& p, const QRectF& box, const DiagramCurve& c, double L, const QColor& fill) {
+  p.save();
+  QFont titleFont = p.font();
+  titleFont.setBold(true);
+  p.setFont(titleFont);
+  p.setPen(kAxis);
+  p.drawText(QRectF(box.left(), box.top(), box.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromStdString(c.title));
+  p.setFont(QFont(p.font().family(), std::max(7, p.font().pointSize() - 1)));
+
+  const QRectF plot = box.adjusted(40, 22, -40, -20);
+  double extent = 0.0;
+  for (const auto& pt : c.points) extent = std::max(extent, std::fabs(pt.value));
+  const double sign = c.downwardPositive ? 1.0 : -1.0;
+  const double yAxis = plot.center().y();
+  const double scale = extent > 0.0 ? (plot.height() / 2) / extent : 0.0;
+  auto toPoint = [&](const DiagramPoint& pt) {
+    const double x = plot.left() + (L > 0 ? pt.x / L : 0.0) * plot.width();
+    return QPointF(x, yAxis + sign * pt.value * scale);
+  };
+
+  if (!c.points.empty()) {
+    QPainterPath area;
+    area.moveTo(plot.left(), yAxis);
+    for (const auto& pt : c.points) area.lineTo(toPoint(pt));
+    area.lineTo(plot.right(), yAxis);
+    area.closeSubpath();
+    p.fillPath(area, fill);
+    QPainterPath curve;
+    curve.moveTo(toPoint(c.points.front()));
+    for (const auto& pt : c.points) curve.lineTo(toPoint(pt));
+    p.setPen(QPen(kCurve, 1.5));
+    p.drawPath(curve);
+  }
+  p.setPen(QPen(kAxis, 1));
+  p.drawLine(QPointF(plot.left(), yAxis), QPointF(plot.right(), yAxis));
+  p.drawLine(QPointF(plot.left(), yAxis - 4), QPointF(plot.left(), yAxis + 4));
+  p.drawLine(QPointF(plot.right(), yAxis - 4), QPointF(plot.right(), yAxis + 4));
+  p.drawText(QRectF(plot.left() - 38, yAxis - 9, 34, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("A"));
+  p.drawText(QRectF(plot.right() + 4, yAxis - 9, 34, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("B"));
+
+  const QFontMetricsF fm(p.font());
+  for (const auto& m : c.marks) {
+    const QPointF at = toPoint(m.at);
+    p.setPen(QPen(kMark, 1));
+    p.setBrush(kMark);
+    p.drawEllipse(at, 2.5, 2.5);
+    const QString text = QString::fromStdString(m.text);
+    const double w = fm.horizontalAdvance(text) + 4;
+    double left = std::clamp(at.x() - w / 2, box.left(), box.right() - w);
+    // Beside the curve, on the side away from the axis.
+    const bool below = at.y() > yAxis;
+    const double top = below ? std::min(at.y() + 3, box.bottom() - fm.height())
+                             : std::max(at.y() - 3 - fm.height(), box.top() + 18);
+    p.drawText(QRectF(left, top, w, fm.height()), Qt::AlignCenter, text);
+  }
+  p.restore();
+}
+
+}  // namespace
+
+void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& d) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  if (!d.ok) {
+    p.setPen(kAxis);
+    p.drawText(area, Qt::AlignCenter, QStringLiteral("构件尚未进行验算"));
+    p.restore();
+    return;
+  }
+  const double h = area.height() / 3;
+  drawCurve(p, QRectF(area.left(), area.top(), area.width(), h), d.shear, d.L, kShearFill);
+  drawCurve(p, QRectF(area.left(), area.top() + h, area.width(), h), d.moment, d.L, kMomentFill);
+  drawCurve(p, QRectF(area.left(), area.top() + 2 * h, area.width(), h), d.deflection, d.L, kDeflectionFill);
+  p.restore();
+}
+
+SingleBeam_Diagrams::SingleBeam_Diagrams(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("SingleBeam_Diagrams"));
+  setWindowTitle(QStringLiteral("内力图"));
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  Picture1_ = new ui::PictureBox(central, "Picture1");
+  Picture1_->setMinimumSize(620, 540);
+  Picture1_->setAccessibleName(QStringLiteral("剪力图、弯矩图、挠度图"));
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawBeamDiagrams(p, r, diagrams_); });
+  layout->addWidget(Picture1_, 1);
+  auto* close = new QPushButton(QStringLiteral("关闭(&C)"), central);
+  close->setObjectName(QStringLiteral("Command1"));
+  layout->addWidget(close, 0, Qt::AlignRight);
+  setCentralWidget(central);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
+}
+
+void SingleBeam_Diagrams::setDiagrams(const BeamDiagrams& diagrams) {
+  diagrams_ = diagrams;
+  QString tip;
+  for (const DiagramCurve* c : {&diagrams_.shear, &diagrams_.moment, &diagrams_.deflection})
+    for (const auto& m : c->marks) tip += QString::fromStdString(m.text) + QLatin1Char('\n');
+  Picture1_->setAccessibleDescription(tip.trimmed());
+  Picture1_->update();
+}
+
+}  // namespace ostrel::singlebeam
