@@ -1,0 +1,307 @@
+#include "anchor/Anchor_Main.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "anchor/anchor_report_calc.h"
+#include "common/numtext.h"
+#include "common/records.h"
+#include "ui/clock.h"
+#include "ui/dialogs.h"
+#include "ui/files.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
+
+namespace ostrel::anchor {
+namespace {
+
+const QString kTitle = QStringLiteral("柱脚锚栓设计");
+
+QStringList listOf(const auto& texts) {
+  QStringList items;
+  for (const char* t : texts) items << QString::fromUtf8(t);
+  return items;
+}
+
+}  // namespace
+
+Anchor_Main::Anchor_Main(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Anchor_Main"));
+  setWindowTitle(kTitle);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  buildForm();
+  ui::installStatusBar(*this, QStringLiteral("03-12-03 Edition    "), kTitle);
+  setFixedSize(ui::twips(10590), ui::twips(9690));
+  makeFieldTable();
+  connectEvents();
+  load();
+}
+
+Anchor_Main::~Anchor_Main() = default;
+
+void Anchor_Main::makeFieldTable() {
+  // A number field is saved as the blank-signed text of its stored value and put back as its plain
+  // text; the stored value is what a check uses and what a report prints.
+  auto number = [this](double AnchorInput::*value) {
+    return ui::FieldOptions{
+        .read = [this, value](QWidget*) { return ui::q(signedText(stored_.*value)); },
+        .write = [](QWidget* w, const QString& t) {
+          static_cast<QLineEdit*>(w)->setText(ui::q(plainText(val(ui::s(t)))));
+        }};
+  };
+  // The steel is saved as "Q235" or "Q345"; any text but "Q345" selects Q235.
+  const ui::FieldOptions steel{
+      .read = [this](QWidget*) { return ui::q(steel_); },
+      .write = [this](QWidget*, const QString& t) {
+        (t == QString::fromLatin1(kSteelQ345) ? Option2_ : Option1_)->setChecked(true);
+      }};
+  // The restoring order is the table order.
+  fields_ = ui::FieldTable(*this, {
+                                      {"Text5", 1, {.checked = false}},
+                                      {"Text7", 2, {.checked = false}},
+                                      {"Text2", 3, number(&AnchorInput::M)},
+                                      {"Text1", 4, number(&AnchorInput::N)},
+                                      {"Text3", 5, number(&AnchorInput::L)},
+                                      {"Text4", 6, number(&AnchorInput::B)},
+                                      {"Text6", 7, number(&AnchorInput::d)},
+                                      {"Combo1", 8},
+                                      {"Combo2", 9},
+                                      {"Combo3", 10, {.after = [this] { Combo3_Click(); }}},
+                                      {"Option2", 11, steel},
+                                  });
+}
+
+void Anchor_Main::connectEvents() {
+  connect(Command1_, &QPushButton::clicked, this, &Anchor_Main::Command1_Click);
+  connect(Command2_, &QPushButton::clicked, this, &Anchor_Main::Command2_Click);
+  connect(Command3_, &QPushButton::clicked, this, &Anchor_Main::Command3_Click);
+  connect(Command4_, &QPushButton::clicked, this, &Anchor_Main::Command4_Click);
+  connect(Command5_, &QPushButton::clicked, this, &Anchor_Main::Command5_Click);
+  connect(Command6_, &QPushButton::clicked, this, &Anchor_Main::Command6_Click);
+  connect(Command7_, &QPushButton::clicked, this, &Anchor_Main::Command7_Click);
+  connect(Combo3_, &QComboBox::activated, this, &Anchor_Main::Combo3_Click);
+  connect(Timer1_, &QTimer::timeout, this, &Anchor_Main::Timer1_Timer);
+  connect(Label15_, &ui::LinkLabel::clicked, this, &Anchor_Main::Label15_Click);
+  connect(Label15_, &ui::LinkLabel::hovered, this, &Anchor_Main::Label15_MouseMove);
+  connect(Label15_, &ui::LinkLabel::left, this, &Anchor_Main::Form_MouseMove);
+
+  const std::pair<QLineEdit*, double AnchorInput::*> numbers[] = {
+      {Text2_, &AnchorInput::M}, {Text1_, &AnchorInput::N}, {Text3_, &AnchorInput::L},
+      {Text4_, &AnchorInput::B}, {Text6_, &AnchorInput::d},
+  };
+  for (const auto& [edit, value] : numbers) {
+    connect(edit, &QLineEdit::textChanged, this, [this, value](const QString& t) {
+      stored_.*value = val(ui::s(t));
+      Picture1_->update();
+    });
+  }
+  // The drawing follows the bolt count as typed too, and every input that it shows.
+  for (QComboBox* c : {Combo1_, Combo2_, Combo3_})
+    connect(c, &QComboBox::currentTextChanged, Picture1_, [this] { Picture1_->update(); });
+  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) steel_ = kSteelQ235;
+    Picture1_->update();
+  });
+  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) steel_ = kSteelQ345;
+    Picture1_->update();
+  });
+
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawColumnBase(p, r, pictureView()); });
+  const std::pair<ui::PictureBox*, int> fixed[] = {{Picture2_, 2}, {Picture3_, 3}, {Picture4_, 4}};
+  for (const auto& [box, bolts] : fixed) {
+    box->setPainter([this, bolts](QPainter& p, const QRectF& r) {
+      ColumnBaseView v = pictureView();
+      v.bolts = bolts;
+      v.result.reset();
+      drawColumnBase(p, r, v);
+    });
+  }
+}
+
+void Anchor_Main::load() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+  Combo1_->addItems(listOf(kConcreteClasses));
+  Combo2_->addItems(listOf(kBoltSizes));
+  Combo3_->addItems(listOf(kBoltCounts));
+  Text5_->setText(QStringLiteral("工程一"));
+  Text7_->setText(QStringLiteral("M1"));
+  Text2_->setText(QStringLiteral("50"));
+  Text1_->setText(QStringLiteral("100"));
+  Text3_->setText(QStringLiteral("700"));
+  Text4_->setText(QStringLiteral("300"));
+  Text6_->setText(QStringLiteral("650"));
+  ui::setListedText(Combo1_, QStringLiteral("C25"));
+  ui::setListedText(Combo2_, QStringLiteral("M24"));
+  ui::setListedText(Combo3_, QString::fromUtf8(kStartBoltCount));
+  Option1_->setChecked(true);
+  steel_ = kSteelQ235;
+  for (QLabel* l : {Label23_, Label24_, Label25_, Label26_, Label27_, Label28_, Label31_, Label34_}) l->clear();
+  Label34_->hide();
+  Label35_->hide();
+  Form_MouseMove();
+  Timer1_Timer();
+  Timer1_->start();
+}
+
+AnchorInput Anchor_Main::input() const {
+  AnchorInput in = stored_;
+  in.concreteClass = ui::s(Combo1_->currentText());
+  in.boltSize = ui::s(Combo2_->currentText());
+  in.boltsPerSide = ui::s(Combo3_->currentText());
+  in.steel = steel_;
+  return in;
+}
+
+bool Anchor_Main::resultsCurrent() const { return lastBolts_ && fields_.checkedTexts() == checkedTexts_; }
+
+ColumnBaseView Anchor_Main::pictureView() const {
+  const AnchorInput in = input();
+  ColumnBaseView v;
+  v.bolts = boltsPerSide(in.boltsPerSide);
+  v.L = in.L;
+  v.B = in.B;
+  v.d = in.d;
+  v.M = in.M;
+  v.N = in.N;
+  if (resultsCurrent()) v.result = lastBolts_;
+  return v;
+}
+
+void Anchor_Main::Timer1_Timer() {
+  Label33_->setText(ui::currentDateText() + QLatin1Char(' ') + ui::currentTimeText());
+}
+
+void Anchor_Main::keyPressEvent(QKeyEvent* event) {
+  // The check button is the default button: Enter in any field runs the anchor-bolt check; on
+  // another button Enter presses that button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : Command1_)->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void Anchor_Main::Combo3_Click() { Picture1_->update(); }
+
+void Anchor_Main::takeGuardedPlate(const AnchorInput& checked) {
+  stored_.B = checked.B;
+  stored_.L = checked.L;
+}
+
+void Anchor_Main::writeResults(const AnchorResult& r) {
+  Label23_->setText(ui::q(plainText(r.Nt)));
+  Label24_->setText(ui::q(plainText(r.sigmaMax)));
+  Label25_->setText(ui::q(plainText(r.sigmaMin)));
+  Label26_->setText(ui::q(plainText(r.e)));
+  Label27_->setText(ui::q(plainText(r.x)));
+  Label28_->setText(ui::q(plainText(r.a)));
+  Label31_->setText(ui::q(r.verdict.word));
+  ui::setVerdictColour(Label31_, r.verdict.failed);
+  ui::setVerdictColour(Label23_, r.verdict.failed);
+}
+
+void Anchor_Main::Command1_Click() {
+  const Outcome<AnchorResult> o = CheckAnchorBolts(input());
+  ui::showOutcome(o, [this](const AnchorResult& r) {
+    takeGuardedPlate(r.input);
+    lastBolts_ = r;
+    checkedTexts_ = fields_.checkedTexts();
+    writeResults(r);
+    Picture1_->update();
+  });
+}
+
+void Anchor_Main::Command2_Click() {
+  // The concrete check reads its numbers afresh from the boxes.
+  stored_.M = fields_.value("Text2");
+  stored_.N = fields_.value("Text1");
+  stored_.L = fields_.value("Text3");
+  stored_.B = fields_.value("Text4");
+  stored_.d = fields_.value("Text6");
+  const Outcome<ConcreteResult> o = CheckBaseConcrete(input());
+  ui::showOutcome(o, [this](const ConcreteResult& r) {
+    takeGuardedPlate(r.input);
+    lastConcrete_ = r;
+  });
+  Picture1_->update();
+}
+
+void Anchor_Main::Command3_Click() { close(); }
+
+void Anchor_Main::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
+
+void Anchor_Main::Command5_Click() {
+  if (!resultsCurrent()) {
+    ui::dialogs().message(QString::fromUtf8(kNotCheckedText), QString::fromUtf8(kNotCheckedTitle), ui::Buttons::Ok,
+                          ui::Icon::Exclamation);
+    return;
+  }
+  AnchorReportContext context;
+  context.projectName = ui::s(Text5_->text());
+  context.boltMark = ui::s(Text7_->text());
+  context.clock = ui::s(Label33_->text());
+  context.input = input();
+  const Outcome<std::string> report = buildAnchorReport(context, *lastBolts_, lastConcrete_);
+  if (!report.ok()) {
+    ui::showInputError();
+    return;
+  }
+  if (const std::optional<QString> path = writeReportFile(report.result)) {
+    Label34_->setText(*path);
+    Label35_->show();
+    Label34_->show();
+  }
+}
+
+// The calculation-file flow of ui::saveCalcFile, keeping the chosen path for Label34.
+std::optional<QString> Anchor_Main::writeReportFile(const std::string& report) {
+  const QString path = ui::dialogs().saveFileName(ui::kCalcFilter, 1);
+  if (path.isEmpty()) return std::nullopt;
+  if (QFileInfo::exists(path)) {
+    const ui::Answer a =
+        ui::dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
+                              ui::Buttons::YesNo, ui::Icon::Information, ui::Answer::Yes);
+    if (a != ui::Answer::Yes) return std::nullopt;
+  }
+  if (!ui::writeTextFile(path, report + "\r\n")) return std::nullopt;
+  return path;
+}
+
+void Anchor_Main::Command6_Click() { ui::saveProject(buildRecord(fields_.recordFields()), 2); }
+
+void Anchor_Main::Command7_Click() {
+  const auto fields = ui::openProject(isAnchorRecord, kMaxAnchorRecordFields, 2);
+  if (fields) fields_.restore(*fields);
+}
+
+void Anchor_Main::Label15_Click() {
+  if (openAbout) openAbout();
+}
+
+void Anchor_Main::Label15_MouseMove() {
+  QPalette pal = Label15_->palette();
+  pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  pal.setColor(QPalette::Window, QColor(224, 224, 224));
+  Label15_->setPalette(pal);
+}
+
+void Anchor_Main::Form_MouseMove() {
+  QPalette pal = Label15_->palette();
+  pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  Label15_->setPalette(pal);
+}
+
+}  // namespace ostrel::anchor
