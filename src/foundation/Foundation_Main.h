@@ -1,0 +1,130 @@
+#pragma once
+// The isolated footing window "基础设计".
+//
+//   text boxes -> stored values on every change (leading-number reading, single where the check
+//                 holds them so); the four lists -> their values only when an item is picked
+//   "计算" -> checkFooting(stored values, B and d read afresh, typed f and h0) ->
+//             pressures written, h0calc written, warning, AsI and AsII written, closing message;
+//             a stop ends the sequence with its message and the labels not reached keep their texts
+//   Picture1 draws the footing in plan and section from the inputs and the last height used
+#include <QMainWindow>
+#include <optional>
+
+#include "foundation/footing_calc.h"
+#include "foundation/footing_drawing.h"
+#include "ui/fields.h"
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ostrel {
+namespace ui {
+class PictureBox;
+}  // namespace ui
+
+namespace foundation {
+
+class Foundation_Main final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Foundation_Main(QWidget* parent = nullptr);
+  ~Foundation_Main() override;
+  Foundation_Main(const Foundation_Main&) = delete;
+  Foundation_Main& operator=(const Foundation_Main&) = delete;
+
+  // The values the next calculation takes (B, d, f and h0 are read from their fields then).
+  const FootingInput& storedInput() const { return stored_; }
+  // What Picture1 draws.
+  FootingView pictureView() const;
+
+  void Command1_Click();  // 计算
+  void Command2_Click();  // 界面打印
+  void Command4_Click();  // 退出
+  void Option1_Click();   // 直接输入
+  void Option2_Click();   // 计算确定
+  void Option3_Click();   // 验算基础尺寸
+  void Combo1_Click();
+  void Combo2_Click();
+  void Combo3_Click();
+  void Combo4_Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildForm();
+  QWidget* buildHeader();
+  QWidget* buildSizeFrame();
+  QWidget* buildLoadFrame();
+  QWidget* buildCapacityFrame();
+  QWidget* buildOtherFrame();
+  QWidget* buildResultFrame();
+  QWidget* buildButtons();
+  void connectEvents();
+  void makeFieldTable();
+  void load();
+  void setDirect(bool direct);
+  void writePressures(const FootingPressures& p);
+
+  QLineEdit* Text1_ = nullptr;
+  QLineEdit* Text2_ = nullptr;
+  QLineEdit* Text3_ = nullptr;
+  QLineEdit* Text4_ = nullptr;
+  QLineEdit* Text5_ = nullptr;
+  QLineEdit* Text6_ = nullptr;
+  QLineEdit* Text7_ = nullptr;
+  QLineEdit* Text8_ = nullptr;
+  QLineEdit* Text9_ = nullptr;
+  QLineEdit* Text10_ = nullptr;
+  QLineEdit* Text11_ = nullptr;
+  QLineEdit* Text12_ = nullptr;
+  QLineEdit* Text13_ = nullptr;
+  QLineEdit* Text14_ = nullptr;
+  QLineEdit* Text15_ = nullptr;
+  QLineEdit* Text16_ = nullptr;
+  QLineEdit* Text17_ = nullptr;
+  QLineEdit* Text18_ = nullptr;
+  QComboBox* Combo1_ = nullptr;
+  QComboBox* Combo2_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
+  QComboBox* Combo4_ = nullptr;
+  QRadioButton* Option1_ = nullptr;
+  QRadioButton* Option2_ = nullptr;
+  QRadioButton* Option3_ = nullptr;
+  QRadioButton* Option4_ = nullptr;
+  QLabel* Label4_ = nullptr;    // caption of f typed
+  QLabel* Label8_ = nullptr;    // the bearing formula
+  QLabel* Label9_ = nullptr;    // caption of fk
+  QLabel* Label10_ = nullptr;   // caption of ηb
+  QLabel* Label11_ = nullptr;   // caption of ηd
+  QLabel* Label23_ = nullptr;   // caption of γ
+  QLabel* Label24_ = nullptr;   // caption of γm
+  QLabel* Label35_ = nullptr;   // caption of n
+  QLabel* MyCaption_ = nullptr;
+  QLabel* VyCaption_ = nullptr;
+  QLabel* Label25_ = nullptr;   // P
+  QLabel* Label27_ = nullptr;   // Pmax
+  QLabel* Label29_ = nullptr;   // Pmin
+  QLabel* Label13_ = nullptr;   // f
+  QLabel* Label31_ = nullptr;   // ex
+  QLabel* Label33_ = nullptr;   // ey
+  QLabel* Label39_ = nullptr;   // h0calc
+  QLabel* Label43_ = nullptr;   // AsI
+  QLabel* Label45_ = nullptr;   // AsII
+  ui::PictureBox* Picture1_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+
+  ui::FieldTable fields_;
+  FootingInput stored_;
+  std::optional<double> lastHeight_;  // the effective height the last calculation used (mm)
+};
+
+}  // namespace foundation
+}  // namespace ostrel
