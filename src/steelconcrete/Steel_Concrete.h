@@ -1,0 +1,105 @@
+#pragma once
+// The window of the concrete-filled steel tube column "钢管混凝土柱".
+//
+//   circular page    Text1..Text4 -> ComputeCircularStiffness -> Label3..Label5
+//   rectangular page Text5..Text14, the three lists -> CheckRectangularColumn -> Frame3's labels,
+//                    the message "验算结果"; the last check -> buildRectangularReport -> Cal_file
+//   either page      the EA and EI last computed there -> FindReplacementTube -> Label6/7, Label12/13
+//   the two lookup buttons -> Steel_Concrete_Tabel1
+#include <QMainWindow>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "steelconcrete/steelconcrete_calc.h"
+#include "ui/fields.h"
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QGroupBox;
+
+namespace ostrel::ui {
+class PictureBox;
+}
+
+namespace ostrel::steelconcrete {
+
+class Steel_Concrete final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Steel_Concrete(QWidget* parent = nullptr);
+  ~Steel_Concrete() override;
+  Steel_Concrete(const Steel_Concrete&) = delete;
+  Steel_Concrete& operator=(const Steel_Concrete&) = delete;
+
+  Shape shape() const { return shape_; }
+  // The strengths the next check starts from (the last check's, 310 and 345 in a fresh window).
+  SteelStrength strengths() const { return steel_; }
+  float gammaRE() const { return gammaRE_; }
+  std::string grade() const { return grade_; }
+  std::string concrete() const { return concrete_; }
+
+  void TabStrip1_Click();
+  void Combo1_Click();
+  void Combo2_Click();
+  void Combo3_Click();
+  void Text7_Change();
+  void Text7_LostFocus();
+  void Command1_Click();  // <<查表求得 (composite modulus)
+  void Command2_Click();  // <<查表求得 (conversion factor)
+  void Command3_Click();  // 计 算
+  void Command4_Click();  // 退 出
+  void Command5_Click();  // 替 换
+  void Command6_Click();  // 界面打印
+  void Command7_Click();  // 查看计算文件
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildForm();
+  QWidget* buildCircularPage();
+  QWidget* buildRectangularPage();
+  QWidget* buildResultFrame();
+  void connectEvents();
+  void load();
+  void warnThickness();
+  CfstInput rectangularInput() const;
+  void writeRectangular(const CfstResult& r);
+
+  QTabBar* TabStrip1_ = nullptr;
+  QGroupBox* Frame1_ = nullptr;
+  QGroupBox* Frame2_ = nullptr;
+  QLineEdit* Text7_ = nullptr;
+  QComboBox* Combo1_ = nullptr;
+  QComboBox* Combo2_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
+  ui::PictureBox* Picture2_ = nullptr;
+  ui::PictureBox* Picture3_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+  QPushButton* Command5_ = nullptr;
+  QPushButton* Command6_ = nullptr;
+  QPushButton* Command7_ = nullptr;
+  std::vector<QLineEdit*> inputs_;  // Text1 .. Text16
+
+  ui::FieldTable fields_;
+  Shape shape_ = Shape::Circular;
+  std::string grade_ = "Q345";
+  std::string concrete_ = "C30";
+  float gammaRE_ = 1.0f;
+  SteelStrength steel_;
+  bool warning_ = false;  // a thickness warning is on screen
+
+  CircularResult circular_;  // EI of 0: not computed
+  std::optional<std::pair<CfstInput, CfstResult>> rectangular_;
+  std::vector<std::string> checkedTexts_;
+};
+
+}  // namespace ostrel::steelconcrete

@@ -1,0 +1,56 @@
+#include "steelconcrete/Steel_Concrete_Tabel1.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "ui/form.h"
+
+namespace ostrel::steelconcrete {
+namespace {
+
+QTableWidget* buildTable(const ReferenceTable& t, QWidget* parent) {
+  auto* table = new QTableWidget(static_cast<int>(t.rows.size()), static_cast<int>(t.columnHeads.size()), parent);
+  table->setObjectName(QString::fromLatin1(t.objectName));
+  table->setAccessibleName(QString::fromStdString(t.title));
+  table->setToolTip(QString::fromStdString(t.title));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  QStringList heads;
+  for (const std::string& h : t.columnHeads) heads << QString::fromStdString(h);
+  table->setHorizontalHeaderLabels(heads);
+  for (size_t r = 0; r < t.rows.size(); ++r) {
+    for (size_t c = 0; c < t.rows[r].size(); ++c) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(t.rows[r][c]));
+      item->setTextAlignment(Qt::AlignCenter);
+      table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
+Steel_Concrete_Tabel1::Steel_Concrete_Tabel1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Steel_Concrete_Tabel1"));
+  setWindowTitle(QStringLiteral("组合柱相关表格"));
+  setWindowFlags(Qt::Window);
+  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  auto* cell = new QGridLayout(this);
+  Picture2_ = buildTable(referenceTable(ReferenceTableKind::CompositeModulus), this);
+  Picture1_ = buildTable(referenceTable(ReferenceTableKind::ConversionFactor), this);
+  cell->addWidget(Picture2_, 0, 0);
+  cell->addWidget(Picture1_, 0, 0);
+  resize(ui::twips(10305), ui::twips(6945));
+  showTable(ReferenceTableKind::CompositeModulus);
+}
+
+void Steel_Concrete_Tabel1::showTable(ReferenceTableKind kind) {
+  const bool modulus = kind == ReferenceTableKind::CompositeModulus;
+  Picture2_->setVisible(modulus);
+  Picture1_->setVisible(!modulus);
+  setWindowTitle(QStringLiteral("组合柱相关表格"));
+}
+
+}  // namespace ostrel::steelconcrete

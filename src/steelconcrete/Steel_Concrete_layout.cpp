@@ -1,0 +1,244 @@
+// The static look of Steel_Concrete: the header, the two pages, the result frame and the buttons.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "steelconcrete/Steel_Concrete.h"
+#include "ui/fields.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
+
+namespace ostrel::steelconcrete {
+namespace {
+
+// Result labels: grey ground, blank until a calculation writes them.
+QLabel* result(const char* name, int width = 78) {
+  QLabel* l = ui::resultLabel(name, width);
+  l->setAutoFillBackground(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  l->setPalette(pal);
+  l->setProperty("ostrelResult", true);
+  return l;
+}
+
+QLabel* describedResult(const char* name, const QString& caption, const QString& unit = QString(), int width = 78) {
+  QLabel* l = result(name, width);
+  ui::describeResult(l, caption, unit);
+  return l;
+}
+
+void row(QGridLayout* g, int r, const QString& caption, QWidget* field, int column = 0) {
+  g->addWidget(ui::caption(caption, field), r, column, Qt::AlignRight);
+  g->addWidget(field, r, column + 1);
+}
+
+}  // namespace
+
+void Steel_Concrete::buildForm() {
+  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(8, 4, 8, 2);
+  outer->setSpacing(4);
+
+  auto* top = new QHBoxLayout;
+  auto* title = new QLabel(QStringLiteral("钢管混凝土柱"));
+  title->setObjectName(QStringLiteral("Label1"));
+  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  ui::setTextColour(title, QColor(0, 0, 255));
+  top->addWidget(title);
+  top->addStretch(1);
+  QLineEdit* Text15 = ui::textBox("Text15", 120);
+  QLineEdit* Text16 = ui::textBox("Text16", 80);
+  top->addWidget(ui::caption(QStringLiteral("工程名称："), Text15));
+  top->addWidget(Text15);
+  top->addSpacing(10);
+  top->addWidget(ui::caption(QStringLiteral("柱编号："), Text16));
+  top->addWidget(Text16);
+  outer->addLayout(top);
+
+  TabStrip1_ = new QTabBar(central);
+  TabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
+  TabStrip1_->setExpanding(true);
+  TabStrip1_->setDrawBase(true);
+  TabStrip1_->addTab(QStringLiteral("                圆形钢管混凝土柱                 "));
+  TabStrip1_->setTabData(0, QStringLiteral("Cir"));
+  TabStrip1_->addTab(QStringLiteral("                 矩形钢管混凝土柱               "));
+  TabStrip1_->setTabData(1, QStringLiteral("Rect"));
+  outer->addWidget(TabStrip1_);
+
+  auto* stack = new QWidget(central);
+  auto* cell = new QGridLayout(stack);
+  cell->setContentsMargins(0, 0, 0, 0);
+  cell->addWidget(buildCircularPage(), 0, 0);
+  cell->addWidget(buildRectangularPage(), 0, 0);
+  outer->addWidget(stack, 1);
+
+  auto* buttons = new QHBoxLayout;
+  Command3_ = ui::button("Command3", QStringLiteral("计 算 &C"));
+  Command3_->setDefault(true);
+  Command5_ = ui::button("Command5", QStringLiteral("替 换 &R"));
+  Command6_ = ui::button("Command6", QStringLiteral("界面打印&P"));
+  Command7_ = ui::button("Command7", QStringLiteral("查看计算文件"));
+  Command4_ = ui::button("Command4", QStringLiteral("退 出 &E"));
+  buttons->addStretch(1);
+  for (QPushButton* b : {Command3_, Command5_, Command6_, Command7_, Command4_}) {
+    b->setMinimumWidth(96);
+    buttons->addWidget(b);
+  }
+  buttons->addStretch(1);
+  outer->addLayout(buttons);
+}
+
+QWidget* Steel_Concrete::buildCircularPage() {
+  Frame1_ = ui::frame("Frame1", QStringLiteral("圆形钢管"));
+  auto* h = new QHBoxLayout(Frame1_);
+  Picture2_ = new ui::PictureBox(Frame1_, "Picture2");
+  Picture2_->setFixedSize(250, 250);
+  Picture2_->setAccessibleName(QStringLiteral("圆形截面"));
+  h->addWidget(Picture2_, 0, Qt::AlignTop);
+
+  auto* g = new QGridLayout;
+  g->setVerticalSpacing(8);
+  row(g, 0, QStringLiteral("柱直径d(mm)："), ui::textBox("Text1", 90));
+  row(g, 1, QStringLiteral("组合轴压弹性模量Esc："), ui::textBox("Text2", 90));
+  Command1_ = ui::button("Command1", QStringLiteral("<<查表求得"));
+  g->addWidget(Command1_, 1, 2);
+  row(g, 2, QStringLiteral("换算系数 Kh2："), ui::textBox("Text3", 90));
+  Command2_ = ui::button("Command2", QStringLiteral("<<查表求得"));
+  g->addWidget(Command2_, 2, 2);
+  row(g, 3, QStringLiteral("截面抵抗矩系数 αs："), ui::textBox("Text4", 90));
+  g->setRowMinimumHeight(4, 16);
+  row(g, 5, QStringLiteral("截面面积Asc(mm2)："), describedResult("Label3", QStringLiteral("截面面积Asc"), QStringLiteral("mm2"), 130));
+  row(g, 6, QStringLiteral("轴向刚度EA=Esc*Asc："), describedResult("Label4", QStringLiteral("轴向刚度EA"), QString(), 130));
+  row(g, 7, QStringLiteral("弯曲刚度EI："), describedResult("Label5", QStringLiteral("弯曲刚度EI"), QString(), 130));
+  g->setRowMinimumHeight(8, 16);
+  QLabel* Label6 = describedResult("Label6", QStringLiteral("替换截面"), QString(), 130);
+  row(g, 9, QStringLiteral("替换截面："), Label6);
+  g->addWidget(describedResult("Label7", QStringLiteral("误差率"), QString(), 130), 10, 1);
+  g->setRowStretch(11, 1);
+  h->addLayout(g, 1);
+  return Frame1_;
+}
+
+QWidget* Steel_Concrete::buildRectangularPage() {
+  Frame2_ = ui::frame("Frame2", QStringLiteral("矩形钢管"));
+  auto* v = new QVBoxLayout(Frame2_);
+  v->setContentsMargins(6, 4, 6, 4);
+  v->setSpacing(4);
+  auto* top = new QHBoxLayout;
+  Picture3_ = new ui::PictureBox(Frame2_, "Picture3");
+  Picture3_->setFixedSize(190, 176);
+  Picture3_->setAccessibleName(QStringLiteral("矩形截面"));
+  top->addWidget(Picture3_, 0, Qt::AlignTop);
+
+  auto* section = new QGridLayout;
+  section->setVerticalSpacing(3);
+  row(section, 0, QStringLiteral("a(mm)："), ui::textBox("Text5", 70));
+  row(section, 1, QStringLiteral("b(mm)："), ui::textBox("Text6", 70));
+  Text7_ = ui::textBox("Text7", 70);
+  row(section, 2, QStringLiteral("t(mm)："), Text7_);
+  Combo2_ = ui::comboBox("Combo2", false, {QStringLiteral("Q235"), QStringLiteral("Q345"), QStringLiteral("Q390"),
+                                           QStringLiteral("Q420")},
+                         76);
+  row(section, 3, QStringLiteral("钢材牌号："), Combo2_);
+  QStringList classes;
+  for (const ConcreteRow& r : concreteTable()) classes << QString::fromLatin1(r.grade);
+  Combo1_ = ui::comboBox("Combo1", false, classes, 76);
+  row(section, 4, QStringLiteral("混凝土强度等级："), Combo1_);
+  Combo3_ = ui::comboBox("Combo3", false, {QStringLiteral("不考虑"), QStringLiteral("考虑")}, 76);
+  row(section, 5, QStringLiteral("抗震："), Combo3_);
+  section->setRowStretch(6, 1);
+  top->addLayout(section);
+
+  auto* right = new QVBoxLayout;
+  QGroupBox* Frame4 = ui::frame("Frame4", QStringLiteral("内力参数"));
+  auto* loads = new QGridLayout(Frame4);
+  loads->setVerticalSpacing(3);
+  row(loads, 0, QStringLiteral("N(KN)："), ui::textBox("Text8", 70));
+  row(loads, 1, QStringLiteral("Mx(KN.M)："), ui::textBox("Text9", 70));
+  row(loads, 2, QStringLiteral("My(KN.M)："), ui::textBox("Text10", 70));
+  right->addWidget(Frame4);
+  auto* factors = new QGridLayout;
+  factors->setVerticalSpacing(3);
+  struct Tipped {
+    const char* name;
+    const char* caption;
+    const char* tip;
+    int r, c;
+  };
+  const Tipped tipped[] = {{"Text13", "βx：", "平面内等效弯矩系数", 0, 0},
+                           {"Text14", "βy：", "平面外等效弯矩系数", 0, 2},
+                           {"Text11", "Lox：", "X方向计算长度", 1, 0},
+                           {"Text12", "Loy：", "Y方向计算长度", 1, 2}};
+  for (const Tipped& t : tipped) {
+    QLineEdit* e = ui::textBox(t.name, 56);
+    e->setToolTip(QString::fromUtf8(t.tip));
+    row(factors, t.r, QString::fromUtf8(t.caption), e, t.c);
+  }
+  right->addLayout(factors);
+  auto* replacement = new QGridLayout;
+  row(replacement, 0, QStringLiteral("替换截面："), describedResult("Label12", QStringLiteral("替换截面"), QString(), 150));
+  replacement->addWidget(describedResult("Label13", QStringLiteral("误差率"), QString(), 150), 1, 1);
+  right->addLayout(replacement);
+  right->addStretch(1);
+  top->addLayout(right, 1);
+  v->addLayout(top);
+  v->addWidget(buildResultFrame(), 1);
+  return Frame2_;
+}
+
+QWidget* Steel_Concrete::buildResultFrame() {
+  QGroupBox* Frame3 = ui::frame("Frame3", QStringLiteral("各参数计算结果"));
+  auto* g = new QGridLayout(Frame3);
+  g->setVerticalSpacing(2);
+  g->setHorizontalSpacing(4);
+  g->setContentsMargins(6, 2, 6, 4);
+  struct Item {
+    const char* caption;
+    const char* tip;  // empty: none
+    const char* name;
+    const char* unit;
+  };
+  const Item items[] = {
+      {"As：", "钢管截面面积", "Label8", "mm2"},          {"Ac：", "混凝土截面面积", "Label9", "mm2"},
+      {"EA：", "轴向刚度", "Label10", "N"},               {"EI：", "弯曲刚度", "Label11", "N.mm2"},
+      {"Nu：", "轴心受压承载力", "Label14", "N"},         {"αc：", "混凝土工作承担系数", "Label15", ""},
+      {"dnx：", "混凝土绕X受压区高度", "Label16", "mm"},  {"dny：", "混凝土绕Y受压区高度", "Label17", "mm"},
+      {"Mux：", "绕X轴抗弯承载力", "Label18", "N.mm"},    {"Muy：", "绕Y轴抗弯承载力", "Label19", "N.mm"},
+      {"Isx：", "钢管X轴截面惯性矩", "Label20", "mm4"},   {"Isy：", "钢管Y轴截面惯性矩", "Label21", "mm4"},
+      {"Icx：", "混凝土X轴截面惯性矩", "Label22", "mm4"}, {"Icy：", "混凝土Y轴截面惯性矩", "Label23", "mm4"},
+      {"φx：", "绕X轴心受压稳定系数", "Label24", ""},     {"φy：", "绕Y轴心受压稳定系数", "Label25", ""},
+      {"γx：", "", "Label26", "mm"},                      {"γy：", "", "Label27", "mm"},
+      {"λx：", "X方向长细比", "Label28", ""},             {"λy：", "Y方向长细比", "Label29", ""},
+      {"NEx：", "绕X轴欧拉临界力", "Label30", "N"},       {"NEy：", "绕X轴欧拉临界力", "Label31", "N"},
+      {"强度一：", "", "Label32", ""},                    {"强度二：", "", "Label33", ""},
+      {"X稳定一:", "", "Label42", ""},                    {"X稳定二:", "", "Label43", ""},
+      {"Y稳定一:", "", "Label44", ""},                    {"Y稳定二:", "", "Label45", ""},
+  };
+  int i = 0;
+  for (const Item& it : items) {
+    const QString caption = QString::fromUtf8(it.caption);
+    QLabel* value = describedResult(it.name, caption, QString::fromUtf8(it.unit), 82);
+    QLabel* cap = ui::caption(caption, value);
+    if (*it.tip) cap->setToolTip(QString::fromUtf8(it.tip));
+    const int r = i / 4;
+    const int c = (i % 4) * 2;
+    g->addWidget(cap, r, c, Qt::AlignRight);
+    g->addWidget(value, r, c + 1);
+    ++i;
+  }
+  for (int c = 1; c < 8; c += 2) g->setColumnStretch(c, 1);
+  return Frame3;
+}
+
+}  // namespace ostrel::steelconcrete
