@@ -98,7 +98,10 @@ QWidget* Foundation_Main::buildHeader() {
   h->addWidget(Option3_);
   h->addWidget(Option4_);
   h->addStretch(1);
-  Text1_ = ui::textBox("Text1", 90);
+  // The project name is the one box that keeps the caret where the click puts it.
+  Text1_ = new QLineEdit;
+  Text1_->setObjectName(QStringLiteral("Text1"));
+  Text1_->setFixedWidth(90);
   Text2_ = ui::textBox("Text2", 60);
   h->addWidget(ui::caption(QStringLiteral("工程名称："), Text1_));
   h->addWidget(Text1_);

@@ -49,7 +49,7 @@ double bearingCapacity(const FootingInput& in) {
   if (Bc > 6) Bc = 6;
   float dc = in.d;
   if (dc < 0.5f) dc = 0.5f;
-  return in.fk + in.etaB * in.gamma * (Bc - 3) + in.gammaM * in.etaD * (dc - 0.5);
+  return in.fk + in.etaB * in.gamma * (Bc - 3) + static_cast<double>(in.gammaM) * in.etaD * (dc - 0.5);
 }
 
 Outcome<FootingResult> checkFooting(const FootingInput& in) {
@@ -68,7 +68,7 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   float A = single(L * B);
   const double Mxt = in.Mx + in.Vx * d;
   const double Myt = in.My + in.Vy * d;
-  const float G = single(A * in.gammaM * d);
+  const float G = single(static_cast<double>(A) * in.gammaM * d);
   // With no downward load left the footing lifts off the soil: no pressure under it is defined.
   if (!(N + G > 0)) return inputError();
   // A footing is symmetric about its axes: a moment turning against the drawn direction presses the
