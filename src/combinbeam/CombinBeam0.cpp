@@ -1,0 +1,232 @@
+#include "combinbeam/CombinBeam0.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "combinbeam/CombinBeam_be.h"
+#include "combinbeam/combinbeam_drawing.h"
+#include "common/rounding.h"
+#include "ui/dialogs.h"
+#include "ui/files.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+
+using namespace combinbeam;
+
+namespace {
+
+const char* const kTextFields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
+                                   "Text7", "Text8", "Text9", "Text10", "Text11"};
+const char* const kResultLabels[] = {"Label7",  "Label9",  "Label10", "Label11", "Label12", "Label13",
+                                     "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
+
+}  // namespace
+
+CombinBeam0::CombinBeam0(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("CombinBeam0"));
+  setWindowTitle(QStringLiteral("组合梁截面特性"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  buildForm();
+  ui::installStatusBar(*this, QStringLiteral("04-06-14 Edition    "), QStringLiteral("组合梁截面特性"));
+  std::vector<ui::FieldSpec> specs;
+  for (const char* name : kTextFields) specs.push_back({name, 0});
+  specs.push_back({"Combo1", 0});
+  fields_ = ui::FieldTable(*this, specs);
+  connectEvents();
+  load();
+  setFixedSize(sizeHint().expandedTo(QSize(ui::twips(11400), ui::twips(8400))));
+}
+
+CombinBeam0::~CombinBeam0() = default;
+
+void CombinBeam0::connectEvents() {
+  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
+  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
+  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
+  connect(Combo1_, &QComboBox::activated, this, &CombinBeam0::Combo1_Click);
+  for (const char* name : kTextFields)
+    connect(qobject_cast<QLineEdit*>(fields_.widget(name)), &QLineEdit::textChanged, this, &CombinBeam0::Text_Change);
+  connect(Command1_, &QPushButton::clicked, this, &CombinBeam0::Command1_Click);
+  connect(Command2_, &QPushButton::clicked, this, &CombinBeam0::Command2_Click);
+  connect(Command3_, &QPushButton::clicked, this, &CombinBeam0::Command3_Click);
+  connect(Command4_, &QPushButton::clicked, this, &CombinBeam0::Command4_Click);
+  connect(Command5_, &QPushButton::clicked, this, &CombinBeam0::Command5_Click);
+  connect(Label65_, &ui::LinkLabel::clicked, this, &CombinBeam0::Label65_Click);
+  connect(Label65_, &ui::LinkLabel::hovered, this, &CombinBeam0::Label65_MouseMove);
+  connect(Label65_, &ui::LinkLabel::left, this, &CombinBeam0::Form_MouseMove);
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) {
+    CompositeDrawing d{currentInput(), std::nullopt};
+    // The axis belongs to the section that was calculated; once a field differs it is left out.
+    if (calculatedInput_ && *calculatedInput_ == d.section) d.neutralAxisDepth = neutralAxisDepth_;
+    drawCompositeSection(p, r, d);
+  });
+}
+
+void CombinBeam0::load() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+  const CompositeInput start;
+  const char* startTexts[] = {"250", "200", "100", "6", "10", "10", "1500", "100", "150", "1300", "30"};
+  for (size_t i = 0; i < std::size(kTextFields); ++i) fields_.write(kTextFields[i], QString::fromLatin1(startTexts[i]));
+  ui::setListedText(Combo1_, QStringLiteral("C20"));
+  Ec_ = start.Ec;
+  Option2_->setChecked(true);
+  Option3_->setChecked(true);
+  Option2_Click();
+  Option3_Click();
+  // The result labels open with the properties of the start section; they are no calculation, so
+  // the replacement still asks for one.
+  const Outcome<CompositeResult> startResult = ComputeCompositeSection(start);
+  if (startResult.ok()) writeResults(startResult.result);
+  Label21_->clear();
+  Label24_->clear();
+  last_.reset();
+  calculatedInput_.reset();
+}
+
+QString CombinBeam0::slabThicknessText() const { return fields_.text("Text8"); }
+
+void CombinBeam0::setEffectiveWidthText(const QString& text) { fields_.write("Text7", text); }
+
+CompositeInput CombinBeam0::currentInput() const {
+  CompositeInput in;
+  in.hs = fields_.value("Text1");
+  in.b1 = fields_.value("Text2");
+  in.b2 = fields_.value("Text3");
+  in.tw = fields_.value("Text4");
+  in.t1 = fields_.value("Text5");
+  in.t2 = single(fields_.value("Text6"));
+  in.be = fields_.value("Text7");
+  in.hc1 = fields_.value("Text8");
+  in.hc2 = single(fields_.value("Text9"));
+  in.Ar = single(fields_.value("Text10"));
+  in.ar = single(fields_.value("Text11"));
+  in.Ec = Ec_;
+  in.creep = creep_;
+  in.region = region_;
+  return in;
+}
+
+void CombinBeam0::Text_Change() { Picture1_->update(); }
+
+void CombinBeam0::Option1_Click() {
+  creep_ = true;
+  Picture1_->update();
+}
+
+void CombinBeam0::Option2_Click() {
+  creep_ = false;
+  Picture1_->update();
+}
+
+void CombinBeam0::setNearSupportFieldsEnabled(bool enabled) {
+  for (const char* name : {"Text10", "Text11"}) fields_.widget(name)->setEnabled(enabled);
+  for (const char* name : {"Label3_28", "Label3_29"}) findChild<QLabel*>(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
+void CombinBeam0::Option3_Click() {
+  region_ = Region::MidSpan;
+  setNearSupportFieldsEnabled(false);
+  Picture1_->update();
+}
+
+void CombinBeam0::Option4_Click() {
+  region_ = Region::NearSupport;
+  setNearSupportFieldsEnabled(true);
+  Picture1_->update();
+}
+
+void CombinBeam0::Combo1_Click() {
+  const std::optional<GradePick> pick = pickConcreteGrade(ui::s(Combo1_->currentText()));
+  if (!pick) return;
+  Ec_ = pick->Ec;
+  if (pick->warning) ui::showMessage(*pick->warning);
+  Picture1_->update();
+}
+
+void CombinBeam0::writeResults(const CompositeResult& r) {
+  const std::string* texts[] = {&r.texts.Ec, &r.texts.alphaE, &r.texts.As, &r.texts.Ys,  &r.texts.Is,  &r.texts.Ws1,
+                                &r.texts.Ws2, &r.texts.Ao,     &r.texts.Yx, &r.texts.Io, &r.texts.Woc, &r.texts.Wos};
+  for (size_t i = 0; i < std::size(kResultLabels); ++i)
+    findChild<QLabel*>(QString::fromLatin1(kResultLabels[i]))->setText(ui::q(*texts[i]));
+}
+
+void CombinBeam0::Command1_Click() {
+  const CompositeInput in = currentInput();
+  const Outcome<CompositeResult> o = ComputeCompositeSection(in);
+  if (!o.ok()) {
+    ui::showInputError();
+    return;
+  }
+  // The advisory comes while the section is being worked out, before the results appear.
+  for (const Message& m : o.messages) ui::showMessage(m);
+  writeResults(o.result);
+  last_ = LastComposite{o.result.Yx, o.result.Io};
+  calculatedInput_ = in;
+  neutralAxisDepth_ = o.result.neutralAxisDepth;
+  Picture1_->update();
+}
+
+void CombinBeam0::Command4_Click() {
+  ReplacementInput in;
+  in.hs = fields_.value("Text1");
+  in.hc1 = fields_.value("Text8");
+  in.hc2 = single(fields_.value("Text9"));
+  in.b1 = fields_.value("Text2");
+  in.t1 = fields_.value("Text5");
+  in.tw = fields_.value("Text4");
+  in.last = last_;
+  const Outcome<ReplacementResult> o = FindEquivalentSteelSection(in);
+  ui::showOutcome(o, [this](const ReplacementResult& r) {
+    if (r.found != ReplacementFound::Found) return;
+    Label21_->setText(ui::q(r.Label21));
+    Label24_->setText(ui::q(r.Label24));
+  });
+}
+
+void CombinBeam0::Command5_Click() { ui::openWindow<CombinBeam_be>(); }
+
+void CombinBeam0::Command3_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
+
+void CombinBeam0::Command2_Click() { close(); }
+
+void CombinBeam0::Label65_Click() {
+  if (openAbout) openAbout();
+}
+
+void CombinBeam0::Label65_MouseMove() {
+  QPalette pal = Label65_->palette();
+  pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  pal.setColor(QPalette::Window, QColor(224, 224, 224));
+  Label65_->setPalette(pal);
+}
+
+void CombinBeam0::Form_MouseMove() {
+  QPalette pal = Label65_->palette();
+  pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  Label65_->setPalette(pal);
+}
+
+void CombinBeam0::keyPressEvent(QKeyEvent* event) {
+  // "计 算" is the default button: Enter in a field calculates; on another button Enter presses it.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : Command1_)->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace ostrel

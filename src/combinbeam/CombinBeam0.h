@@ -1,0 +1,107 @@
+#pragma once
+// The composite beam window "组合梁截面特性".
+//
+//   Text1..Text11, the grade's Ec (Combo1), creep (Option1/2), region (Option3/4)
+//       -> "计 算 &C": ComputeCompositeSection -> Label7..Label19 (and the thin-slab advisory);
+//          Yx and Io are kept for the replacement
+//   "替 换 &R ...": FindEquivalentSteelSection(current hs, hc1, hc2, b1, t1, tw, kept Yx, Io)
+//          -> Label21, Label24, or a message
+//   "<< 计算求得": CombinBeam_be, which reads slabThicknessText() and hands its width back
+//          through setEffectiveWidthText()
+//   Picture1 draws the section from the fields, with the neutral axis while they are the calculated ones.
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+
+#include "combinbeam/combinbeam_calc.h"
+#include "ui/fields.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ostrel {
+namespace ui {
+class LinkLabel;
+class PictureBox;
+}  // namespace ui
+
+class CombinBeam0 final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CombinBeam0(QWidget* parent = nullptr);
+  ~CombinBeam0() override;
+  CombinBeam0(const CombinBeam0&) = delete;
+  CombinBeam0& operator=(const CombinBeam0&) = delete;
+
+  // Opens the composite beam's about window; set by the application (the about windows live above
+  // this library).
+  static inline std::function<void()> openAbout;
+
+  // The effective-width window's side of the link: the slab thickness as typed, and the width it
+  // hands back, written into the be field as if typed (so the field's change event reads it).
+  QString slabThicknessText() const;
+  void setEffectiveWidthText(const QString& text);
+
+  // The section as the fields give it now, and the last calculation (nothing before the first).
+  combinbeam::CompositeInput currentInput() const;
+  const std::optional<combinbeam::CompositeInput>& calculatedInput() const { return calculatedInput_; }
+
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Option4_Click();
+  void Combo1_Click();
+  void Text_Change();  // Text1 .. Text11
+  void Command1_Click();  // 计 算
+  void Command2_Click();  // 退 出
+  void Command3_Click();  // 打印界面
+  void Command4_Click();  // 替 换
+  void Command5_Click();  // << 计算求得
+  void Label65_Click();
+  void Label65_MouseMove();
+  void Form_MouseMove();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildForm();
+  QWidget* buildHeader();
+  QWidget* buildGeometry();
+  QWidget* buildParameters();
+  QWidget* buildResults();
+  QWidget* buildPictureAndNotes();
+  QWidget* buildButtons();
+  void connectEvents();
+  void load();
+  void setNearSupportFieldsEnabled(bool enabled);
+  void writeResults(const combinbeam::CompositeResult& r);
+
+  ui::FieldTable fields_;
+  int Ec_ = 25500;
+  bool creep_ = false;
+  combinbeam::Region region_ = combinbeam::Region::MidSpan;
+  std::optional<combinbeam::LastComposite> last_;
+  std::optional<combinbeam::CompositeInput> calculatedInput_;
+  double neutralAxisDepth_ = 0;
+
+  QComboBox* Combo1_ = nullptr;
+  QRadioButton* Option1_ = nullptr;
+  QRadioButton* Option2_ = nullptr;
+  QRadioButton* Option3_ = nullptr;
+  QRadioButton* Option4_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+  QPushButton* Command5_ = nullptr;
+  QLabel* Label21_ = nullptr;
+  QLabel* Label24_ = nullptr;
+  ui::LinkLabel* Label65_ = nullptr;
+  ui::PictureBox* Picture1_ = nullptr;
+};
+
+}  // namespace ostrel
