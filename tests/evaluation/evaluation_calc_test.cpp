@@ -91,7 +91,7 @@ const SuccessCase kSuccessCases[] = {
 INSTANTIATE_TEST_SUITE_P(Evaluation, Interpolates, testing::ValuesIn(kSuccessCases),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Interpolation, WorkedExampleValues) {
+TEST(EvaluationInterpolation, WorkedExampleValues) {
   const Outcome<Interpolation> o = interpolate(workedExample());
   ASSERT_TRUE(o.ok());
   EXPECT_EQ(o.result.results, (Results{150, 200, 250, 300, 350}));
@@ -99,7 +99,7 @@ TEST(Interpolation, WorkedExampleValues) {
 }
 
 // Xji is formed from X1i and the single X2i before either is rounded to hundredths.
-TEST(Interpolation, XjiFromUnroundedValues) {
+TEST(EvaluationInterpolation, XjiFromUnroundedValues) {
   Inputs in = workedExample();
   in.x11 = 0;
   in.x12 = 0.01;  // X1i 0.005 unrounded, 0.01 rounded
@@ -187,14 +187,14 @@ INSTANTIATE_TEST_SUITE_P(Evaluation, GivesNoResult, testing::ValuesIn(kInputErro
 
 // ---- The state record -------------------------------------------------------------------------
 
-TEST(StateRecord, WorkedExampleAfterCalculation) {
+TEST(EvaluationStateRecord, WorkedExampleAfterCalculation) {
   const Outcome<Interpolation> o = interpolate(workedExample());
   EXPECT_EQ(buildStateRecord(o.result.held, o.result.results),
             " 1\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01"
             " 150\x01 200\x01 250\x01 300\x01 350\x01\x01");
 }
 
-TEST(StateRecord, BlankSignedTextsAndShiftedArgument) {
+TEST(EvaluationStateRecord, BlankSignedTextsAndShiftedArgument) {
   Inputs in{0.5, 0.5, 0.5, -0.25, 1, 0, 7, 7, 9, 9};
   const Outcome<Interpolation> o = interpolate(in);
   ASSERT_TRUE(o.ok() && o.result.computed);
@@ -203,7 +203,7 @@ TEST(StateRecord, BlankSignedTextsAndShiftedArgument) {
             " 7\x01 7.4\x01 7.4\x01 7.4\x01 9\x01\x01");
 }
 
-TEST(StateRecord, ReadsBackWhatItWrote) {
+TEST(EvaluationStateRecord, ReadsBackWhatItWrote) {
   const Outcome<Interpolation> o = interpolate(workedExample());
   const auto values = readStateRecord(buildStateRecord(o.result.held, o.result.results));
   ASSERT_TRUE(values);
@@ -249,7 +249,7 @@ const ShiftCase kShiftCases[] = {
 INSTANTIATE_TEST_SUITE_P(Evaluation, UndoesShift, testing::ValuesIn(kShiftCases),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(StateRecord, IgnoresWhatFollowsField15) {
+TEST(EvaluationStateRecord, IgnoresWhatFollowsField15) {
   // An older, longer record left behind the final separators.
   const std::string text =
       " 1\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01 300\x01"
@@ -259,7 +259,7 @@ TEST(StateRecord, IgnoresWhatFollowsField15) {
   EXPECT_EQ((*values)[14], 350);
 }
 
-TEST(StateRecord, AcceptsHandWrittenNumbers) {
+TEST(EvaluationStateRecord, AcceptsHandWrittenNumbers) {
   const auto values = readStateRecord("1\x01+2\x01 1.5 \x01 1E1\x01 2D1\x01 1.5e+1\x01 -.5\x01 5.\x01 0\x01 0\x01"
                                       "0\x01 0\x01 0\x01 0\x01 0\x01");
   ASSERT_TRUE(values);
