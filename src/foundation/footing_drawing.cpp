@@ -117,7 +117,8 @@ void drawSection(QPainter& p, const QRectF& area, const FootingShape& s, const F
   if (!(scale > 0)) return;
   const double w = s.L * scale;
   const double cx = area.left() + left + (area.width() - left - right) / 2;
-  const double base = area.bottom() - bottom;
+  const double spare = area.height() - top - bottom - (s.d + stub) * scale;
+  const double base = area.bottom() - bottom - spare / 2;
   const double footingTop = base - s.h * scale;
   const double ground = base - s.d * scale;
   const double columnTop = ground - stub * scale;
@@ -202,7 +203,9 @@ void drawFooting(QPainter& p, const QRectF& area, const FootingView& view) {
     plan = QRectF(area.left(), area.top(), split, area.height());
     section = QRectF(area.left() + split, area.top(), area.width() - split, area.height());
   } else {
-    const double split = area.height() * 0.5;
+    // The plan and the section share the height as their drawn heights ask.
+    const double share = std::clamp(s.B / (s.B + 1.3 * s.d), 0.35, 0.65);
+    const double split = area.height() * share;
     plan = QRectF(area.left(), area.top(), area.width(), split);
     section = QRectF(area.left(), area.top() + split, area.width(), area.height() - split);
   }
