@@ -265,17 +265,22 @@ void Anchor_Main::Command5_Click() {
   }
 }
 
-// The calculation-file flow of ui::saveCalcFile, keeping the chosen path for Label34.
+// The calculation-file flow of ui::saveCalcFile, keeping the path written for Label34.
 std::optional<QString> Anchor_Main::writeReportFile(const std::string& report) {
-  const QString path = ui::dialogs().saveFileName(ui::kCalcFilter, 1);
+  const QString path = ui::withExtension(ui::dialogs().saveFileName(ui::kCalcFilter, 1), ui::kCalcExtension);
   if (path.isEmpty()) return std::nullopt;
-  if (QFileInfo::exists(path)) {
+  // A folder of that name cannot be replaced: it is not asked about, the write below fails and says so.
+  if (QFileInfo::exists(path) && !QFileInfo(path).isDir()) {
     const ui::Answer a =
         ui::dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
                               ui::Buttons::YesNo, ui::Icon::Information, ui::Answer::Yes);
     if (a != ui::Answer::Yes) return std::nullopt;
   }
-  if (!ui::writeTextFile(path, report + "\r\n")) return std::nullopt;
+  QString reason;
+  if (!ui::writeTextFile(path, report + "\r\n", &reason)) {
+    ui::showSaveFailure(path, reason);
+    return std::nullopt;
+  }
   return path;
 }
 
