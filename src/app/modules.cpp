@@ -3,6 +3,8 @@
 #include "app/about_windows.h"
 #include "app/collect_frmAbout.h"
 #include "beam/beam_Form1.h"
+#include "evaluation/Evaluation_Main.h"
+#include "foundation/Foundation_Main.h"
 #include "section/Section_Main.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "ui/windows.h"
@@ -30,8 +32,8 @@ std::function<void()> moduleOpener(Module m) {
     case Module::SingleBeam: return [] { ui::openWindow<SingleBeam_main>(); };
     case Module::Joint: break;
     case Module::Anchor: break;
-    case Module::Foundation: break;
-    case Module::Evaluation: break;
+    case Module::Foundation: return [] { ui::openWindow<foundation::Foundation_Main>(); };
+    case Module::Evaluation: return [] { ui::openWindow<evaluation::Evaluation_Main>(); };
     case Module::CombinBeam: break;
     case Module::SteelConcrete: break;
   }
