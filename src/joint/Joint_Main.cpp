@@ -1,0 +1,492 @@
+#include "joint/Joint_Main.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/numtext.h"
+#include "common/records.h"
+#include "joint/Joint_Standard0.h"
+#include "joint/joint_drawing.h"
+#include "ui/clock.h"
+#include "ui/dialogs.h"
+#include "ui/files.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
+#include "ui/windows.h"
+
+namespace ostrel::joint {
+namespace {
+
+const QString kTitle = QStringLiteral("拼接节点设计");
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(192, 192, 192);
+const QColor kLinkGround(224, 224, 224);
+
+// The classic LostFocus: the focus went to another control of the window. A focus that leaves
+// because a message box or another window became active is not a LostFocus, or every warning box
+// would raise the next one.
+class LostFocusFilter final : public QObject {
+ public:
+  LostFocusFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
+void setGround(QWidget* w, const QColor& colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, colour);
+  w->setPalette(pal);
+}
+
+// A text as a project record writes a number: " 0" or " 1".
+QString flag(bool one) { return QString::fromStdString(signedText(one ? 1.0 : 0.0)); }
+
+const char* const kRowCaptions[] = {"二 排 ：", "三 排 ：", "四 排 ：", "五 排 ：", "六 排 ：",
+                                    "七 排 ：", "八 排 ：", "九 排 ：", "十 排 ："};
+
+}  // namespace
+
+Joint_Main::Joint_Main(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Joint_Main"));
+  setWindowTitle(kTitle);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setMouseTracking(true);
+  buildForm();
+  ui::installStatusBar(*this, QStringLiteral("03-12-03 Edition    "), kTitle);
+  setFixedSize(ui::twips(12315), ui::twips(9450));
+  connectEvents();
+  makeFieldTable();
+  load();
+}
+
+Joint_Main::~Joint_Main() = default;
+
+QLineEdit* Joint_Main::text(int index) const { return texts_[index]; }
+QLabel* Joint_Main::label(int index) const { return labels_[index]; }
+
+void Joint_Main::connectEvents() {
+  connect(Combo1_, &QComboBox::activated, this, &Joint_Main::Combo1_Click);
+  connect(Combo3_, &QComboBox::activated, this, &Joint_Main::Combo3_Click);
+  connect(Combo3_->lineEdit(), &QLineEdit::textEdited, this, &Joint_Main::Combo3_Change);
+  using Handler = void (Joint_Main::*)();
+  const std::pair<int, Handler> options[] = {{1, &Joint_Main::Option1_Click}, {2, &Joint_Main::Option2_Click},
+                                             {7, &Joint_Main::Option7_Click}, {8, &Joint_Main::Option8_Click}};
+  for (const auto& [i, handler] : options)
+    connect(Option_[i], &QRadioButton::toggled, this, [this, handler = handler](bool on) {
+      if (on) (this->*handler)();
+    });
+  connect(Option_[3], &QRadioButton::toggled, this, [this](bool on) { input_.grade = on ? BoltGrade::G10_9 : BoltGrade::G8_8; });
+  connect(Option_[5], &QRadioButton::toggled, this, [this](bool on) { input_.steel = on ? JointSteel::Q235 : JointSteel::Q345; });
+  for (int i = 3; i <= 29; ++i) {
+    if (!texts_[i]) continue;
+    connect(texts_[i], &QLineEdit::textChanged, this, [this, i] { Text_Change(i); });
+    ui::selectAllOnFocus(texts_[i]);
+  }
+  ui::selectAllOnFocus(texts_[1]);
+  ui::selectAllOnFocus(texts_[2]);
+  texts_[16]->installEventFilter(new LostFocusFilter(texts_[16], [this] { Text16_LostFocus(); }));
+  texts_[17]->installEventFilter(new LostFocusFilter(texts_[17], [this] { Text17_LostFocus(); }));
+  for (int i : {19, 27, 28, 29})
+    texts_[i]->installEventFilter(new LostFocusFilter(texts_[i], [this, i] { NotZero_LostFocus(i); }));
+
+  const std::pair<const char*, Handler> buttons[] = {
+      {"Command1", &Joint_Main::Command1_Click}, {"Command2", &Joint_Main::Command2_Click},
+      {"Command3", &Joint_Main::Command3_Click}, {"Command4", &Joint_Main::Command4_Click},
+      {"Command5", &Joint_Main::Command5_Click}, {"Command6", &Joint_Main::Command6_Click}};
+  for (const auto& [name, handler] : buttons)
+    connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+  connect(Label32_, &ui::LinkLabel::clicked, this, &Joint_Main::Label32_Click);
+  connect(Label65_, &ui::LinkLabel::clicked, this, &Joint_Main::Label65_Click);
+  for (ui::LinkLabel* link : {Label32_, Label65_}) {
+    connect(link, &ui::LinkLabel::hovered, this, [this, link] { Link_MouseMove(link); });
+    connect(link, &ui::LinkLabel::left, this, &Joint_Main::Form_MouseMove);
+  }
+  connect(Timer1_, &QTimer::timeout, this, &Joint_Main::Timer1_Timer);
+
+  Image2_->setPainter([this](QPainter& p, const QRectF& r) {
+    BoltLayoutPicture pic;
+    pic.n = n_;
+    pic.b = input_.b;
+    pic.ew = input_.ew;
+    pic.ef = input_.ef;
+    pic.ef[13] = input_.ef13;
+    drawBoltLayout(p, r, pic);
+  });
+  Image1_->setPainter([this](QPainter& p, const QRectF& r) {
+    drawSupportConditions(p, r, {input_.b, input_.bs, input_.ew, input_.efFlange, input_.a});
+  });
+}
+
+void Joint_Main::makeFieldTable() {
+  // One option pair as one record field: " 1" selects the second button (any number but 0), with the
+  // click handling of the button selected even when it already was.
+  auto pair = [this](int first, int second) {
+    return ui::FieldOptions{
+        .read = [this, second](QWidget*) { return flag(Option_[second]->isChecked()); },
+        .write =
+            [this, first, second](QWidget*, const QString& t) {
+              QRadioButton* chosen = val(ui::s(t)) != 0 ? Option_[second] : Option_[first];
+              if (chosen->isChecked()) {
+                emit chosen->toggled(true);
+              } else {
+                chosen->setChecked(true);
+              }
+            }};
+  };
+  auto notChecked = [](ui::FieldOptions o) {
+    o.checked = false;
+    return o;
+  };
+  fields_ = ui::FieldTable(*this, {
+      {"Text1", 1, {.checked = false}},
+      {"Text2", 2, {.checked = false}},
+      {"Option8", 3, pair(7, 8)},
+      {"Option2", 4, notChecked(pair(1, 2))},
+      {"Combo1", 5, {.after = [this] {
+         if (Combo1_->currentIndex() >= 0) Combo1_Click();
+       }}},
+      {"Text3", 6, {.checked = false}},
+      {"Text4", 7, {.checked = false}},
+      {"Text5", 8}, {"Text6", 9}, {"Text7", 10}, {"Text8", 11}, {"Text9", 12}, {"Text10", 13}, {"Text11", 14},
+      {"Text12", 15}, {"Text13", 16}, {"Text14", 17}, {"Text15", 18},
+      {"Text16", 19}, {"Text18", 20}, {"Text17", 21}, {"Text19", 22}, {"Text27", 23}, {"Text28", 24},
+      {"Text29", 25}, {"Text23", 26}, {"Text20", 27},
+      {"Combo2", 28},
+      {"Option4", 29, pair(3, 4)},
+      {"Combo3", 30, {.after = [this] {
+         Combo3_Change();
+         if (Combo3_->currentIndex() >= 0) Combo3_Click();
+       }}},
+      {"Option6", 31, pair(5, 6)},
+      {"Text21", 32},
+      {"Text22", 33},
+  });
+}
+
+void Joint_Main::load() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+  input_ = SpliceInput{};
+  Option_[7]->setChecked(true);
+  Option_[1]->setChecked(true);
+  Option_[2]->setEnabled(false);
+  Option_[3]->setChecked(true);
+  Option_[5]->setChecked(true);
+  ui::setListedText(Combo1_, QStringLiteral(" 四 排"));
+  ui::setListedText(Combo2_, QStringLiteral(" M20"));
+  ui::setListedText(Combo3_, QStringLiteral(" 0.35"));
+  input_.mu = 0.35f;
+  n_ = 4;
+  label(34)->setText(QString::fromUtf8(kRowCaptions[2]));
+  const std::pair<int, const char*> starts[] = {
+      {5, "50"},   {6, "50"},   {7, "60"},   {8, "60"},   {9, "230"}, {16, "220"}, {18, "100"}, {17, "61"},
+      {19, "50"},  {27, "400"}, {28, "400"}, {29, "6"},   {23, "6"},  {20, "0"},   {21, "90"},  {22, "15"}};
+  for (const auto& [i, t] : starts) text(i)->setText(QString::fromLatin1(t));
+  for (int k = 1; k <= 13; ++k) setGapEnabled(k, k == 3 || k == 5 || k == 7);
+  for (int i : {16, 18, 17, 19, 27, 28, 29, 23, 20}) setGround(text(i), kWhite);
+  for (int i : {29, 45, 27, 46, 60, 55}) label(i)->clear();
+  label(35)->hide();
+  label(37)->clear();
+  Form_MouseMove();
+  Timer1_Timer();
+  Timer1_->start();
+}
+
+void Joint_Main::setFieldEnabled(QLineEdit* edit, QLabel* caption, bool enabled) {
+  edit->setEnabled(enabled);
+  if (caption) caption->setEnabled(enabled);
+  setGround(edit, enabled ? kWhite : kGrey);
+}
+
+void Joint_Main::setGapEnabled(int k, bool enabled) { setFieldEnabled(gap(k), gapLabel(k), enabled); }
+
+void Joint_Main::Combo1_Click() {
+  const int p = Combo1_->currentIndex();
+  if (p < 0) return;
+  const int n = p + 2;
+  for (int k = 3; k <= 13; ++k) setGapEnabled(k, false);
+  label(34)->setText(QString::fromUtf8(kRowCaptions[p]));
+  n_ = n;
+  input_.n = static_cast<float>(n);
+  if (Option_[1]->isChecked()) {
+    setGapEnabled(3, true);
+    setGapEnabled(5, true);
+    for (int k = 7, need = 4; k <= 13; k += 2, need += 2)
+      if (n >= need) setGapEnabled(k, true);
+    gap(4)->setText(gap(3)->text());
+    for (int k = 5, need = 3; k <= 11; k += 2, need += 2)
+      if (n >= need) gap(k + 1)->setText(gap(k)->text());
+  } else {
+    for (int k = 3; k <= n + 3; ++k) setGapEnabled(k, true);
+  }
+  for (int k = n + 4; k <= 13; ++k) gap(k)->clear();
+  Image2_->update();
+}
+
+void Joint_Main::mirror(int k) {
+  if (!Option_[1]->isChecked()) return;
+  if (k == 1 || k == 3) {
+    gap(k + 1)->setText(gap(k)->text());
+  } else if (k == 5 || k == 7 || k == 9 || k == 11) {
+    const bool middle = k == n_ + 3;
+    if (middle) {
+      gap(k + 1)->clear();
+    } else {
+      gap(k + 1)->setText(gap(k)->text());
+    }
+  }
+}
+
+void Joint_Main::Text_Change(int index) {
+  const double v = val(ui::s(text(index)->text()));
+  if (index >= 3 && index <= 15) {
+    const int k = index - 2;
+    if (k == 13) {
+      input_.ef13 = static_cast<float>(v);
+    } else {
+      input_.ef[static_cast<size_t>(k)] = v;
+    }
+    mirror(k);
+  }
+  switch (index) {
+    case 16: input_.b = v; break;
+    case 18: input_.bs = static_cast<float>(v); break;
+    case 17: input_.ew = v; break;
+    case 19: input_.efFlange = v; break;
+    case 27: input_.db = v; break;
+    case 28: input_.dc = v; break;
+    case 29: input_.tc = static_cast<float>(v); break;
+    case 23: input_.tw = static_cast<float>(v); break;
+    case 20: input_.a = v; break;
+    case 21: input_.M = static_cast<float>(v); break;
+    case 22: input_.V = v; break;
+    default: break;
+  }
+  Image1_->update();
+  Image2_->update();
+}
+
+void Joint_Main::Option1_Click() {
+  input_.arrangement = Arrangement::Symmetric;
+  setGapEnabled(2, false);
+  gap(2)->setText(gap(1)->text());
+  setGapEnabled(4, false);
+  gap(4)->setText(gap(3)->text());
+  for (int k = 6, need = 3; k <= 12; k += 2, need += 2) {
+    if (n_ < need) continue;
+    setGapEnabled(k, false);
+    gap(k)->setText(gap(k - 1)->text());
+  }
+}
+
+void Joint_Main::Option2_Click() {
+  input_.arrangement = Arrangement::Asymmetric;
+  setGapEnabled(2, true);
+  setGapEnabled(4, true);
+  for (int k = 6, need = 3; k <= 12; k += 2, need += 2)
+    if (n_ >= need) setGapEnabled(k, true);
+}
+
+void Joint_Main::Option7_Click() {
+  input_.kind = JointKind::BeamToColumn;
+  for (int i : {27, 28, 29}) setFieldEnabled(text(i), nullptr, true);
+}
+
+void Joint_Main::Option8_Click() {
+  input_.kind = JointKind::BeamToBeam;
+  for (int i : {27, 28, 29}) {
+    text(i)->clear();
+    setFieldEnabled(text(i), nullptr, false);
+  }
+}
+
+void Joint_Main::Combo3_Click() {
+  input_.mu = static_cast<float>(val(ui::s(Combo3_->currentText())));
+  static const float listed[] = {0.30f, 0.35f, 0.40f, 0.45f, 0.50f};
+  const int p = Combo3_->currentIndex();
+  if (p >= 0 && p < 5) input_.mu = listed[p];
+}
+
+void Joint_Main::Combo3_Change() { input_.mu = static_cast<float>(val(ui::s(Combo3_->currentText()))); }
+
+void Joint_Main::warn(const QString& message) {
+  ui::dialogs().message(message, QStringLiteral("注意"), ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
+void Joint_Main::Text16_LostFocus() {
+  if (!(input_.b > 0)) warn(QStringLiteral("截面宽不应 ≤ 0 "));
+}
+
+void Joint_Main::Text17_LostFocus() {
+  if (!(input_.ew > 0)) warn(QStringLiteral("ew 不应 ≤ 0 "));
+}
+
+void Joint_Main::NotZero_LostFocus(int index) {
+  double* stored = nullptr;
+  switch (index) {
+    case 19: stored = &input_.efFlange; break;
+    case 27: stored = &input_.db; break;
+    case 28: stored = &input_.dc; break;
+    default: break;
+  }
+  const bool zero = stored ? *stored == 0 : input_.tc == 0;
+  if (!zero) return;
+  warn(QStringLiteral("不应≤0"));
+  if (stored) {
+    *stored = 0.00001;
+  } else {
+    input_.tc = 0.00001f;
+  }
+}
+
+int Joint_Main::boltSizePosition() const { return Combo2_->findText(Combo2_->currentText()); }
+
+void Joint_Main::Command2_Click() {
+  if (input_.b == 0) warn(QStringLiteral("截面宽不应为 0 "));
+  for (int k = 1; k <= 12; ++k) input_.ef[static_cast<size_t>(k)] = val(ui::s(gap(k)->text()));
+  input_.ef13 = static_cast<float>(val(ui::s(gap(13)->text())));
+  input_.n = static_cast<float>(n_);
+  input_.boltSize = boltSizePosition();
+  const Outcome<SpliceResult> o = CheckSplice(input_);
+  if (!o.ok()) {
+    ui::showInputError();
+    return;
+  }
+  const SpliceResult& r = o.result;
+  input_.b = r.b;
+  input_.db = r.db;
+  input_.dc = r.dc;
+  input_.tc = r.tc;
+  input_.ew = r.ew;
+  input_.tw = r.tw;
+  last_ = r;
+  checkedTexts_ = fields_.checkedTexts();
+
+  label(29)->setText(ui::q(plainText(r.Nt)));
+  label(60)->setText(input_.kind == JointKind::BeamToColumn ? ui::q(plainText(r.tau)) : QString());
+  for (const Message& m : o.messages) ui::showMessage(m);
+  label(27)->setText(ui::q(plainText(r.Nv)));
+  label(46)->setText(ui::q(plainText(r.Nvb)));
+  label(55)->setText(ui::q(r.tIsSingle ? plainText(static_cast<float>(r.t)) : plainText(r.t)));
+  label(45)->setText(ui::q(plainText(r.P)));
+}
+
+SpliceReportTexts Joint_Main::reportTexts() {
+  Timer1_Timer();
+  SpliceReportTexts x;
+  x.projectName = ui::s(text(1)->text());
+  x.nodeNumber = ui::s(text(2)->text());
+  x.clock = ui::s(label(4)->text());
+  x.rows = ui::s(Combo1_->currentText());
+  x.boltSize = ui::s(Combo2_->currentText());
+  x.mu = ui::s(Combo3_->currentText());
+  x.kind = Option_[7]->isChecked() ? JointKind::BeamToColumn : JointKind::BeamToBeam;
+  x.grade = Option_[3]->isChecked() ? BoltGrade::G10_9 : BoltGrade::G8_8;
+  x.steel = Option_[5]->isChecked() ? JointSteel::Q235 : JointSteel::Q345;
+  x.n = n_;
+  return x;
+}
+
+void Joint_Main::Command4_Click() {
+  // A report shows the inputs of its own calculation: after a change of any input that enters the
+  // computation it waits for the next calculation, as before the first.
+  if (label(29)->text().isEmpty() || !last_ || fields_.checkedTexts() != checkedTexts_) {
+    warn(QStringLiteral(" 节点尚未进行验算！"));
+    return;
+  }
+  const std::string report = buildSpliceReport(reportTexts(), input_, *last_);
+  // The flow of ui::saveCalcFile, which does not hand back the path this window shows.
+  const QString path = ui::withExtension(ui::dialogs().saveFileName(ui::kCalcFilter, 1), ui::kCalcExtension);
+  if (path.isEmpty()) return;
+  if (QFileInfo::exists(path)) {
+    const ui::Answer a = ui::dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
+                                               ui::Buttons::YesNo, ui::Icon::Information, ui::Answer::Yes);
+    if (a != ui::Answer::Yes) return;
+  }
+  QString reason;
+  if (!ui::writeTextFile(path, report + "\r\n", &reason)) {
+    ui::showSaveFailure(path, reason);
+    return;
+  }
+  label(37)->setText(path);
+  label(35)->show();
+  label(37)->show();
+}
+
+void Joint_Main::Command5_Click() {
+  std::vector<std::string> record = fields_.recordFields();
+  record.push_back(kJointRecordTag);
+  ui::saveProject(buildRecord(record), 2);
+}
+
+void Joint_Main::Command6_Click() {
+  const auto split = ui::openTaggedProject(kJointRecordTagIndex, kJointRecordTag, 2);
+  if (!split) return;
+  fields_.restore(*split);
+}
+
+void Joint_Main::Command3_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
+
+void Joint_Main::Command1_Click() { close(); }
+
+void Joint_Main::Label32_Click() { ui::openWindow<Joint_Standard0>(); }
+
+void Joint_Main::Label65_Click() {
+  if (openAbout) openAbout();
+}
+
+void Joint_Main::Link_MouseMove(ui::LinkLabel* link) {
+  QPalette pal = link->palette();
+  pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  pal.setColor(QPalette::Window, kLinkGround);
+  link->setPalette(pal);
+}
+
+void Joint_Main::Form_MouseMove() {
+  for (ui::LinkLabel* link : {Label32_, Label65_}) {
+    QPalette pal = link->palette();
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+    pal.setColor(QPalette::Window, kGrey);
+    link->setPalette(pal);
+  }
+}
+
+void Joint_Main::mouseMoveEvent(QMouseEvent* event) {
+  Form_MouseMove();
+  QMainWindow::mouseMoveEvent(event);
+}
+
+void Joint_Main::Timer1_Timer() { label(4)->setText(ui::currentDateText() + QLatin1Char(' ') + ui::currentTimeText()); }
+
+void Joint_Main::keyPressEvent(QKeyEvent* event) {
+  // Enter runs the calculation, the window's default button; on another button Enter presses that one.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : findChild<QPushButton*>(QStringLiteral("Command2")))->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace ostrel::joint

@@ -1,0 +1,122 @@
+#pragma once
+// The splice joint window "拼接节点设计".
+//
+//   row list, arrangement and distance fields -> the enabled gaps, their mirroring, the layout drawing
+//   every field's change -> input_ (the stored values, by the leading-number reading)
+//   "验算" -> CheckSplice(input_ with the gaps read afresh) -> last_ -> result labels and message
+//   "保存计算文件" -> buildSpliceReport(stored inputs, last_) -> a calculation file, while the fields
+//                   are still those of the last calculation
+//   "保存工程记录"/"打开工程" -> the 34-field "joint" project record (fields_)
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "joint/splice_calc.h"
+#include "ui/fields.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QGroupBox;
+
+namespace ostrel {
+namespace ui {
+class LinkLabel;
+class PictureBox;
+}  // namespace ui
+
+namespace joint {
+
+inline constexpr int kJointRecordTagIndex = 34;
+inline constexpr const char* kJointRecordTag = "joint";
+
+class Joint_Main final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Joint_Main(QWidget* parent = nullptr);
+  ~Joint_Main() override;
+  Joint_Main(const Joint_Main&) = delete;
+  Joint_Main& operator=(const Joint_Main&) = delete;
+
+  // Opens the about window; set by the application (the about windows live above this library).
+  static inline std::function<void()> openAbout;
+
+  // The stored values, the row count and the last calculation (nothing before the first).
+  const SpliceInput& input() const { return input_; }
+  int rows() const { return n_; }
+  const std::optional<SpliceResult>& lastResult() const { return last_; }
+
+  void Combo1_Click();
+  void Combo3_Click();
+  void Combo3_Change();
+  void Option1_Click();
+  void Option2_Click();
+  void Option7_Click();
+  void Option8_Click();
+  void Text_Change(int index);  // the distance, dimension and force fields Text3 ... Text29
+  void Text16_LostFocus();
+  void Text17_LostFocus();
+  void NotZero_LostFocus(int index);  // Text19, Text27, Text28, Text29
+  void Command1_Click();  // 退出
+  void Command2_Click();  // 验算
+  void Command3_Click();  // 界面打印
+  void Command4_Click();  // 保存计算文件
+  void Command5_Click();  // 保存工程记录
+  void Command6_Click();  // 打开工程
+  void Label32_Click();
+  void Label65_Click();
+  void Link_MouseMove(ui::LinkLabel* label);
+  void Form_MouseMove();
+  void Timer1_Timer();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void buildForm();
+  QWidget* buildHeader();
+  QGroupBox* buildLayoutFrame();
+  QGroupBox* buildBoltFrame();
+  QWidget* buildRightColumn();
+  void connectEvents();
+  void makeFieldTable();
+  void load();
+
+  QLineEdit* text(int index) const;  // Text1 ... Text29
+  QLabel* label(int index) const;    // Label1 ... Label65
+  QLineEdit* gap(int k) const { return text(k + 2); }    // ef k (1 ... 13)
+  QLabel* gapLabel(int k) const { return label(k + 5); }  // its caption
+  void setGapEnabled(int k, bool enabled);
+  void setFieldEnabled(QLineEdit* edit, QLabel* caption, bool enabled);
+  void mirror(int k);  // symmetric arrangement: the partner of ef k follows it
+  void warn(const QString& text);
+  SpliceReportTexts reportTexts();
+  int boltSizePosition() const;
+
+  ui::FieldTable fields_;
+  QLineEdit* texts_[30] = {};  // by number; gaps in the numbering stay null
+  QLabel* labels_[66] = {};
+  QTimer* Timer1_ = nullptr;
+  QComboBox* Combo1_ = nullptr;
+  QComboBox* Combo2_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
+  QRadioButton* Option_[9] = {};  // Option1 ... Option8
+  ui::PictureBox* Image1_ = nullptr;
+  ui::PictureBox* Image2_ = nullptr;
+  ui::LinkLabel* Label32_ = nullptr;
+  ui::LinkLabel* Label65_ = nullptr;
+
+  SpliceInput input_;
+  int n_ = 4;
+  std::optional<SpliceResult> last_;
+  std::vector<std::string> checkedTexts_;  // fields_.checkedTexts() of the last calculation
+};
+
+}  // namespace joint
+}  // namespace ostrel

@@ -1,0 +1,322 @@
+// The static look of Joint_Main: controls, captions, tooltips, fixed notes and frames.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "joint/Joint_Main.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
+
+namespace ostrel::joint {
+namespace {
+
+QLabel* named(const char* objectName, const QString& text) {
+  auto* l = new QLabel(text);
+  l->setObjectName(QString::fromLatin1(objectName));
+  return l;
+}
+
+QWidget* noBorderFrame(const char* objectName, QLayout* layout) {
+  auto* w = new QWidget;
+  w->setObjectName(QString::fromLatin1(objectName));
+  w->setLayout(layout);
+  return w;
+}
+
+void tight(QLayout* l, int spacing = 3) {
+  l->setContentsMargins(4, 2, 4, 2);
+  l->setSpacing(spacing);
+}
+
+}  // namespace
+
+void Joint_Main::buildForm() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Joint_Main_form"));
+  central->setMouseTracking(true);
+  setCentralWidget(central);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(6, 4, 6, 2);
+  outer->setSpacing(4);
+  outer->addWidget(buildHeader());
+  auto* columns = new QHBoxLayout;
+  columns->setSpacing(6);
+  columns->addWidget(buildLayoutFrame(), 27);
+  columns->addWidget(buildBoltFrame(), 36);
+  columns->addWidget(buildRightColumn(), 37);
+  outer->addLayout(columns, 1);
+
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName(QStringLiteral("Timer1"));
+  Timer1_->setInterval(1000);
+  auto* clock = named("Label4", QString());
+  clock->setParent(central);
+  clock->hide();
+
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    const QString name = e->objectName();
+    if (name.startsWith(QLatin1String("Text"))) texts_[name.mid(4).toInt()] = e;
+  }
+  for (QLabel* l : findChildren<QLabel*>()) {
+    const QString name = l->objectName();
+    if (!name.startsWith(QLatin1String("Label"))) continue;
+    const int i = name.mid(5).toInt();
+    if (i > 0 && i < 66) labels_[i] = l;
+  }
+  for (int i = 1; i <= 8; ++i) Option_[i] = findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i));
+}
+
+QWidget* Joint_Main::buildHeader() {
+  auto* row = new QHBoxLayout;
+  tight(row, 6);
+  auto* title = named("Label3", QStringLiteral("  拼接节点设计"));
+  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  ui::setTextColour(title, QColor(0, 0, 255));
+  row->addWidget(title);
+  row->addSpacing(12);
+  auto* name = ui::textBox("Text1", 150);
+  row->addWidget(ui::caption(QStringLiteral("工程名称："), name, "Label1"));
+  row->addWidget(name);
+  auto* node = ui::textBox("Text2", 80);
+  row->addWidget(ui::caption(QStringLiteral("节点号："), node, "Label2"));
+  row->addWidget(node);
+  row->addStretch(1);
+  auto* kind = new QHBoxLayout;
+  tight(kind, 10);
+  kind->addWidget(ui::optionButton("Option7", QStringLiteral("梁柱连接")));
+  kind->addWidget(ui::optionButton("Option8", QStringLiteral("梁梁、柱柱连接")));
+  row->addWidget(noBorderFrame("Frame9", kind));
+  auto* w = new QWidget;
+  w->setLayout(row);
+  return w;
+}
+
+QGroupBox* Joint_Main::buildLayoutFrame() {
+  auto* frame = ui::frame("Frame1", QStringLiteral("高强螺栓布置图"));
+  auto* l = new QVBoxLayout(frame);
+  tight(l);
+  auto* rows = named("Label34", QString());
+  rows->setFont(ui::classicFont(QStringLiteral("宋体"), 10.5, true));
+  l->addWidget(rows);
+  Image2_ = new ui::PictureBox(nullptr, "Image2");
+  Image2_->setAccessibleName(QStringLiteral("高强螺栓布置图"));
+  l->addWidget(Image2_, 1);
+  return frame;
+}
+
+QGroupBox* Joint_Main::buildBoltFrame() {
+  auto* frame = ui::frame("Frame2", QStringLiteral("高强螺栓布置参数"));
+  auto* l = new QVBoxLayout(frame);
+  tight(l);
+
+  auto* rowsLine = new QHBoxLayout;
+  Combo1_ = ui::comboBox("Combo1", true,
+                         {QStringLiteral(" 二 排"), QStringLiteral(" 三 排"), QStringLiteral(" 四 排"),
+                          QStringLiteral(" 五 排"), QStringLiteral(" 六 排"), QStringLiteral(" 七 排"),
+                          QStringLiteral(" 八 排"), QStringLiteral(" 九 排"), QStringLiteral(" 十 排")},
+                         80);
+  rowsLine->addWidget(ui::caption(QStringLiteral("螺栓排数："), Combo1_, "Label5"));
+  rowsLine->addWidget(Combo1_);
+  rowsLine->addStretch(1);
+  l->addLayout(rowsLine);
+  auto* arrangement = new QHBoxLayout;
+  arrangement->addWidget(ui::optionButton("Option1", QStringLiteral("对称布置")));
+  arrangement->addWidget(ui::optionButton("Option2", QStringLiteral("不对称布置")));
+  arrangement->addStretch(1);
+  l->addLayout(arrangement);
+
+  auto* positions = ui::frame("Frame3", QStringLiteral("螺栓位置（单位：mm）"));
+  auto* grid = new QGridLayout(positions);
+  grid->setContentsMargins(4, 2, 4, 2);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  auto put = [&](int row, int col, const char* labelName, const QString& caption, const char* textName) {
+    auto* edit = ui::textBox(textName, 56);
+    grid->addWidget(ui::caption(caption, edit, labelName), row, col * 2, Qt::AlignRight);
+    grid->addWidget(edit, row, col * 2 + 1);
+  };
+  static const char* const gapLabels[] = {"Label6",  "Label7",  "Label8",  "Label9",  "Label10",
+                                          "Label11", "Label12", "Label13", "Label14", "Label15",
+                                          "Label16", "Label17", "Label18"};
+  static const char* const gapTexts[] = {"Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8", "Text9",
+                                         "Text10", "Text11", "Text12", "Text13", "Text14", "Text15"};
+  for (int k = 1; k <= 13; ++k) {
+    const QString caption = k == 5 ? QStringLiteral("ef5") : QStringLiteral("ef%1:").arg(k);
+    put((k - 1) / 2, (k - 1) % 2, gapLabels[k - 1], caption, gapTexts[k - 1]);
+  }
+  put(7, 0, "Label22", QStringLiteral("b:"), "Text16");
+  put(7, 1, "Label24", QStringLiteral("bs:"), "Text18");
+  put(8, 0, "Label23", QStringLiteral("ew:"), "Text17");
+  put(8, 1, "Label43", QStringLiteral("ef:"), "Text19");
+  put(9, 0, "Label56", QStringLiteral("db:"), "Text27");
+  put(9, 1, "Label57", QStringLiteral("dc:"), "Text28");
+  put(10, 0, "Label58", QStringLiteral("tc:"), "Text29");
+  put(10, 1, "Label38", QStringLiteral("tw:"), "Text23");
+  put(11, 0, "Label50", QStringLiteral("a:"), "Text20");
+  int row = 12;
+  for (const auto& [name, text] : {std::pair{"Label28", QStringLiteral("dc、tc、tw-节点域宽度和厚度、梁腹板厚度")},
+                                   std::pair{"Label61", QStringLiteral("db -- 斜梁端部高度或节点域高度")},
+                                   std::pair{"Label33", QStringLiteral("(当不存在无加劲肋类端板时a 值输入为 0 )")}}) {
+    auto* note = named(name, text);
+    note->setWordWrap(true);
+    grid->addWidget(note, row++, 0, 1, 4);
+  }
+  l->addWidget(positions);
+
+  auto* sizeLine = new QHBoxLayout;
+  Combo2_ = ui::comboBox("Combo2", true,
+                         {QStringLiteral(" M16"), QStringLiteral(" M20"), QStringLiteral(" M22"), QStringLiteral(" M24"),
+                          QStringLiteral(" M27"), QStringLiteral(" M30")},
+                         72);
+  sizeLine->addWidget(ui::caption(QStringLiteral("螺栓选用："), Combo2_, "Label19"));
+  sizeLine->addWidget(Combo2_);
+  sizeLine->addStretch(1);
+  l->addLayout(sizeLine);
+  auto* grade = new QHBoxLayout;
+  tight(grade, 8);
+  grade->addWidget(named("Label20", QStringLiteral("螺栓强度等级：")));
+  grade->addWidget(ui::optionButton("Option3", QStringLiteral("10.9级")));
+  grade->addWidget(ui::optionButton("Option4", QStringLiteral("8.8级")));
+  grade->addStretch(1);
+  l->addWidget(noBorderFrame("Frame4", grade));
+  l->addStretch(1);
+  return frame;
+}
+
+QWidget* Joint_Main::buildRightColumn() {
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+
+  auto* members = ui::frame("Frame5", QStringLiteral("连接构件参数"));
+  auto* ml = new QGridLayout(members);
+  ml->setContentsMargins(4, 2, 4, 2);
+  Combo3_ = ui::comboBox("Combo3", true,
+                         {QStringLiteral(" 0.30"), QStringLiteral(" 0.35"), QStringLiteral(" 0.40"),
+                          QStringLiteral(" 0.45"), QStringLiteral(" 0.50")},
+                         72);
+  Combo3_->setToolTip(QStringLiteral("系数可直接输入"));
+  ml->addWidget(ui::caption(QStringLiteral("摩擦面抗滑移系数："), Combo3_, "Label21"), 0, 0);
+  ml->addWidget(Combo3_, 0, 1, 1, 2);
+  auto* steel = new QHBoxLayout;
+  tight(steel, 8);
+  steel->addWidget(ui::optionButton("Option5", QStringLiteral("Q235")));
+  steel->addWidget(ui::optionButton("Option6", QStringLiteral("Q345")));
+  auto* steelFrame = new QWidget;
+  steelFrame->setLayout(steel);
+  ml->addWidget(named("Label26", QStringLiteral("连接构件材质：")), 1, 0);
+  ml->addWidget(steelFrame, 1, 1, 1, 2);
+  column->addWidget(members);
+
+  auto* forces = ui::frame("Frame6", QStringLiteral("输入节点内力"));
+  auto* fl = new QHBoxLayout(forces);
+  tight(fl, 4);
+  auto* M = ui::textBox("Text21", 60);
+  auto* V = ui::textBox("Text22", 60);
+  fl->addWidget(ui::caption(QStringLiteral("弯矩  M："), M, "Label30"));
+  fl->addWidget(M);
+  fl->addWidget(named("Label48", QStringLiteral("KN.M")));
+  fl->addSpacing(8);
+  fl->addWidget(ui::caption(QStringLiteral("剪力  V："), V, "Label31"));
+  fl->addWidget(V);
+  fl->addWidget(named("Label49", QStringLiteral("KN")));
+  column->addWidget(forces);
+
+  auto* support = ui::frame("Frame7", QStringLiteral("端板支撑条件"));
+  auto* sl = new QVBoxLayout(support);
+  tight(sl);
+  Image1_ = new ui::PictureBox(nullptr, "Image1");
+  Image1_->setAccessibleName(QStringLiteral("端板支撑条件"));
+  Image1_->setMinimumHeight(150);
+  sl->addWidget(Image1_);
+  column->addWidget(support, 1);
+
+  auto* results = ui::frame("Frame8", QStringLiteral("验算结果"));
+  auto* rl = new QGridLayout(results);
+  rl->setContentsMargins(4, 2, 4, 2);
+  rl->setVerticalSpacing(3);
+  struct R {
+    const char* name;
+    QString caption, tip, unit;
+  };
+  const R rs[] = {
+      {"Label29", QStringLiteral("Nt："), QStringLiteral("受力最大螺栓承受的拉力"), QStringLiteral("KN")},
+      {"Label45", QStringLiteral("P："), QStringLiteral("高强度螺栓设计预拉力值"), QStringLiteral("KN")},
+      {"Label27", QStringLiteral("Nv："), QStringLiteral("每个高强螺栓承受的剪力"), QStringLiteral("KN")},
+      {"Label46", QStringLiteral("Nvb："), QStringLiteral("每个高强螺栓抗剪承载力设计值"), QStringLiteral("KN")},
+      {"Label60", QStringLiteral("τ："), QStringLiteral("节点域剪应力"), QStringLiteral("N/mm2")},
+      {"Label55", QStringLiteral("t≥"), QStringLiteral("比较结果所需端板厚度"), QStringLiteral("mm")},
+  };
+  for (int i = 0; i < 6; ++i) {
+    auto* value = ui::resultLabel(rs[i].name, 64);
+    value->setAutoFillBackground(true);
+    QPalette pal = value->palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    value->setPalette(pal);
+    value->setToolTip(rs[i].tip);
+    ui::describeResult(value, rs[i].caption, rs[i].unit);
+    auto* cap = new QLabel(rs[i].caption);
+    cap->setToolTip(rs[i].tip);
+    rl->addWidget(cap, i / 2, (i % 2) * 2, Qt::AlignRight);
+    rl->addWidget(value, i / 2, (i % 2) * 2 + 1);
+  }
+  rl->addWidget(named("Label63", QStringLiteral("t--端板所需厚度")), 3, 0, 1, 2);
+  rl->addWidget(named("Label64", QStringLiteral("τ--节点域剪应力 ")), 3, 2, 1, 2);
+  column->addWidget(results);
+
+  auto* buttons = new QGridLayout;
+  buttons->setSpacing(4);
+  auto* calc = ui::button("Command2", QStringLiteral("验算(&C)"));
+  calc->setDefault(true);
+  calc->setToolTip(QStringLiteral("验算"));
+  auto* print = ui::button("Command3", QStringLiteral("界面打印(&P)"));
+  print->setToolTip(QStringLiteral("打印界面"));
+  auto* report = ui::button("Command4", QStringLiteral("保存计算文件(&S)"));
+  report->setToolTip(QStringLiteral("保存计算结果文件"));
+  auto* exit = ui::button("Command1", QStringLiteral("退出(&E)"));
+  exit->setToolTip(QStringLiteral("退出程序"));
+  buttons->addWidget(calc, 0, 0);
+  buttons->addWidget(report, 0, 1);
+  buttons->addWidget(ui::button("Command5", QStringLiteral("保存工程记录(&K)")), 1, 0);
+  buttons->addWidget(ui::button("Command6", QStringLiteral("打开工程(&O)")), 1, 1);
+  buttons->addWidget(print, 2, 0);
+  buttons->addWidget(exit, 2, 1);
+  column->addLayout(buttons);
+
+  auto* links = new QHBoxLayout;
+  Label65_ = new ui::LinkLabel(QStringLiteral("关于本程序..."));
+  Label65_->setObjectName(QStringLiteral("Label65"));
+  QFont italic = Label65_->font();
+  italic.setItalic(true);
+  Label65_->setFont(italic);
+  Label32_ = new ui::LinkLabel(QStringLiteral("查看规范有关规定..."));
+  Label32_->setObjectName(QStringLiteral("Label32"));
+  QFont bold = Label32_->font();
+  bold.setBold(true);
+  Label32_->setFont(bold);
+  links->addWidget(Label65_);
+  links->addStretch(1);
+  links->addWidget(Label32_);
+  column->addLayout(links);
+
+  auto* path = new QHBoxLayout;
+  path->addWidget(named("Label35", QStringLiteral("路径：")));
+  auto* shown = named("Label37", QString());
+  shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  path->addWidget(shown, 1);
+  column->addLayout(path);
+
+  auto* w = new QWidget;
+  w->setLayout(column);
+  return w;
+}
+
+}  // namespace ostrel::joint

@@ -1,0 +1,252 @@
+#include "joint/joint_drawing.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+
+#include "common/numtext.h"
+
+namespace ostrel::joint {
+namespace {
+
+const QColor kPlate(226, 232, 240);
+const QColor kSteel(40, 40, 40);
+const QColor kBolt(200, 30, 30);
+const QColor kDimension(0, 0, 160);
+
+bool usable(double x) { return std::isfinite(x) && x > 0; }
+
+// The gaps of the chain in their order down the plate.
+std::vector<int> chainOrder(int n) {
+  std::vector<int> order = {1};
+  for (int k = 3; k <= n + 3; k += 2) order.push_back(k);
+  const int lastEven = (n + 3) % 2 == 0 ? n + 3 : n + 2;
+  for (int k = lastEven; k >= 4; k -= 2) order.push_back(k);
+  order.push_back(2);
+  return order;
+}
+
+std::vector<Station> stationKinds(int n) {
+  std::vector<Station> s = {{StationKind::Edge, 0, 0}, {StationKind::Row, 1, 0}, {StationKind::Flange, 0, 0}};
+  for (int r = 3; r <= n; r += 2) s.push_back({StationKind::Row, r, 0});
+  for (int r = n % 2 == 0 ? n : n - 1; r >= 4; r -= 2) s.push_back({StationKind::Row, r, 0});
+  s.push_back({StationKind::Flange, 0, 0});
+  s.push_back({StationKind::Row, 2, 0});
+  s.push_back({StationKind::Edge, 0, 0});
+  return s;
+}
+
+int clampRows(int n) { return std::clamp(n, 2, 10); }
+
+// A gap of zero or less (or not a number) is drawn with a least length, so that every station stays
+// apart and every gap keeps room for its name.
+std::vector<double> drawnGaps(const BoltLayoutPicture& p) {
+  const std::vector<int> order = chainOrder(clampRows(p.n));
+  double total = 0;
+  for (int k : order)
+    if (usable(p.ef[static_cast<size_t>(k)])) total += p.ef[static_cast<size_t>(k)];
+  if (total <= 0 || !std::isfinite(total)) total = 100.0 * static_cast<double>(order.size());
+  const double least = total * 0.04;
+  std::vector<double> gaps;
+  for (int k : order) {
+    const double g = p.ef[static_cast<size_t>(k)];
+    gaps.push_back(usable(g) && g < 1e12 ? std::max(g, least) : least);
+  }
+  return gaps;
+}
+
+void arrowLine(QPainter& painter, QPointF a, QPointF b) {
+  painter.drawLine(a, b);
+  const QPointF d = b - a;
+  const double len = std::hypot(d.x(), d.y());
+  if (len < 6) return;
+  const QPointF u = d / len;
+  const QPointF nrm(-u.y(), u.x());
+  for (const auto& [tip, dir] : {std::pair{a, u}, std::pair{b, -u}}) {
+    painter.drawLine(tip, tip + 4 * dir + 2 * nrm);
+    painter.drawLine(tip, tip + 4 * dir - 2 * nrm);
+  }
+}
+
+QString valueText(const char* name, double v) {
+  return QString::fromLatin1(name) + QLatin1Char('=') + QString::fromStdString(plainText(v));
+}
+
+}  // namespace
+
+std::vector<Station> layoutStations(const BoltLayoutPicture& p) {
+  std::vector<Station> s = stationKinds(clampRows(p.n));
+  const std::vector<double> gaps = drawnGaps(p);
+  double at = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    s[i].at = at;
+    if (i < gaps.size()) at += gaps[i];
+  }
+  return s;
+}
+
+std::vector<Gap> layoutChain(const BoltLayoutPicture& p) {
+  const std::vector<Station> s = layoutStations(p);
+  const std::vector<int> order = chainOrder(clampRows(p.n));
+  std::vector<Gap> chain;
+  for (size_t i = 0; i < order.size(); ++i) chain.push_back({order[i], s[i].at, s[i + 1].at});
+  return chain;
+}
+
+void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPicture& p) {
+  const std::vector<Station> stations = layoutStations(p);
+  const std::vector<Gap> chain = layoutChain(p);
+  const double length = stations.back().at;
+  const double b = usable(p.b) && p.b < 1e12 ? p.b : 220;
+  const double ew = usable(p.ew) && p.ew < b / 2 ? p.ew : b / 4;
+
+  QFont font = painter.font();
+  font.setPointSizeF(7.5);
+  painter.setFont(font);
+  const double chainRoom = 46;
+  const QRectF room = area.adjusted(6, 18, -chainRoom, -18);
+  const double scale = std::min(room.width() / b, room.height() / length);
+  const double w = b * scale;
+  const double h = length * scale;
+  const QRectF plate(room.left() + (room.width() - w) / 2, room.top() + (room.height() - h) / 2, w, h);
+  const double cx = plate.center().x();
+  auto yAt = [&](double at) { return plate.top() + at * scale; };
+
+  painter.setPen(QPen(kSteel, 1));
+  painter.setBrush(kPlate);
+  painter.drawRect(plate);
+
+  double flangeTop = plate.top(), flangeBottom = plate.bottom();
+  bool first = true;
+  for (const Station& s : stations) {
+    if (s.kind != StationKind::Flange) continue;
+    (first ? flangeTop : flangeBottom) = yAt(s.at);
+    first = false;
+  }
+  // The member: its web between the flanges, the flanges across the plate.
+  painter.setPen(QPen(kSteel, 2.5));
+  painter.drawLine(QPointF(cx, flangeTop), QPointF(cx, flangeBottom));
+  painter.setPen(QPen(kSteel, 3.5));
+  for (double y : {flangeTop, flangeBottom}) painter.drawLine(QPointF(plate.left(), y), QPointF(plate.right(), y));
+
+  const double r = std::clamp(std::min(w, h) * 0.035, 2.0, 5.0);
+  painter.setPen(QPen(kBolt, 1.2));
+  painter.setBrush(Qt::white);
+  for (const Station& s : stations) {
+    if (s.kind != StationKind::Row) continue;
+    for (double x : {cx - ew * scale, cx + ew * scale}) {
+      painter.drawEllipse(QPointF(x, yAt(s.at)), r, r);
+      painter.drawLine(QPointF(x - r - 2, yAt(s.at)), QPointF(x + r + 2, yAt(s.at)));
+    }
+  }
+
+  // The dimension chain down the right side.
+  painter.setPen(QPen(kDimension, 1));
+  painter.setBrush(Qt::NoBrush);
+  const double xd = plate.right() + 10;
+  painter.drawLine(QPointF(xd, plate.top()), QPointF(xd, plate.bottom()));
+  for (const Station& s : stations) {
+    painter.drawLine(QPointF(plate.right() + 2, yAt(s.at)), QPointF(xd + 4, yAt(s.at)));
+  }
+  for (const Gap& g : chain) {
+    const double ym = (yAt(g.from) + yAt(g.to)) / 2;
+    painter.drawText(QRectF(xd + 3, ym - 7, chainRoom - 8, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("ef%1").arg(g.k));
+  }
+  // b across the top, ew either side of the web below.
+  const double yb = plate.top() - 8;
+  arrowLine(painter, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
+  painter.drawText(QRectF(plate.left(), yb - 14, w, 12), Qt::AlignCenter, QStringLiteral("b"));
+  const double ye = plate.bottom() + 8;
+  arrowLine(painter, QPointF(cx - ew * scale, ye), QPointF(cx, ye));
+  arrowLine(painter, QPointF(cx, ye), QPointF(cx + ew * scale, ye));
+  painter.drawText(QRectF(cx - ew * scale, ye, ew * scale, 12), Qt::AlignCenter, QStringLiteral("ew"));
+  painter.drawText(QRectF(cx, ye, ew * scale, 12), Qt::AlignCenter, QStringLiteral("ew"));
+}
+
+void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportPicture& p) {
+  QFont font = painter.font();
+  font.setPointSizeF(7.5);
+  painter.setFont(font);
+  const double b = usable(p.b) && p.b < 1e12 ? p.b : 220;
+  const double ew = usable(p.ew) && p.ew < b / 2 ? p.ew : b / 4;
+  const double ef = usable(p.ef) && p.ef < 2 * b ? p.ef : b / 4;
+  const double a = usable(p.a) && p.a < 3 * b ? p.a : 0;
+
+  // Each elevation: the extension above the flange, the flange, then the part beside the web.
+  const double plateLength = 2 * ef + ef + (a > 0 ? 2 * ef + a : 3 * ef);
+  const double half = area.width() / 2;
+  const double scale = std::min((half - 34) / b, (area.height() - 34) / plateLength);
+  const double w = b * scale;
+  const double h = plateLength * scale;
+
+  for (int side = 0; side < 2; ++side) {
+    const bool stiffened = side == 1;
+    const QRectF plate(area.left() + side * half + (half - w) / 2 + 6, area.top() + 18, w, h);
+    const double cx = plate.center().x();
+    const double yFlange = plate.top() + 2 * ef * scale;
+    const double yAbove = yFlange - ef * scale;
+    const double yBelow = yFlange + ef * scale;
+
+    painter.setPen(QPen(kSteel, 1));
+    painter.setBrush(kPlate);
+    painter.drawRect(plate);
+    painter.setPen(QPen(kSteel, 3));
+    painter.drawLine(QPointF(plate.left(), yFlange), QPointF(plate.right(), yFlange));
+    painter.setPen(QPen(kSteel, 2));
+    painter.drawLine(QPointF(cx, yFlange), QPointF(cx, plate.bottom()));
+    if (stiffened) painter.drawLine(QPointF(cx, plate.top()), QPointF(cx, yFlange));
+
+    std::vector<double> rows = {yAbove, yBelow};
+    if (stiffened && a > 0) rows.push_back(yBelow + a * scale);
+    painter.setPen(QPen(kBolt, 1.2));
+    painter.setBrush(Qt::white);
+    for (double y : rows)
+      for (double x : {cx - ew * scale, cx + ew * scale}) painter.drawEllipse(QPointF(x, y), 3, 3);
+
+    // The regions.
+    painter.setPen(QPen(Qt::darkGreen, 1));
+    auto region = [&](const QString& name, double x, double y) {
+      painter.drawText(QRectF(x - 20, y - 7, 40, 14), Qt::AlignCenter, name);
+    };
+    if (stiffened) {
+      region(QStringLiteral("三边"), cx - w / 4, plate.top() + ef * scale * 0.45);
+      region(QStringLiteral("三边"), cx + w / 4, plate.top() + ef * scale * 0.45);
+      region(QStringLiteral("无肋"), cx - w / 4, (yBelow + plate.bottom()) / 2 + 6);
+    } else {
+      region(QStringLiteral("伸臂"), cx, plate.top() + ef * scale * 0.45);
+      region(QStringLiteral("两边"), cx - w / 4, (yFlange + yBelow) / 2 + 10);
+    }
+
+    painter.setPen(QPen(kDimension, 1));
+    painter.setBrush(Qt::NoBrush);
+    if (!stiffened) {
+      const double yb = plate.top() - 8;
+      arrowLine(painter, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
+      painter.drawText(QRectF(plate.left(), yb - 12, w, 11), Qt::AlignCenter, valueText("b", p.b));
+      const double yd = plate.bottom() + 8;
+      arrowLine(painter, QPointF(cx, yd), QPointF(cx + ew * scale, yd));
+      painter.drawText(QRectF(cx - 10, yd, ew * scale + 40, 12), Qt::AlignCenter, valueText("ew", p.ew));
+      const double xd = plate.right() + 6;
+      arrowLine(painter, QPointF(xd, yFlange), QPointF(xd, yBelow));
+      painter.drawText(QRectF(xd + 2, yFlange - 2, 40, 12), Qt::AlignLeft, valueText("ef", p.ef));
+    } else {
+      const double yb = plate.top() - 8;
+      arrowLine(painter, QPointF(cx, yb), QPointF(plate.right(), yb));
+      painter.drawText(QRectF(cx, yb - 12, w / 2 + 30, 11), Qt::AlignCenter, valueText("bs", p.bs));
+      const double xd = plate.right() + 6;
+      if (a > 0) {
+        arrowLine(painter, QPointF(xd, yBelow), QPointF(xd, yBelow + a * scale));
+        painter.drawText(QRectF(xd + 2, (2 * yBelow + a * scale) / 2 - 6, 40, 12), Qt::AlignLeft,
+                         valueText("a", p.a));
+      } else {
+        painter.drawText(QRectF(plate.left(), plate.bottom() + 2, w + 30, 12), Qt::AlignCenter, valueText("a", 0));
+      }
+    }
+  }
+}
+
+}  // namespace ostrel::joint
