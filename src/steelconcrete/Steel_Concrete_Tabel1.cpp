@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "ui/form.h"
 
@@ -13,7 +15,6 @@ QTableWidget* buildTable(const ReferenceTable& t, QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(t.rows.size()), static_cast<int>(t.columnHeads.size()), parent);
   table->setObjectName(QString::fromLatin1(t.objectName));
   table->setAccessibleName(QString::fromStdString(t.title));
-  table->setToolTip(QString::fromStdString(t.title));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -37,11 +38,18 @@ Steel_Concrete_Tabel1::Steel_Concrete_Tabel1(QWidget* parent) : QWidget(parent) 
   setWindowTitle(QStringLiteral("组合柱相关表格"));
   setWindowFlags(Qt::Window);
   setFont(ui::classicFont(QStringLiteral("宋体"), 9));
-  auto* cell = new QGridLayout(this);
+  auto* column = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("TableTitle"));
+  title_->setAlignment(Qt::AlignCenter);
+  title_->setFont(ui::classicFont(QStringLiteral("宋体"), 10.5, true));
+  column->addWidget(title_);
+  auto* cell = new QGridLayout;
   Picture2_ = buildTable(referenceTable(ReferenceTableKind::CompositeModulus), this);
   Picture1_ = buildTable(referenceTable(ReferenceTableKind::ConversionFactor), this);
   cell->addWidget(Picture2_, 0, 0);
   cell->addWidget(Picture1_, 0, 0);
+  column->addLayout(cell, 1);
   resize(ui::twips(10305), ui::twips(6945));
   showTable(ReferenceTableKind::CompositeModulus);
 }
@@ -50,7 +58,8 @@ void Steel_Concrete_Tabel1::showTable(ReferenceTableKind kind) {
   const bool modulus = kind == ReferenceTableKind::CompositeModulus;
   Picture2_->setVisible(modulus);
   Picture1_->setVisible(!modulus);
-  setWindowTitle(QStringLiteral("组合柱相关表格"));
+  title_->setText(QString::fromStdString(referenceTable(kind).title));
+  title_->setBuddy(modulus ? Picture2_ : Picture1_);
 }
 
 }  // namespace ostrel::steelconcrete

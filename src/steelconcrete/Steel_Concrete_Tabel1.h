@@ -5,6 +5,7 @@
 
 #include "steelconcrete/steelconcrete_tables_data.h"
 
+class QLabel;
 class QTableWidget;
 
 namespace ostrel::steelconcrete {
@@ -19,6 +20,7 @@ class Steel_Concrete_Tabel1 final : public QWidget {
   void showTable(ReferenceTableKind kind);
 
  private:
+  QLabel* title_ = nullptr;
   QTableWidget* Picture1_ = nullptr;
   QTableWidget* Picture2_ = nullptr;
 };

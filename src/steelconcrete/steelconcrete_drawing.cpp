@@ -45,7 +45,7 @@ void dimensionV(QPainter& p, double x, double y1, double y2, const QString& text
   p.drawLine(QPointF(x, y1), QPointF(x, y2));
   for (double y : {y1, y2}) p.drawLine(QPointF(x - 3, y + 3), QPointF(x + 3, y - 3));
   p.restore();
-  label(p, QRectF(x + 4, (y1 + y2) / 2 - 7, 44, 14), text, Qt::AlignLeft | Qt::AlignVCenter, kDimension);
+  label(p, QRectF(x + 4, (y1 + y2) / 2 - 7, 52, 14), text, Qt::AlignLeft | Qt::AlignVCenter, kDimension);
 }
 
 void axes(QPainter& p, const QPointF& c, double halfW, double halfH) {
@@ -81,7 +81,7 @@ void drawCircularSection(QPainter& p, const QRectF& area, double d) {
 }
 
 void drawRectangularSection(QPainter& p, const QRectF& area, double a, double b, double t) {
-  const QRectF room = area.adjusted(16, 24, -40, -14);
+  const QRectF room = area.adjusted(14, 24, -54, -16);
   if (room.width() <= 10 || room.height() <= 10) return;
   const bool sized = drawable(a) && drawable(b);
   const double wa = sized ? a : 1;
@@ -110,7 +110,7 @@ void drawRectangularSection(QPainter& p, const QRectF& area, double a, double b,
   };
   dimensionH(p, outer.left(), outer.right(), outer.top() - 10, number("a", a));
   dimensionV(p, outer.right() + 8, outer.top(), outer.bottom(), number("b", b));
-  label(p, QRectF(outer.right() + 4, outer.bottom() - 2, 40, 14), number("t", t), Qt::AlignLeft | Qt::AlignTop,
+  label(p, QRectF(outer.right() + 4, outer.bottom() + 1, 52, 14), number("t", t), Qt::AlignLeft | Qt::AlignTop,
         kDimension);
 }
 
