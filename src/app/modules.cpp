@@ -2,6 +2,7 @@
 
 #include "app/about_windows.h"
 #include "app/collect_frmAbout.h"
+#include "anchor/Anchor_Main.h"
 #include "beam/beam_Form1.h"
 #include "evaluation/Evaluation_Main.h"
 #include "foundation/Foundation_Main.h"
@@ -16,6 +17,7 @@ namespace {
 void connectAboutHooks() {
   static const bool done = [] {
     SingleBeam_main::openAbout = [] { ui::openWindow<SingleBeam_frmAbout>(); };
+    anchor::Anchor_Main::openAbout = [] { ui::openWindow<Anchor_frmAbout>(); };
     return true;
   }();
   (void)done;
@@ -31,7 +33,7 @@ std::function<void()> moduleOpener(Module m) {
     case Module::Section: return [] { ui::openWindow<Section_Main>(); };
     case Module::SingleBeam: return [] { ui::openWindow<SingleBeam_main>(); };
     case Module::Joint: break;
-    case Module::Anchor: break;
+    case Module::Anchor: return [] { ui::openWindow<anchor::Anchor_Main>(); };
     case Module::Foundation: return [] { ui::openWindow<foundation::Foundation_Main>(); };
     case Module::Evaluation: return [] { ui::openWindow<evaluation::Evaluation_Main>(); };
     case Module::CombinBeam: break;
