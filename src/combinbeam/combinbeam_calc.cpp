@@ -68,7 +68,7 @@ Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in) {
     const double Ac = be * hc1 / alphaE;
     Ao = nonZero(Ac + 100 * As);
     yx = (100 * As * 10 * Ys + Ac * (hs + hc2 + hc1 / 2)) / Ao;
-    Io = be * std::pow(hc1, 3) / (12 * alphaE) + Ac * std::pow(hs + hc2 + hc1 / 2 - yx, 2) + 10000 * Is +
+    Io = be * std::pow(hc1, 3) / (12.0 * alphaE) + Ac * std::pow(hs + hc2 + hc1 / 2 - yx, 2) + 10000 * Is +
          100 * As * std::pow(yx - 10 * Ys, 2);
     Woc = Io / (H - yx);
     const double yxDivisor = nonZero(yx);
@@ -86,7 +86,7 @@ Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in) {
       const double x1 = alphaE * (-100 * As + root) / be;
       const float x2 = single(alphaE * (-100 * As - root) / be);
       x = x1 > x2 ? single(x1) : x2;
-      Io = be * std::pow(static_cast<double>(x), 3) / (12 * alphaE) + (be * x / alphaE) * std::pow(x / 2.0, 2) +
+      Io = be * std::pow(static_cast<double>(x), 3) / (12.0 * alphaE) + (be * x / alphaE) * std::pow(x / 2.0, 2) +
            10000 * Is + 100 * As * std::pow(10 * Ys - (H - x), 2);
       const double xDivisor = nonZero(x);
       Woc = Io / xDivisor;

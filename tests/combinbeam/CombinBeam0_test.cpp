@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QStatusBar>
+#include <QTest>
 
 #include "combinbeam_window_fixture.h"
 #include "ui/form.h"
@@ -105,6 +106,15 @@ TEST_F(CombinBeam0Test, StiffSlabWarnsAndShowsTheReworkedSection) {
   EXPECT_EQ(text("Label17"), QStringLiteral("94975.12"));
   EXPECT_EQ(text("Label18"), QStringLiteral("13318.18"));
   EXPECT_EQ(text("Label19"), QStringLiteral("1796.43"));
+}
+
+TEST_F(CombinBeam0Test, EnterInAFieldCalculates) {
+  edit("Text7")->setText(QStringLiteral("6000"));
+  edit("Text8")->setText(QStringLiteral("200"));
+  QTest::keyClick(edit("Text8"), Qt::Key_Return);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+  EXPECT_EQ(text("Label17"), QStringLiteral("94975.12"));
 }
 
 TEST_F(CombinBeam0Test, CreepDoublesTheRatioInTheCalculationOnly) {
