@@ -14,8 +14,8 @@ Joint_Standard0::Joint_Standard0(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("规范规定"));
   setFixedSize(ui::twips(6285), ui::twips(5085));
   auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(10, 8, 10, 8);
-  l->setSpacing(5);
+  l->setContentsMargins(8, 6, 8, 6);
+  l->setSpacing(3);
   const std::pair<const char*, QString> texts[] = {
       {"Label1", QStringLiteral("《门式刚架轻型房屋钢结构技术规程》  CECS 102：2002")},
       {"Label2", QStringLiteral("对 节点设计 做如下规定：")},
@@ -30,8 +30,10 @@ Joint_Standard0::Joint_Standard0(QWidget* parent) : QDialog(parent) {
   for (const auto& [name, text] : texts) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    if (std::string_view(name) == "Label1") label->setFont(ui::classicFont(QStringLiteral("宋体"), 10.5, true));
+    const bool heading = std::string_view(name) == "Label1";
+    label->setFont(ui::classicFont(QStringLiteral("宋体"), heading ? 9.5 : 8.5, heading));
     l->addWidget(label);
   }
   l->addStretch(1);

@@ -179,13 +179,13 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
   // Each elevation: the extension above the flange, the flange, then the part beside the web.
   const double plateLength = 2 * ef + ef + (a > 0 ? 2 * ef + a : 3 * ef);
   const double half = area.width() / 2;
-  const double scale = std::min((half - 34) / b, (area.height() - 34) / plateLength);
+  const double scale = std::min((half - 70) / b, (area.height() - 34) / plateLength);
   const double w = b * scale;
   const double h = plateLength * scale;
 
   for (int side = 0; side < 2; ++side) {
     const bool stiffened = side == 1;
-    const QRectF plate(area.left() + side * half + (half - w) / 2 + 6, area.top() + 18, w, h);
+    const QRectF plate(area.left() + side * half + (half - w) / 2 + (side == 0 ? 14 : 6), area.top() + 18, w, h);
     const double cx = plate.center().x();
     const double yFlange = plate.top() + 2 * ef * scale;
     const double yAbove = yFlange - ef * scale;
@@ -207,18 +207,23 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
     for (double y : rows)
       for (double x : {cx - ew * scale, cx + ew * scale}) painter.drawEllipse(QPointF(x, y), 3, 3);
 
-    // The regions.
+    // The regions, named beside the plate with a leader to where they lie.
     painter.setPen(QPen(Qt::darkGreen, 1));
-    auto region = [&](const QString& name, double x, double y) {
-      painter.drawText(QRectF(x - 20, y - 7, 40, 14), Qt::AlignCenter, name);
+    auto region = [&](const QString& name, double x, double y, double labelY) {
+      const QRectF box(plate.left() - 30, labelY - 7, 26, 14);
+      painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, name);
+      painter.drawLine(QPointF(box.right() + 1, labelY), QPointF(x, y));
+      painter.drawEllipse(QPointF(x, y), 1.5, 1.5);
     };
+    const double xIn = cx - ew * scale / 2;
     if (stiffened) {
-      region(QStringLiteral("三边"), cx - w / 4, plate.top() + ef * scale * 0.45);
-      region(QStringLiteral("三边"), cx + w / 4, plate.top() + ef * scale * 0.45);
-      region(QStringLiteral("无肋"), cx - w / 4, (yBelow + plate.bottom()) / 2 + 6);
+      region(QStringLiteral("三边"), xIn, plate.top() + ef * scale * 0.5, plate.top() + 4);
+      const double yLow = a > 0 ? yBelow + a * scale / 2 : (yBelow + plate.bottom()) / 2;
+      region(QStringLiteral("无肋"), xIn, yLow, yLow);
     } else {
-      region(QStringLiteral("伸臂"), cx, plate.top() + ef * scale * 0.45);
-      region(QStringLiteral("两边"), cx - w / 4, (yFlange + yBelow) / 2 + 10);
+      region(QStringLiteral("伸臂"), xIn, plate.top() + ef * scale * 0.5, plate.top() + 4);
+      const double yLow = (yFlange + yBelow) / 2;
+      region(QStringLiteral("两边"), xIn, yLow, yLow + 12);
     }
 
     painter.setPen(QPen(kDimension, 1));

@@ -1,5 +1,6 @@
 #include "joint/splice_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -61,6 +62,13 @@ Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
   Outcome<SpliceResult> out;
   SpliceResult& r = out.result;
   const SteelData& steel = steelData(in.steel);
+  // An input held as single overflows from 3.4E+38: it has no value to compute with or to report.
+  for (double v : {static_cast<double>(in.n), static_cast<double>(in.ef13), in.b, static_cast<double>(in.bs), in.ew,
+                   in.efFlange, in.db, in.dc, static_cast<double>(in.tc), static_cast<double>(in.tw), in.a,
+                   static_cast<double>(in.mu), static_cast<double>(in.M), in.V})
+    if (!finite(v)) return out;
+  for (double v : in.ef)
+    if (!finite(v)) return out;
 
   // 1. Zero guards of the inputs.
   r.b = in.b == 0 ? kGuard : in.b;

@@ -62,7 +62,15 @@ TEST_F(JointWindowTest, TypingAGapRedrawsTheLayout) {
   type("Text7", u"150"_s);
   const QImage after = box->grab().toImage();
   EXPECT_NE(before, after);
-  if (qEnvironmentVariableIsSet("JOINT_SHOT")) w->grab().save(u"/tmp/joint_main.png"_s);
+  if (qEnvironmentVariableIsSet("JOINT_SHOT")) {
+    w->grab().save(u"/tmp/joint_main.png"_s);
+    pick("Combo1", 8);
+    option("Option8")->click();
+    type("Text20", u"90"_s);
+    w->grab().save(u"/tmp/joint_ten.png"_s);
+    auto* standard = ui::openWindow<Joint_Standard0>();
+    standard->grab().save(u"/tmp/joint_standard.png"_s);
+  }
 }
 
 }  // namespace

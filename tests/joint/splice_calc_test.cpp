@@ -249,6 +249,9 @@ TEST(JointSpliceCalc, InputsWithoutResult) {
   SpliceInput huge;
   huge.M = std::numeric_limits<float>::infinity();
   rows.push_back({"OverflowingMoment", huge});
+  SpliceInput wide;  // a stiffener width beyond single precision would otherwise compute, unreported
+  wide.bs = std::numeric_limits<float>::infinity();
+  rows.push_back({"OverflowingStiffenerWidth", wide});
   SpliceInput far;
   far.ef[3] = 1e300;
   far.ef[4] = 1e300;
