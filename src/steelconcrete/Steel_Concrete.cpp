@@ -86,7 +86,10 @@ Steel_Concrete::Steel_Concrete(QWidget* parent) : QMainWindow(parent) {
   load();
 }
 
-Steel_Concrete::~Steel_Concrete() = default;
+Steel_Concrete::~Steel_Concrete() {
+  // The focus leaves t while the window is taken apart: that is no LostFocus of the user's.
+  delete lostFocusFilter_;
+}
 
 void Steel_Concrete::connectEvents() {
   connect(TabStrip1_, &QTabBar::currentChanged, this, &Steel_Concrete::TabStrip1_Click);
@@ -94,7 +97,8 @@ void Steel_Concrete::connectEvents() {
   connect(Combo2_, &QComboBox::activated, this, &Steel_Concrete::Combo2_Click);
   connect(Combo3_, &QComboBox::activated, this, &Steel_Concrete::Combo3_Click);
   connect(Text7_, &QLineEdit::textChanged, this, &Steel_Concrete::Text7_Change);
-  Text7_->installEventFilter(new LostFocusFilter(Text7_, [this] { Text7_LostFocus(); }));
+  lostFocusFilter_ = new LostFocusFilter(Text7_, [this] { Text7_LostFocus(); });
+  Text7_->installEventFilter(lostFocusFilter_);
   connect(Command1_, &QPushButton::clicked, this, &Steel_Concrete::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Steel_Concrete::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Steel_Concrete::Command3_Click);
@@ -189,7 +193,7 @@ void Steel_Concrete::Text7_Change() {
 }
 
 void Steel_Concrete::Text7_LostFocus() {
-  if (warning_ || val(ui::s(Text7_->text())) <= 100) return;
+  if (warning_ || !isVisible() || val(ui::s(Text7_->text())) <= 100) return;
   warnThickness();
   // The focus is still on its way to the next control: send it back once it has arrived.
   QTimer::singleShot(0, Text7_, [this] { Text7_->setFocus(); });

@@ -96,6 +96,7 @@ class Steel_Concrete final : public QMainWindow {
   float gammaRE_ = 1.0f;
   SteelStrength steel_;
   bool warning_ = false;  // a thickness warning is on screen
+  QObject* lostFocusFilter_ = nullptr;
 
   CircularResult circular_;  // EI of 0: not computed
   std::optional<std::pair<CfstInput, CfstResult>> rectangular_;

@@ -198,6 +198,19 @@ TEST_F(SteelConcreteTest, ThicknessAbove100WarnsOnEveryKeystrokeAndOnLeaving) {
   EXPECT_TRUE(edit("Text8")->hasFocus());
 }
 
+TEST_F(SteelConcreteTest, ClosingWithAThickWallDoesNotWarnAgain) {
+  w->show();
+  QApplication::setActiveWindow(w);
+  showPage(1);
+  QLineEdit* t = edit("Text7");
+  t->setFocus();
+  t->setText(QStringLiteral("120"));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(fake.messages.size(), 1u);
+}
+
 TEST_F(SteelConcreteTest, ReplaceBeforeAnyCalculationWarnsOnEitherPage) {
   for (int page : {0, 1}) {
     showPage(page);
