@@ -6,6 +6,7 @@
 #include "beam/beam_Form1.h"
 #include "evaluation/Evaluation_Main.h"
 #include "foundation/Foundation_Main.h"
+#include "joint/Joint_Main.h"
 #include "section/Section_Main.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "ui/windows.h"
@@ -18,6 +19,7 @@ void connectAboutHooks() {
   static const bool done = [] {
     SingleBeam_main::openAbout = [] { ui::openWindow<SingleBeam_frmAbout>(); };
     anchor::Anchor_Main::openAbout = [] { ui::openWindow<Anchor_frmAbout>(); };
+    joint::Joint_Main::openAbout = [] { ui::openWindow<Joint_frmAbout0>(); };
     return true;
   }();
   (void)done;
@@ -32,7 +34,7 @@ std::function<void()> moduleOpener(Module m) {
     case Module::Beam: return [] { ui::openWindow<beam_Form1>(); };
     case Module::Section: return [] { ui::openWindow<Section_Main>(); };
     case Module::SingleBeam: return [] { ui::openWindow<SingleBeam_main>(); };
-    case Module::Joint: break;
+    case Module::Joint: return [] { ui::openWindow<joint::Joint_Main>(); };
     case Module::Anchor: return [] { ui::openWindow<anchor::Anchor_Main>(); };
     case Module::Foundation: return [] { ui::openWindow<foundation::Foundation_Main>(); };
     case Module::Evaluation: return [] { ui::openWindow<evaluation::Evaluation_Main>(); };
