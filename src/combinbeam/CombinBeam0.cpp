@@ -19,9 +19,7 @@
 #include "ui/widgets.h"
 #include "ui/windows.h"
 
-namespace ostrel {
-
-using namespace combinbeam;
+namespace ostrel::combinbeam {
 
 namespace {
 
@@ -229,4 +227,4 @@ void CombinBeam0::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam

@@ -22,11 +22,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ostrel {
-namespace ui {
+namespace ostrel::ui {
 class LinkLabel;
 class PictureBox;
-}  // namespace ui
+}  // namespace ostrel::ui
+
+namespace ostrel::combinbeam {
 
 class CombinBeam0 final : public QMainWindow {
   Q_OBJECT
@@ -46,8 +47,8 @@ class CombinBeam0 final : public QMainWindow {
   void setEffectiveWidthText(const QString& text);
 
   // The section as the fields give it now, and the last calculation (nothing before the first).
-  combinbeam::CompositeInput currentInput() const;
-  const std::optional<combinbeam::CompositeInput>& calculatedInput() const { return calculatedInput_; }
+  CompositeInput currentInput() const;
+  const std::optional<CompositeInput>& calculatedInput() const { return calculatedInput_; }
 
   void Option1_Click();
   void Option2_Click();
@@ -78,14 +79,14 @@ class CombinBeam0 final : public QMainWindow {
   void connectEvents();
   void load();
   void setNearSupportFieldsEnabled(bool enabled);
-  void writeResults(const combinbeam::CompositeResult& r);
+  void writeResults(const CompositeResult& r);
 
   ui::FieldTable fields_;
   int Ec_ = 25500;
   bool creep_ = false;
-  combinbeam::Region region_ = combinbeam::Region::MidSpan;
-  std::optional<combinbeam::LastComposite> last_;
-  std::optional<combinbeam::CompositeInput> calculatedInput_;
+  Region region_ = Region::MidSpan;
+  std::optional<LastComposite> last_;
+  std::optional<CompositeInput> calculatedInput_;
   double neutralAxisDepth_ = 0;
 
   QComboBox* Combo1_ = nullptr;
@@ -104,4 +105,4 @@ class CombinBeam0 final : public QMainWindow {
   ui::PictureBox* Picture1_ = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam

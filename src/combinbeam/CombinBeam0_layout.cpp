@@ -17,7 +17,7 @@
 #include "ui/picture_box.h"
 #include "ui/widgets.h"
 
-namespace ostrel {
+namespace ostrel::combinbeam {
 namespace {
 
 // The steel dimensions typed into the gaps of one caption, "H：  _  *  _  *  _ ...": the caption
@@ -175,7 +175,7 @@ QWidget* CombinBeam0::buildParameters() {
   QGroupBox* frame = ui::frame("Frame2", QStringLiteral("相关参数"));
   auto* g = new QGridLayout(frame);
   QStringList grades;
-  for (const combinbeam::ConcreteGrade& c : combinbeam::kConcreteGrades) grades << QString::fromLatin1(c.name);
+  for (const ConcreteGrade& c : kConcreteGrades) grades << QString::fromLatin1(c.name);
   Combo1_ = ui::comboBox("Combo1", true, grades, 80);
   g->addWidget(ui::caption(QStringLiteral("混凝土强度："), Combo1_, "Label5"), 0, 0, Qt::AlignRight);
   g->addWidget(Combo1_, 0, 1);
@@ -281,4 +281,4 @@ QWidget* CombinBeam0::buildButtons() {
   return box;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam

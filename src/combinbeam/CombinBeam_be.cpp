@@ -19,9 +19,7 @@
 #include "ui/widgets.h"
 #include "ui/windows.h"
 
-namespace ostrel {
-
-using namespace combinbeam;
+namespace ostrel::combinbeam {
 
 CombinBeam_be::CombinBeam_be(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CombinBeam_be"));
@@ -201,4 +199,4 @@ void CombinBeam_be::Command3_Click() {
 
 void CombinBeam_be::Command2_Click() { close(); }
 
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam

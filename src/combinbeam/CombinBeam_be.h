@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ostrel {
+namespace ostrel::combinbeam {
 
 class CombinBeam_be final : public QDialog {
   Q_OBJECT
@@ -71,4 +71,4 @@ class CombinBeam_be final : public QDialog {
   QPushButton* Command3_ = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam

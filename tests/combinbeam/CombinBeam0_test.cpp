@@ -8,7 +8,7 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace ostrel {
+namespace ostrel::combinbeam {
 namespace {
 
 const char* const kResultLabels[] = {"Label7",  "Label9",  "Label10", "Label11", "Label12", "Label13",
@@ -238,4 +238,4 @@ TEST_F(CombinBeam0Test, ExitClosesAndTheNextOpeningStartsAfresh) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam

@@ -3,7 +3,7 @@
 
 #include "combinbeam_window_fixture.h"
 
-namespace ostrel {
+namespace ostrel::combinbeam {
 namespace {
 
 class CombinBeamBeTest : public CombinBeamWindowTest {
@@ -156,4 +156,4 @@ TEST_F(CombinBeamBeTest, ReturnAfterTheCompositeWindowClosedWritesNowhere) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam

@@ -13,7 +13,7 @@
 #include "support/fake_dialogs.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::combinbeam {
 
 class CombinBeamWindowTest : public ::testing::Test {
  protected:
@@ -55,4 +55,4 @@ class CombinBeamWindowTest : public ::testing::Test {
   CombinBeam0* w = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::combinbeam
