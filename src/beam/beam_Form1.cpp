@@ -20,6 +20,8 @@
 #include "ui/dialogs.h"
 #include "ui/files.h"
 #include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 
 namespace ostrel {
@@ -27,13 +29,6 @@ namespace {
 
 const QString kCustomSection = QStringLiteral("自定义截面");
 const QString kGradeLockedTip = QStringLiteral("材质不可改动");
-
-// An editable combo's text set as a typed value would be, except that a listed text also becomes the
-// list's selection, so the drop-down opens on it.
-void setListedText(QComboBox* combo, const QString& text) {
-  combo->setCurrentIndex(combo->findText(text));
-  combo->setEditText(text);
-}
 
 bool isHSection(const QString& kind) {
   return kind == QStringLiteral("对称H型钢") || kind == QStringLiteral("不对称H型钢");
@@ -57,6 +52,34 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
   ui::installStatusBar(*this, QStringLiteral("06-11-09 Edition    "), QStringLiteral("简支梁设计验算"));
   setFixedSize(ui::twips(10560), ui::twips(9240));
   connectEvents();
+  // Every input once: its record field, and whether it enters the check. Reading, the project record,
+  // reopening and the report's "still the checked inputs" test all come from this table.
+  fields_ = ui::FieldTable(*this, {
+      {"Text9", 1, {.checked = false}},
+      {"Text1", 2},
+      {"Text2", 3},
+      {"Text3", 4},
+      {"Text4", 5},
+      {"Combo1", 6},
+      {"Combo2", 7},
+      {"Combo3", 8},
+      {"Text19", 9},
+      {"Text20", 10},
+      {"Text21", 11},
+      {"Text22", 12},
+      {"Text23", 13},
+      {"Text15", 14},
+      {"Combo10", 15,
+       {.write = [](QWidget* w, const QString& t) { ui::setComboText(static_cast<QComboBox*>(w), t); },
+        .after = [this] { Combo10_Click(); }}},
+      {"Combo8", 16},
+      {"Label34", 17},
+      {"Label25", 18,
+       {.after = [this] {
+          const int picture = galleryPictureNamed(fields_.utf8("Label34"));
+          showSectionPicture(picture == 0 ? kPictureCustom : picture);
+        }}},
+  });
   load();
 }
 
@@ -94,9 +117,9 @@ void beam_Form1::load() {
   Text4_->setText(QStringLiteral("2"));
   Combo1_->addItems({QStringLiteral("0.9"), QStringLiteral("1.0"), QStringLiteral("1.2"), QStringLiteral("1.35")});
   Combo2_->addItems({QStringLiteral("1.3"), QStringLiteral("1.4")});
-  setListedText(Combo1_, QStringLiteral("1.2"));
-  setListedText(Combo2_, QStringLiteral("1.4"));
-  setListedText(Combo3_, QStringLiteral("1/250"));
+  ui::setListedText(Combo1_, QStringLiteral("1.2"));
+  ui::setListedText(Combo2_, QStringLiteral("1.4"));
+  ui::setListedText(Combo3_, QStringLiteral("1/250"));
   Combo7_->setCurrentIndex(-1);
   Label25_->setText(QStringLiteral("H型钢：350*200*6*8"));
   setGreyBackground(Label25_);
@@ -107,7 +130,7 @@ void beam_Form1::load() {
   Text22_->setText(QStringLiteral("40.85"));
   Text23_->setText(QStringLiteral("8"));
   Text15_->setText(QStringLiteral("6"));
-  setListedText(Combo8_, QStringLiteral("1.05"));
+  ui::setListedText(Combo8_, QStringLiteral("1.05"));
   ui::setComboText(Combo10_, QStringLiteral("Q235"));
   Combo10_Click();
   showSectionPicture(kPictureSymmetricH);
@@ -141,9 +164,7 @@ void beam_Form1::Combo10_Click() { deriveStrengths(true, true); }
 
 void beam_Form1::deriveStrengths(bool pull, bool shear) {
   const std::string grade = ui::s(Combo10_->currentText());
-  auto tell = [] {
-    ui::dialogs().message(ui::q(kThicknessOutOfRangeMessage), QString(), ui::Buttons::Ok, ui::Icon::None);
-  };
+  auto tell = [] { ui::showMessage({kThicknessOutOfRangeMessage, "", MessageIcon::None}); };
   if (pull && applyStrength(Material_PullStress(grade, tf_), f_)) tell();
   if (shear && applyStrength(Material_ShearStress(grade, tw_), fv_)) tell();
 }
@@ -177,32 +198,44 @@ void beam_Form1::Combo7_Click() {
     Combo10_->setToolTip(kGradeLockedTip);
   }
   lockSectionFields(true);
-  setListedText(Combo8_, QStringLiteral("1.05"));
-  openSectionPicker(PickerCaller::SimplySupportedBeam, *kind);
+  ui::setListedText(Combo8_, QStringLiteral("1.05"));
+  openSectionPicker(*this, PickerCaller::SimplySupportedBeam, *kind);
+}
+
+QString beam_Form1::pickerDesignation() const { return Label25_->text(); }
+
+void beam_Form1::takeSection(const PickedSection& s) {
+  showSectionPicture(s.picture);
+  Label34_->setText(s.kind);
+  Label25_->setText(s.designation);
+  Text15_->setText(s.webThickness);
+  Text23_->setText(s.flangeThickness);
+  Text19_->setText(s.Ix);
+  Text20_->setText(s.Wx);
+  Text21_->setText(s.Sx);
+  Text22_->setText(s.G);
 }
 
 BeamFieldTexts beam_Form1::fieldTexts() const {
   BeamFieldTexts t;
-  t.L = ui::s(Text1_->text());
-  t.B = ui::s(Text2_->text());
-  t.g = ui::s(Text3_->text());
-  t.q = ui::s(Text4_->text());
-  t.gammaG = ui::s(Combo1_->currentText());
-  t.gammaQ = ui::s(Combo2_->currentText());
-  t.deflectionLimit = ui::s(Combo3_->currentText());
-  t.Ix = ui::s(Text19_->text());
-  t.Wx = ui::s(Text20_->text());
-  t.Sx = ui::s(Text21_->text());
-  t.G = ui::s(Text22_->text());
-  t.tf = ui::s(Text23_->text());
-  t.tw = ui::s(Text15_->text());
-  t.gammaX = ui::s(Combo8_->currentText());
+  t.L = fields_.utf8("Text1");
+  t.B = fields_.utf8("Text2");
+  t.g = fields_.utf8("Text3");
+  t.q = fields_.utf8("Text4");
+  t.gammaG = fields_.utf8("Combo1");
+  t.gammaQ = fields_.utf8("Combo2");
+  t.deflectionLimit = fields_.utf8("Combo3");
+  t.Ix = fields_.utf8("Text19");
+  t.Wx = fields_.utf8("Text20");
+  t.Sx = fields_.utf8("Text21");
+  t.G = fields_.utf8("Text22");
+  t.tf = fields_.utf8("Text23");
+  t.tw = fields_.utf8("Text15");
+  t.gammaX = fields_.utf8("Combo8");
   return t;
 }
 
-beam_Form1::CheckedState beam_Form1::currentState() const {
-  return {fieldTexts(), Combo10_->currentText(), Label25_->text(), Label34_->text(), f_, fv_};
-}
+beam_Form1::CheckedState beam_Form1::currentState() const { return {fields_.checkedTexts(), f_, fv_}; }
 
 void beam_Form1::writeResults(const BeamResult& r) {
   Label13_->setText(ui::q(plainText(r.qk)));
@@ -229,22 +262,17 @@ void beam_Form1::writeResults(const BeamResult& r) {
 
 void beam_Form1::Command1_Click() {
   const CheckedState state = currentState();
-  const BeamCheck check = checkBeam(state.texts, f_, fv_);
-  if (check.status != BeamStatus::Ok) {
-    ui::showInputError();
-    return;
-  }
-  lastCheck_ = check;
-  checked_ = state;
-  writeResults(check.result);
-  ui::dialogs().message(ui::q(check.result.message()), ui::q(kBeamSummaryTitle), ui::Buttons::Ok,
-                        check.result.icon == SummaryIcon::Stop ? ui::Icon::Stop : ui::Icon::Exclamation);
+  const BeamCheck check = checkBeam(fieldTexts(), f_, fv_);
+  ui::showOutcome(check.outcome(), [&](const BeamResult& r) {
+    lastCheck_ = LastCheck{check, fields_.utf8("Label25")};
+    checked_ = state;
+    writeResults(r);
+  });
 }
 
 void beam_Form1::Command5_Click() {
-  if (Label21_->text().isEmpty()) {
-    ui::dialogs().message(QStringLiteral("构件未进行验算！"), QStringLiteral("注意！"), ui::Buttons::Ok,
-                          ui::Icon::Information);
+  if (!lastCheck_) {
+    ui::showMessage({kBeamNotCheckedText, kBeamNotCheckedTitle, MessageIcon::Information});
     return;
   }
   if (isHSection(Label34_->text())) ui::openWindow<beam_Form2>();
@@ -253,19 +281,18 @@ void beam_Form1::Command5_Click() {
 void beam_Form1::Command8_Click() {
   // A report pairs the inputs on screen with the results of the last check, so it is refused as
   // soon as an input of the check differs from what was checked.
-  if (Label27_->text().isEmpty() || !checked_ || !(*checked_ == currentState())) {
-    ui::dialogs().message(QStringLiteral(" 次梁尚未进行验算！"), QStringLiteral("注意"), ui::Buttons::Ok,
-                          ui::Icon::Exclamation);
+  if (!lastCheck_ || !checked_ || !(*checked_ == currentState())) {
+    ui::showMessage({kBeamReportRefusedText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
     return;
   }
   BeamReportContext context;
   context.beamName = ui::s(beamName_);
   context.dateTime = ui::s(clock_->text());
-  context.grade = ui::s(Combo10_->currentText());
-  context.designation = ui::s(Label25_->text());
+  context.grade = fields_.utf8("Combo10");
+  context.designation = fields_.utf8("Label25");
   context.flangeThickness = tf_;
   context.webThickness = tw_;
-  Cal_file::showReport(buildBeamReport(context, lastCheck_.input, lastCheck_.result));
+  Cal_file::showReport(buildBeamReport(context, lastCheck_->check.input, lastCheck_->check.result));
 }
 
 void beam_Form1::keyPressEvent(QKeyEvent* event) {
@@ -283,55 +310,12 @@ void beam_Form1::Command2_Click() { ui::printWindowFlow(*this, ui::PrintWording:
 
 void beam_Form1::Command3_Click() { close(); }
 
-void beam_Form1::Command6_Click() {
-  BeamRecordFields f;
-  f.Text9 = ui::s(Text9_->text());
-  f.Text1 = ui::s(Text1_->text());
-  f.Text2 = ui::s(Text2_->text());
-  f.Text3 = ui::s(Text3_->text());
-  f.Text4 = ui::s(Text4_->text());
-  f.Combo1 = ui::s(Combo1_->currentText());
-  f.Combo2 = ui::s(Combo2_->currentText());
-  f.Combo3 = ui::s(Combo3_->currentText());
-  f.Text19 = ui::s(Text19_->text());
-  f.Text20 = ui::s(Text20_->text());
-  f.Text21 = ui::s(Text21_->text());
-  f.Text22 = ui::s(Text22_->text());
-  f.Text23 = ui::s(Text23_->text());
-  f.Text15 = ui::s(Text15_->text());
-  f.Combo10 = ui::s(Combo10_->currentText());
-  f.Combo8 = ui::s(Combo8_->currentText());
-  f.Label34 = ui::s(Label34_->text());
-  f.Label25 = ui::s(Label25_->text());
-  ui::saveProject(buildBeamRecord(f));
-}
+void beam_Form1::Command6_Click() { ui::saveProject(buildBeamRecord(fields_.recordFields())); }
 
 void beam_Form1::Command7_Click() {
   const auto split = ui::openTaggedProject(kBeamRecordTagIndex, kBeamRecordTag);
-  if (!split) return;
-  const std::optional<BeamRecordFields> f = beamRecordFields(*split);
-  if (!f) return;
-  Text9_->setText(ui::q(f->Text9));
-  Text1_->setText(ui::q(f->Text1));
-  Text2_->setText(ui::q(f->Text2));
-  Text3_->setText(ui::q(f->Text3));
-  Text4_->setText(ui::q(f->Text4));
-  setListedText(Combo1_, ui::q(f->Combo1));
-  setListedText(Combo2_, ui::q(f->Combo2));
-  setListedText(Combo3_, ui::q(f->Combo3));
-  Text19_->setText(ui::q(f->Text19));
-  Text20_->setText(ui::q(f->Text20));
-  Text21_->setText(ui::q(f->Text21));
-  Text22_->setText(ui::q(f->Text22));
-  Text23_->setText(ui::q(f->Text23));
-  Text15_->setText(ui::q(f->Text15));
-  ui::setComboText(Combo10_, ui::q(f->Combo10));
-  Combo10_Click();
-  setListedText(Combo8_, ui::q(f->Combo8));
-  Label34_->setText(ui::q(f->Label34));
-  Label25_->setText(ui::q(f->Label25));
-  const int picture = galleryPictureNamed(f->Label34);
-  showSectionPicture(picture == 0 ? kPictureCustom : picture);
+  if (!split || !beamRecordFields(*split)) return;
+  fields_.restore(*split);
 }
 
 }  // namespace ostrel

@@ -2,14 +2,17 @@
 // The window of the simply supported beam check "简支梁设计验算".
 //
 //   typed or picked inputs -> checkBeam (beam_calc.h) -> result labels, verdict colours, summary
-//   last check -> buildBeamReport -> Cal_file;  fields -> buildBeamRecord -> project file "SB"
-//   section type list -> Section_Main as picker (section_picker.h), which writes the section back
-//   support shear and designation -> beam_Form2 (the connection check)
+//   last check -> buildBeamReport -> Cal_file;  fields_ (one table) -> buildBeamRecord -> project "SB"
+//   section type list -> Section_Main as picker (section_picker.h), which hands back a PickedSection
+//   last check (support shear, designation) -> beam_Form2 (the connection check)
 #include <QMainWindow>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "beam/beam_calc.h"
 #include "section/section_picker.h"
+#include "ui/fields.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -19,8 +22,9 @@ class QPushButton;
 class QTimer;
 
 namespace ostrel {
-
-class BeamPictureBox;
+namespace ui {
+class PictureBox;
+}
 
 class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
   Q_OBJECT
@@ -38,8 +42,19 @@ class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
   QString beamName() const { return beamName_; }
   // The section gallery picture shown in Picture1 (1 .. 7).
   int sectionPicture() const { return sectionPicture_; }
+  void showSectionPicture(int picture);
 
-  void showSectionPicture(int picture) override;
+  // The last check that gave results, with the designation of the section it checked; nothing
+  // before the first.
+  struct LastCheck {
+    BeamCheck check;
+    std::string designation;
+  };
+  const std::optional<LastCheck>& lastCheck() const { return lastCheck_; }
+
+  // SectionPickerCaller
+  QString pickerDesignation() const override;
+  void takeSection(const PickedSection& section) override;
 
   void Command1_Click();  // 构件验算
   void Command2_Click();  // 界面打印
@@ -62,10 +77,7 @@ class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
   // Everything that enters the check as the window held it; a report is offered only while the
   // window still holds the inputs of its results.
   struct CheckedState {
-    BeamFieldTexts texts;
-    QString grade;
-    QString designation;
-    QString kind;
+    std::vector<std::string> texts;  // fields_.checkedTexts()
     int f = 0;
     int fv = 0;
     bool operator==(const CheckedState&) const = default;
@@ -120,8 +132,8 @@ class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
   QLabel* Label52_ = nullptr;
   QLabel* clock_ = nullptr;
   QTimer* Timer1_ = nullptr;
-  BeamPictureBox* Picture1_ = nullptr;
-  BeamPictureBox* Picture2_ = nullptr;
+  ui::PictureBox* Picture1_ = nullptr;
+  ui::PictureBox* Picture2_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;
   QPushButton* Command3_ = nullptr;
@@ -136,7 +148,8 @@ class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
   double tw_ = 6;
   QString beamName_;
   int sectionPicture_ = kPictureSymmetricH;
-  BeamCheck lastCheck_;
+  ui::FieldTable fields_;
+  std::optional<LastCheck> lastCheck_;
   std::optional<CheckedState> checked_;
 };
 

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,22 +12,17 @@
 #include "beam/beam_Form1.h"
 #include "beam/beam_drawing.h"
 #include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
 
 namespace ostrel {
 namespace {
 
-QLabel* caption(const QString& text, QWidget* buddy = nullptr) {
-  auto* l = new QLabel(text);
-  if (buddy) l->setBuddy(buddy);
-  return l;
-}
-
-QLineEdit* textBox(const char* name, int width = 64) {
-  auto* e = new QLineEdit;
-  e->setObjectName(QString::fromLatin1(name));
-  e->setFixedWidth(width);
-  return e;
-}
+using ui::caption;
+using ui::comboBox;
+using ui::frame;
+using ui::resultLabel;
+using ui::textBox;
 
 // Section properties and thicknesses: no border, right-aligned, as the picker writes them.
 QLineEdit* propertyBox(const char* name) {
@@ -38,56 +32,8 @@ QLineEdit* propertyBox(const char* name) {
   return e;
 }
 
-QComboBox* comboBox(const char* name, bool editable, const QStringList& items, int width = 72) {
-  auto* c = new QComboBox;
-  c->setObjectName(QString::fromLatin1(name));
-  c->setEditable(editable);
-  // A typed factor is used as typed; it never joins the list.
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->addItems(items);
-  c->setFixedWidth(width);
-  return c;
-}
-
-// A result label that shows every digit: a number wider than the label (a guarded division can give
-// nine digits before the point) is drawn in a smaller font rather than cut off.
-class ResultLabel final : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    drawFrame(&p);
-    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
-    QFont f = font();
-    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text()) > area.width())
-      f.setPointSizeF(f.pointSizeF() - 0.5);
-    p.setFont(f);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(area, static_cast<int>(alignment()), text());
-  }
-};
-
-QLabel* resultLabel(const char* name) {
-  auto* l = new ResultLabel;
-  l->setObjectName(QString::fromLatin1(name));
-  l->setMinimumWidth(50);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return l;
-}
-
-QGroupBox* frame(const char* name, const QString& title) {
-  auto* g = new QGroupBox(title);
-  g->setObjectName(QString::fromLatin1(name));
-  return g;
-}
-
 QPushButton* button(const char* name, const QString& text, const QString& tip = QString()) {
-  auto* b = new QPushButton(text);
-  b->setObjectName(QString::fromLatin1(name));
+  QPushButton* b = ui::button(name, text);
   if (!tip.isEmpty()) b->setToolTip(tip);
   return b;
 }
@@ -135,8 +81,7 @@ void beam_Form1::buildForm() {
   auto* right = new QVBoxLayout;
   auto* layoutFrame = frame("Frame4", QStringLiteral("简支梁布置简图"));
   auto* layoutBox = new QVBoxLayout(layoutFrame);
-  Picture2_ = new BeamPictureBox;
-  Picture2_->setObjectName(QStringLiteral("Picture2"));
+  Picture2_ = new ui::PictureBox(nullptr, "Picture2");
   Picture2_->setMinimumHeight(128);
   Picture2_->setPainter([](QPainter& p, const QRectF& r) { drawBeamLayout(p, r); });
   layoutBox->addWidget(Picture2_);
@@ -221,8 +166,7 @@ QWidget* beam_Form1::buildSectionFrame() {
   typeRow->addWidget(Combo7_);
   typeRow->addStretch(1);
   box->addLayout(typeRow, 0, 0, 1, 2);
-  Picture1_ = new BeamPictureBox;
-  Picture1_->setObjectName(QStringLiteral("Picture1"));
+  Picture1_ = new ui::PictureBox(nullptr, "Picture1");
   Picture1_->setMinimumSize(108, 108);
   box->addWidget(Picture1_, 1, 0);
   Label25_ = new QLabel;

@@ -19,19 +19,11 @@
 #include "common/rounding.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 
 namespace ostrel {
-namespace {
-
-// An editable combo's text set as a typed value would be, except that a listed text also becomes the
-// list's selection, so the drop-down opens on it.
-void setListedText(QComboBox* combo, const QString& text) {
-  combo->setCurrentIndex(combo->findText(text));
-  combo->setEditText(text);
-}
-
-}  // namespace
 
 beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("beam_Form2"));
@@ -51,35 +43,16 @@ void beam_Form2::buildForm() {
   setFont(ui::classicFont(QStringLiteral("宋体"), 9));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(10, 8, 10, 10);
-  Picture1_ = new BeamPictureBox;
-  Picture1_->setObjectName(QStringLiteral("Picture1"));
+  Picture1_ = new ui::PictureBox(nullptr, "Picture1");
   Picture1_->setMinimumHeight(150);
   outer->addWidget(Picture1_, 1);
 
-  auto* frame = new QGroupBox(QStringLiteral("节点参数："));
-  frame->setObjectName(QStringLiteral("Frame1"));
+  auto* frame = ui::frame("Frame1", QStringLiteral("节点参数："));
   auto* grid = new QGridLayout(frame);
   grid->setVerticalSpacing(6);
-  auto edit = [](const char* name) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(70);
-    return e;
-  };
-  auto combo = [](const char* name, const QStringList& items) {
-    auto* c = new QComboBox;
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setFixedWidth(70);
-    return c;
-  };
-  auto caption = [](const QString& text, QWidget* buddy) {
-    auto* l = new QLabel(text);
-    l->setBuddy(buddy);
-    return l;
-  };
+  auto edit = [](const char* name) { return ui::textBox(name, 70); };
+  auto combo = [](const char* name, const QStringList& items) { return ui::comboBox(name, true, items, 70); };
+  using ui::caption;
   Text1_ = edit("Text1");
   Text2_ = edit("Text2");
   Text3_ = edit("Text3");
@@ -90,10 +63,8 @@ void beam_Form2::buildForm() {
   QStringList slips;
   for (const std::string& s : slipCoefficients()) slips << ui::q(s);
   Combo1_ = combo("Combo1", slips);
-  Option1_ = new QRadioButton(QStringLiteral("Q235"));
-  Option1_->setObjectName(QStringLiteral("Option1"));
-  Option2_ = new QRadioButton(QStringLiteral("Q345"));
-  Option2_->setObjectName(QStringLiteral("Option2"));
+  Option1_ = ui::optionButton("Option1", QStringLiteral("Q235"));
+  Option2_ = ui::optionButton("Option2", QStringLiteral("Q345"));
 
   grid->addWidget(caption(QStringLiteral("高强螺栓选用："), Text1_), 0, 0);
   auto* boltRow = new QHBoxLayout;
@@ -117,9 +88,7 @@ void beam_Form2::buildForm() {
   lRow->addWidget(new QLabel(QStringLiteral("mm")));
   lRow->addStretch(1);
   grid->addLayout(lRow, 3, 1);
-  auto* gradeCaption = new QLabel(QStringLiteral("连接板材质："));
-  gradeCaption->setBuddy(Option1_);
-  grid->addWidget(gradeCaption, 4, 0);
+  grid->addWidget(caption(QStringLiteral("连接板材质："), Option1_), 4, 0);
   auto* gradeRow = new QHBoxLayout;
   gradeRow->addWidget(Option1_);
   gradeRow->addSpacing(12);
@@ -130,12 +99,10 @@ void beam_Form2::buildForm() {
   outer->addWidget(frame);
 
   auto* buttons = new QHBoxLayout;
-  Command1_ = new QPushButton(QStringLiteral("验算(&C)"));
-  Command1_->setObjectName(QStringLiteral("Command1"));
+  Command1_ = ui::button("Command1", QStringLiteral("验算(&C)"));
   Command1_->setDefault(true);
   Command1_->setAutoDefault(true);
-  Command2_ = new QPushButton(QStringLiteral("返回(&R)"));
-  Command2_->setObjectName(QStringLiteral("Command2"));
+  Command2_ = ui::button("Command2", QStringLiteral("返回(&R)"));
   Command2_->setAutoDefault(false);
   buttons->addStretch(1);
   buttons->addWidget(Command1_);
@@ -176,20 +143,21 @@ void beam_Form2::load() {
   input_.t = 10;
   grade_ = PlateGrade::Q235;
   input_.fvp = 125;
-  setListedText(Combo2_, QStringLiteral("M20"));
-  setListedText(Combo1_, QStringLiteral("0.35"));
+  ui::setListedText(Combo2_, QStringLiteral("M20"));
+  ui::setListedText(Combo1_, QStringLiteral("0.35"));
   Option1_->blockSignals(true);
   Option1_->setChecked(true);
   Option1_->blockSignals(false);
   Text1_->setText(QStringLiteral("3"));
   Text2_->setText(QStringLiteral("10"));
-  QString designation;
-  if (auto* beam = ui::findWindow<beam_Form1>()) {
-    if (auto* shear = beam->findChild<QLabel*>(QStringLiteral("Label21")))
-      input_.V = single(val(ui::s(shear->text())));
-    if (auto* label = beam->findChild<QLabel*>(QStringLiteral("Label25"))) designation = label->text();
+  // The support shear and the section (whose height sets the plate width offered) of the beam's
+  // last check.
+  std::string designation;
+  if (const beam_Form1* beam = ui::findWindow<beam_Form1>(); beam && beam->lastCheck()) {
+    input_.V = beam->lastCheck()->check.result.Vmax;
+    designation = beam->lastCheck()->designation;
   }
-  Text3_->setText(ui::q(plainText(defaultPlateWidth(ui::s(designation)))));
+  Text3_->setText(ui::q(plainText(defaultPlateWidth(designation))));
 }
 
 bool beam_Form2::eventFilter(QObject* watched, QEvent* event) {
@@ -208,8 +176,7 @@ bool beam_Form2::eventFilter(QObject* watched, QEvent* event) {
 void beam_Form2::Text1_Change() {
   const BoltCountReading reading = readBoltCount(ui::s(Text1_->text()));
   if (reading.outOfRange) {
-    ui::dialogs().message(ui::q(kBoltCountOutOfRangeMessage), QStringLiteral("注意！"), ui::Buttons::Ok,
-                          ui::Icon::Stop);
+    ui::showMessage({kBoltCountOutOfRangeMessage, kBoltCountOutOfRangeTitle, MessageIcon::Stop});
     Command1_->setEnabled(false);
     return;
   }
@@ -246,13 +213,7 @@ void beam_Form2::Option2_Click() {
 }
 
 void beam_Form2::Command1_Click() {
-  const ConnectionResult r = checkConnection(input_);
-  if (r.status != ConnectionStatus::Ok) {
-    ui::showInputError();
-    return;
-  }
-  ui::dialogs().message(ui::q(r.message), ui::q(kConnectionTitle), ui::Buttons::Ok,
-                        r.icon == ConnectionIcon::Stop ? ui::Icon::Stop : ui::Icon::Exclamation);
+  ui::showOutcome(checkConnection(input_).outcome(), [](const ConnectionResult&) {});
 }
 
 void beam_Form2::Command2_Click() { close(); }

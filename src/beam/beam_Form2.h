@@ -15,8 +15,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace ostrel {
-
-class BeamPictureBox;
+namespace ui {
+class PictureBox;
+}
 
 class beam_Form2 final : public QDialog {
   Q_OBJECT
@@ -48,7 +49,7 @@ class beam_Form2 final : public QDialog {
   void connectEvents();
   void load();
 
-  BeamPictureBox* Picture1_ = nullptr;
+  ui::PictureBox* Picture1_ = nullptr;
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;
   QLineEdit* Text3_ = nullptr;

@@ -8,29 +8,6 @@
 namespace ostrel {
 namespace {
 
-// Byte offset of the character number `index` (0-based) of a UTF-8 text, or npos past its end.
-size_t characterOffset(std::string_view text, size_t index) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
-    if (count == index) return i;
-    ++count;
-  }
-  return std::string_view::npos;
-}
-
-size_t characterCount(std::string_view text) {
-  size_t count = 0;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
-// A divisor guard of the check: an exact 0 becomes 0.0001.
-double guarded(double x) { return x == 0 ? 0.0001 : x; }
-
 void judge(BeamVerdict& v, bool fails) {
   v.failed = fails;
   v.word = kBeamVerdictOk;
@@ -47,12 +24,37 @@ bool allFinite(const BeamResult& r) {
 
 }  // namespace
 
+size_t characterOffset(std::string_view text, size_t index) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
+    if (count == index) return i;
+    ++count;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view fromCharacter(std::string_view text, size_t index) {
+  const size_t from = characterOffset(text, index);
+  return from == std::string_view::npos ? std::string_view() : text.substr(from);
+}
+
 std::string BeamResult::message() const { return line1 + "\r" + line2 + "\r" + line3; }
 
+Outcome<BeamResult> BeamCheck::outcome() const {
+  Outcome<BeamResult> o;
+  if (status != BeamStatus::Ok) return o;
+  o.status = CheckStatus::Ok;
+  o.result = result;
+  o.messages.push_back({result.message(), kBeamSummaryTitle,
+                        result.icon == SummaryIcon::Stop ? MessageIcon::Stop : MessageIcon::Exclamation});
+  return o;
+}
+
 bool readDeflectionLimit(std::string_view text, double& n) {
-  if (characterCount(text) < 2) return false;
-  const size_t from = characterOffset(text, 2);
-  n = from == std::string_view::npos ? 0.0 : val(text.substr(from));
+  if (characterOffset(text, 1) == std::string_view::npos) return false;  // fewer than two characters
+  n = val(fromCharacter(text, 2));
   return true;
 }
 

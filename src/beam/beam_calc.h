@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/outcome.h"
+
 namespace ostrel {
 
 // The texts of the fields that enter the check, as they stand.
@@ -102,11 +104,28 @@ struct BeamCheck {
   BeamStatus status = BeamStatus::InputError;
   SimpleBeamInput input;
   BeamResult result;
+  // The check as every window shows one: the result, then the summary message with its icon.
+  Outcome<BeamResult> outcome() const;
 };
 
 inline constexpr const char* kBeamSummaryTitle = "校核结果";
+// The connection check asked for before a check of the beam.
+inline constexpr const char* kBeamNotCheckedText = "构件未进行验算！";
+inline constexpr const char* kBeamNotCheckedTitle = "注意！";
+// The report asked for before a check, or after an input of the check has changed.
+inline constexpr const char* kBeamReportRefusedText = " 次梁尚未进行验算！";
+inline constexpr const char* kBeamReportRefusedTitle = "注意";
 inline constexpr const char* kBeamVerdictOk = " ok! ";
 inline constexpr const char* kBeamVerdictFalse = " false! ";
+
+// Byte offset of the character number `index` (0-based) of a UTF-8 text, or npos past its end: the
+// beam texts are read "from the n-th character on", whatever the width of the characters before.
+size_t characterOffset(std::string_view text, size_t index);
+// The text from its character number `index` on; empty past its end.
+std::string_view fromCharacter(std::string_view text, size_t index);
+
+// A divisor guard of the beam checks: an exact 0 becomes 0.0001.
+inline double guarded(double x) { return x == 0 ? 0.0001 : x; }
 
 // The deflection limit n read from the limit text from its third character on ("1/250" -> 250).
 // Fails for a text of fewer than two characters.

@@ -64,28 +64,6 @@ void caption(QPainter& p, const QRectF& box, const QString& text, Qt::Alignment 
 
 }  // namespace
 
-BeamPictureBox::BeamPictureBox(QWidget* parent) : QFrame(parent) {
-  setFrameShape(QFrame::StyledPanel);
-  setFrameShadow(QFrame::Sunken);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-}
-
-void BeamPictureBox::setPainter(Painter painter) {
-  painter_ = std::move(painter);
-  update();
-}
-
-void BeamPictureBox::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
-  if (!painter_) return;
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  painter_(p, QRectF(contentsRect()).adjusted(2, 2, -2, -2));
-}
-
 void drawBeamLayout(QPainter& p, const QRectF& area) {
   p.save();
   // Plan on the left, elevation on the right.

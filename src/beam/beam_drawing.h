@@ -1,28 +1,10 @@
 #pragma once
 // The pictures of the beam windows, drawn from what they show: the layout of secondary beams on
 // their main girders (beam_Form1) and the bolted end connection of a secondary beam (beam_Form2).
-#include <QFrame>
-#include <functional>
-
 class QPainter;
 class QRectF;
 
 namespace ostrel {
-
-// A picture box whose content a painter function draws at any size.
-class BeamPictureBox final : public QFrame {
-  Q_OBJECT
- public:
-  using Painter = std::function<void(QPainter&, const QRectF&)>;
-  explicit BeamPictureBox(QWidget* parent = nullptr);
-  void setPainter(Painter painter);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  Painter painter_;
-};
 
 // Plan of a floor bay: secondary beams at spacing b spanning l between two main girders, with an
 // elevation of one secondary beam under its uniform load.

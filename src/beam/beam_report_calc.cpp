@@ -72,20 +72,19 @@ std::string buildBeamReport(const BeamReportContext& c, const SimpleBeamInput& i
   return text;
 }
 
-std::string buildBeamRecord(const BeamRecordFields& f) {
-  return buildRecord({f.Text9, f.Text1, f.Text2, f.Text3, f.Text4, f.Combo1, f.Combo2, f.Combo3, f.Text19,
-                      f.Text20, f.Text21, f.Text22, f.Text23, f.Text15, f.Combo10, f.Combo8, f.Label34, f.Label25,
-                      " 0", kBeamRecordTag});
+std::string buildBeamRecord(std::vector<std::string> fields) {
+  fields.resize(kBeamRecordSavedFields);
+  fields.push_back(" 0");
+  fields.push_back(kBeamRecordTag);
+  return buildRecord(fields);
 }
 
-std::optional<BeamRecordFields> beamRecordFields(const std::vector<std::string>& split) {
-  auto field = [&split](int i) { return recordField(split, i); };
-  BeamRecordFields f{field(1),  field(2),  field(3),  field(4),  field(5),  field(6),
-                     field(7),  field(8),  field(9),  field(10), field(11), field(12),
-                     field(13), field(14), field(15), field(16), field(17), field(18)};
+std::optional<std::vector<std::string>> beamRecordFields(const std::vector<std::string>& split) {
+  std::vector<std::string> fields;
+  for (int i = 1; i <= kBeamRecordSavedFields; ++i) fields.push_back(recordField(split, i));
   const auto& grades = beamGrades();
-  if (std::find(grades.begin(), grades.end(), f.Combo10) == grades.end()) return std::nullopt;
-  return f;
+  if (std::find(grades.begin(), grades.end(), fields[kBeamRecordGradeField - 1]) == grades.end()) return std::nullopt;
+  return fields;
 }
 
 const std::vector<std::string>& beamGrades() {

@@ -23,40 +23,22 @@ struct BeamReportContext {
 // The 42 lines of the report joined by carriage returns (none after the last).
 std::string buildBeamReport(const BeamReportContext& context, const SimpleBeamInput& input, const BeamResult& result);
 
-// The project record: the texts of the window's controls, unchanged, in the order they are saved.
-struct BeamRecordFields {
-  std::string Text9;    // 1 beam name
-  std::string Text1;    // 2
-  std::string Text2;    // 3
-  std::string Text3;    // 4
-  std::string Text4;    // 5
-  std::string Combo1;   // 6
-  std::string Combo2;   // 7
-  std::string Combo3;   // 8
-  std::string Text19;   // 9
-  std::string Text20;   // 10
-  std::string Text21;   // 11
-  std::string Text22;   // 12
-  std::string Text23;   // 13
-  std::string Text15;   // 14
-  std::string Combo10;  // 15 grade
-  std::string Combo8;   // 16
-  std::string Label34;  // 17 section kind
-  std::string Label25;  // 18 designation
-
-  bool operator==(const BeamRecordFields&) const = default;
-};
-
+// The project record: fields 1 to 18 are the texts of the window's controls, unchanged, numbered as
+// beam_Form1's field table numbers them (1 beam name Text9 ... 15 grade Combo10 ... 17 section kind
+// Label34, 18 designation Label25).
+inline constexpr int kBeamRecordSavedFields = 18;
+inline constexpr int kBeamRecordGradeField = 15;
 inline constexpr int kBeamRecordFieldCount = 20;
 inline constexpr int kBeamRecordTagIndex = 20;
 inline constexpr const char* kBeamRecordTag = "SB";
 
-// Field 19 is the constant " 0", field 20 the tag.
-std::string buildBeamRecord(const BeamRecordFields& fields);
+// fields: 1 to 18 (index 0 is field 1; missing ones are empty). Field 19 is the constant " 0", field
+// 20 the tag.
+std::string buildBeamRecord(std::vector<std::string> fields);
 
-// Fields 1 to 18 of a split record whose tag is already checked. Nothing when the record cannot be
-// put back into the window: a grade that the grade list does not hold.
-std::optional<BeamRecordFields> beamRecordFields(const std::vector<std::string>& split);
+// Fields 1 to 18 of a split record whose tag is already checked (index 0 is field 1). Nothing when
+// the record cannot be put back into the window: a grade that the grade list does not hold.
+std::optional<std::vector<std::string>> beamRecordFields(const std::vector<std::string>& split);
 
 // The grades of the grade list, in its order.
 const std::vector<std::string>& beamGrades();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "beam/beam_calc.h"
 #include "common/numtext.h"
 #include "common/rounding.h"
 
@@ -105,10 +106,7 @@ BoltCountReading readBoltCount(std::string_view text) {
   return reading;
 }
 
-double plateThickness(std::string_view text) {
-  const double t = val(text);
-  return t == 0 ? 0.0001 : t;
-}
+double plateThickness(std::string_view text) { return guarded(val(text)); }
 
 float plateWidth(std::string_view text) {
   const float Lp = single(val(text));
@@ -117,13 +115,17 @@ float plateWidth(std::string_view text) {
 
 double defaultPlateWidth(std::string_view designation) {
   // Skip the four characters of "H型钢：" (one ASCII letter and three of three bytes each).
-  size_t chars = 0, i = 0;
-  for (; i < designation.size(); ++i) {
-    if ((static_cast<unsigned char>(designation[i]) & 0xC0) == 0x80) continue;
-    if (chars == 4) break;
-    ++chars;
-  }
-  return val(designation.substr(i)) - 60;
+  return val(fromCharacter(designation, 4)) - 60;
+}
+
+Outcome<ConnectionResult> ConnectionResult::outcome() const {
+  Outcome<ConnectionResult> o;
+  if (status != ConnectionStatus::Ok) return o;
+  o.status = CheckStatus::Ok;
+  o.result = *this;
+  o.messages.push_back(
+      {message, kConnectionTitle, icon == ConnectionIcon::Stop ? MessageIcon::Stop : MessageIcon::Exclamation});
+  return o;
 }
 
 ConnectionResult checkConnection(const ConnectionInput& in) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/outcome.h"
+
 namespace ostrel {
 
 struct BoltSize {
@@ -74,10 +76,13 @@ struct ConnectionResult {
   bool platePass = false;
   std::string message;   // lines joined by carriage returns
   ConnectionIcon icon = ConnectionIcon::Stop;
+  // The check as every window shows one: its message with its icon.
+  Outcome<ConnectionResult> outcome() const;
 };
 
 inline constexpr const char* kConnectionTitle = "验算结果";
 inline constexpr const char* kBoltCountOutOfRangeMessage = "数据超出界限！";
+inline constexpr const char* kBoltCountOutOfRangeTitle = "注意！";
 
 ConnectionResult checkConnection(const ConnectionInput& input);
 

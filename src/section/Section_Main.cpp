@@ -261,7 +261,9 @@ void Section_Main::Command3_Click() {
 void Section_Main::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
 
 void Section_Main::Command2_Click() {
-  if (QWidget* caller = callerWindow()) writeToCaller(*caller);
+  if (SectionPickerCaller* caller = liveCaller()) {
+    if (const std::optional<PickedSection> picked = pickedSection()) caller->takeSection(*picked);
+  }
   close();
 }
 

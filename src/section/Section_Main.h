@@ -16,6 +16,7 @@
 #include <string>
 
 #include "section/section_calc.h"
+#include "section/section_picker.h"
 
 class QLabel;
 class QLineEdit;
@@ -67,8 +68,9 @@ class Section_Main final : public QMainWindow {
   // pickKind: 0 free use, else the kind the caller asked for.
   enum PickKind { PickNone = 0, PickH = 1, PickIBeam = 2, PickChannel = 3, PickRectTube = 4 };
 
-  // The section-picking notice: sets the caption of Label106 and reacts as its change does.
-  void setNotice(const QString& notice);
+  // The section-picking notice: sets the caption of Label106 and reacts as its change does. The
+  // caller (or none) is the window the exit button hands the picked section to.
+  void setNotice(const QString& notice, SectionPickerCaller* caller = nullptr);
 
   int calcMode() const { return calcMode_; }
   int pickKind() const { return pickKind_; }
@@ -154,8 +156,9 @@ class Section_Main final : public QMainWindow {
 
   void prefillH(const QString& designation);
   void prefillRectTube(const QString& designation);
-  QWidget* callerWindow() const;
-  void writeToCaller(QWidget& caller);
+  SectionPickerCaller* liveCaller() const;
+  // The section the restricted window shows, as its caller receives it; nothing in free use.
+  std::optional<PickedSection> pickedSection();
 
   // Controls by objectName (every control the window names is a child with that name).
   QLabel* label(const char* name) const;
@@ -197,6 +200,8 @@ class Section_Main final : public QMainWindow {
   bool hSymmetric_ = true;
   bool tubeNotBar_ = true;
   QString callerName_;
+  SectionPickerCaller* caller_ = nullptr;
+  QPointer<QObject> callerObject_;  // the caller's window, to know it is still open
   RectTubeInput rectTube_;
   // The text of the last computed H-section Wxmin, shown again by the unsymmetric layout.
   std::optional<std::string> lastWxmin_;

@@ -2,7 +2,6 @@
 // the caller's designation, and the write-back into the caller on exit.
 #include "section/section_picker.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,23 +41,6 @@ std::optional<PickedKind> noticeKind(const QString& notice) {
   return std::nullopt;
 }
 
-QString controlText(QWidget* control) {
-  if (auto* l = qobject_cast<QLabel*>(control)) return l->text();
-  if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
-  return QString();
-}
-
-// Writes into a caller's control as the classic assignment did: a text box's change event runs.
-void setControlText(QWidget& caller, const char* name, const QString& text) {
-  QWidget* control = caller.findChild<QWidget*>(QString::fromLatin1(name));
-  if (auto* l = qobject_cast<QLabel*>(control)) l->setText(text);
-  if (auto* e = qobject_cast<QLineEdit*>(control)) e->setText(text);
-}
-
-void showCallerPicture(QWidget& caller, int picture) {
-  if (auto* c = dynamic_cast<SectionPickerCaller*>(&caller)) c->showSectionPicture(picture);
-}
-
 // Up to six pieces between the asterisks; missing pieces are empty.
 QStringList pieces(const QString& text, int count) {
   QStringList p = text.split(QLatin1Char('*'));
@@ -83,16 +65,20 @@ QString pickerNotice(PickerCaller caller, PickedKind kind) {
          QStringLiteral("” 仅能调整选定的类型");
 }
 
-Section_Main* openSectionPicker(const QString& notice) {
+namespace {
+Section_Main* openPicker(const QString& notice, SectionPickerCaller* caller) {
   Section_Main* w = ui::loadWindow<Section_Main>();
-  w->setNotice(notice);
+  w->setNotice(notice, caller);
   w->findChild<QLabel*>(QStringLiteral("Label106"))->show();
   w->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setEnabled(false);
   return ui::openWindow<Section_Main>();
 }
+}  // namespace
 
-Section_Main* openSectionPicker(PickerCaller caller, PickedKind kind) {
-  return openSectionPicker(pickerNotice(caller, kind));
+Section_Main* openSectionPicker(const QString& notice) { return openPicker(notice, nullptr); }
+
+Section_Main* openSectionPicker(SectionPickerCaller& caller, PickerCaller who, PickedKind kind) {
+  return openPicker(pickerNotice(who, kind), &caller);
 }
 
 void releaseSectionPicker() {
@@ -109,7 +95,9 @@ void releaseSectionPicker() {
 
 // ---- Section_Main's side ------------------------------------------------------------------------
 
-void Section_Main::setNotice(const QString& notice) {
+void Section_Main::setNotice(const QString& notice, SectionPickerCaller* caller) {
+  caller_ = caller;
+  callerObject_ = caller ? dynamic_cast<QObject*>(caller) : nullptr;
   Label106_->setText(notice);
   Label106_Change();
 }
@@ -125,8 +113,8 @@ void Section_Main::Label106_Change() {
   TabStrip1_Click();
   pickKind_ = static_cast<int>(*kind);
   hideSectionTabel();
-  QWidget* caller = callerWindow();
-  const QString designation = caller ? controlText(caller->findChild<QWidget*>(QStringLiteral("Label25"))) : QString();
+  SectionPickerCaller* caller = liveCaller();
+  const QString designation = caller ? caller->pickerDesignation() : QString();
   if (*kind == PickedKind::HSection) {
     calcMode_ = CalcH;
     if (designation.startsWith(kHPrefix)) prefillH(designation.mid(kHPrefix.size()));
@@ -166,27 +154,10 @@ void Section_Main::prefillRectTube(const QString& designation) {
   text(11)->setText(p[2]);
 }
 
-QWidget* Section_Main::callerWindow() const {
-  QString name;
-  if (callerName_ == kSimplyName) name = QStringLiteral("beam_Form1");
-  if (callerName_ == kSingleName) name = QStringLiteral("SingleBeam_main");
-  if (name.isEmpty()) return nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == name) return w;
-  }
-  return nullptr;
-}
+SectionPickerCaller* Section_Main::liveCaller() const { return callerObject_ ? caller_ : nullptr; }
 
-void Section_Main::writeToCaller(QWidget& caller) {
+std::optional<PickedSection> Section_Main::pickedSection() {
   auto from = [this](const char* name) { return label(name)->text(); };
-  auto commonH = [&] {
-    setControlText(caller, "Text15", text(3)->text());
-    setControlText(caller, "Text23", text(4)->text());
-    setControlText(caller, "Text19", from("Label5"));
-    setControlText(caller, "Text20", from("Label7"));
-    setControlText(caller, "Text21", from("Label20"));
-    setControlText(caller, "Text22", from("Label4"));
-  };
   auto pickDefaultRow = [](QListWidget* list, SectionFamily family, const char* row) {
     if (section_form::selectedRow(list) >= 0) return;
     if (auto position = SectionCatalogue::findRow(family, row)) list->setCurrentRow(*position);
@@ -197,63 +168,52 @@ void Section_Main::writeToCaller(QWidget& caller) {
   };
   const QString star = QStringLiteral("*");
 
+  PickedSection s;
   switch (pickKind_) {
     case PickH:
       if (hSymmetric_) {
-        showCallerPicture(caller, kPictureSymmetricH);
-        setControlText(caller, "Label34", QStringLiteral("对称H型钢"));
-        setControlText(caller, "Label25",
-                       kHPrefix + text(1)->text() + star + text(2)->text() + star + text(3)->text() + star +
-                           text(4)->text());
+        s.picture = kPictureSymmetricH;
+        s.kind = QStringLiteral("对称H型钢");
+        s.designation = kHPrefix + text(1)->text() + star + text(2)->text() + star + text(3)->text() + star +
+                        text(4)->text();
       } else {
-        showCallerPicture(caller, kPictureUnsymmetricH);
-        setControlText(caller, "Label34", QStringLiteral("不对称H型钢"));
-        setControlText(caller, "Label25",
-                       kHPrefix + text(1)->text() + star + text(2)->text() + QStringLiteral("*(") + text(7)->text() +
-                           QStringLiteral(")*") + text(3)->text() + star + text(4)->text() + QStringLiteral("*(") +
-                           text(8)->text() + QStringLiteral(")"));
+        s.picture = kPictureUnsymmetricH;
+        s.kind = QStringLiteral("不对称H型钢");
+        s.designation = kHPrefix + text(1)->text() + star + text(2)->text() + QStringLiteral("*(") + text(7)->text() +
+                        QStringLiteral(")*") + text(3)->text() + star + text(4)->text() + QStringLiteral("*(") +
+                        text(8)->text() + QStringLiteral(")");
       }
-      commonH();
-      break;
+      s.webThickness = text(3)->text();
+      s.flangeThickness = text(4)->text();
+      s.Ix = from("Label5");
+      s.Wx = from("Label7");
+      s.Sx = from("Label20");
+      s.G = from("Label4");
+      return s;
     case PickIBeam:
       pickDefaultRow(List1_, SectionFamily::ISteel, "I20a");
-      setControlText(caller, "Label25", QStringLiteral("工字钢：") + listText(List1_));
-      showCallerPicture(caller, kPictureIBeam);
-      setControlText(caller, "Label34", QStringLiteral("工字钢"));
-      setControlText(caller, "Text15", from("Label81"));
-      setControlText(caller, "Text23", from("Label43"));
-      setControlText(caller, "Text19", from("Label61"));
-      setControlText(caller, "Text20", from("Label62"));
-      setControlText(caller, "Text21", from("Label107"));
-      setControlText(caller, "Text22", from("Label49"));
-      break;
+      s = {QStringLiteral("工字钢：") + listText(List1_), QStringLiteral("工字钢"), kPictureIBeam, from("Label81"),
+           from("Label43"), from("Label61"), from("Label62"), from("Label107"), from("Label49")};
+      return s;
     case PickChannel:
       pickDefaultRow(List5_, SectionFamily::USteel, " [ 20a ");
-      setControlText(caller, "Label25", QStringLiteral("槽钢：") + listText(List5_));
-      showCallerPicture(caller, kPictureChannel);
-      setControlText(caller, "Label34", QStringLiteral("槽钢"));
-      setControlText(caller, "Text15", from("Label186"));
-      setControlText(caller, "Text23", from("Label183"));
-      setControlText(caller, "Text19", from("Label187"));
-      setControlText(caller, "Text20", from("Label188"));
-      setControlText(caller, "Text21", from("Label108"));
-      setControlText(caller, "Text22", from("Label195"));
-      break;
+      s = {QStringLiteral("槽钢：") + listText(List5_), QStringLiteral("槽钢"), kPictureChannel, from("Label186"),
+           from("Label183"), from("Label187"), from("Label188"), from("Label108"), from("Label195")};
+      return s;
     case PickRectTube: {
-      setControlText(caller, "Label25",
-                     kRectPrefix + text(9)->text() + star + text(10)->text() + star + text(11)->text());
       const bool unequal = text(10)->text() != text(9)->text();
-      showCallerPicture(caller, unequal ? kPictureRectTube : kPictureSquareTube);
-      setControlText(caller, "Label34", unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"));
-      setControlText(caller, "Text15", text(11)->text());
-      setControlText(caller, "Text23", text(11)->text());
-      setControlText(caller, "Text19", from("Label26"));
-      setControlText(caller, "Text20", from("Label27"));
-      setControlText(caller, "Text21", from("Label109"));
-      setControlText(caller, "Text22", from("Label34"));
-      break;
+      s = {kRectPrefix + text(9)->text() + star + text(10)->text() + star + text(11)->text(),
+           unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"),
+           unequal ? kPictureRectTube : kPictureSquareTube,
+           text(11)->text(),
+           text(11)->text(),
+           from("Label26"),
+           from("Label27"),
+           from("Label109"),
+           from("Label34")};
+      return s;
     }
-    default: break;
+    default: return std::nullopt;
   }
 }
 

@@ -13,48 +13,39 @@
 
 #include "singlebeam/SingleBeam_main.h"
 #include "singlebeam/beamcase_drawing.h"
-#include "singlebeam/section_picture_view.h"
+#include "section/section_drawing.h"
 #include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
 
 namespace ostrel {
 namespace {
 
 QString name(const char* n) { return QString::fromLatin1(n); }
 
-QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& caption) {
-  auto* l = new QLabel(caption, parent);
+// A label that is not the caption of an input (a unit, a note, a hidden holder of a text).
+QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text) {
+  auto* l = new QLabel(text, parent);
   if (objectName) l->setObjectName(name(objectName));
   return l;
 }
 
-QLineEdit* makeEdit(QWidget* parent, int index, int width) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QStringLiteral("Text%1").arg(index));
-  if (width > 0) e->setFixedWidth(width);
-  return e;
+QLineEdit* makeEdit(QWidget*, int index, int width) {
+  return ui::textBox(QByteArray("Text").append(QByteArray::number(index)).constData(), width);
 }
 
-QComboBox* makeCombo(QWidget* parent, int index, bool editable, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QStringLiteral("Combo%1").arg(index));
-  c->setEditable(editable);
-  c->addItems(items);
+QComboBox* makeCombo(QWidget*, int index, bool editable, const QStringList& items) {
+  QComboBox* c = ui::comboBox(QByteArray("Combo").append(QByteArray::number(index)).constData(), editable, items, 0);
   c->setCurrentIndex(-1);
-  if (editable) c->setInsertPolicy(QComboBox::NoInsert);
   return c;
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* objectName, const QString& caption) {
-  auto* f = new QGroupBox(caption, parent);
-  if (objectName) f->setObjectName(name(objectName));
-  return f;
+QGroupBox* makeFrame(QWidget*, const char* objectName, const QString& caption) {
+  return ui::frame(objectName ? objectName : "", caption);
 }
 
-// A caption label in front of its input.
-QLabel* caption(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy) {
-  QLabel* l = makeLabel(parent, objectName, text);
-  l->setBuddy(buddy);
-  return l;
+QLabel* caption(QWidget*, const char* objectName, const QString& text, QWidget* buddy) {
+  return ui::caption(text, buddy, objectName);
 }
 
 const QSize kCaseIconSize(100, 38);
@@ -82,8 +73,7 @@ QWidget* SingleBeam_main::buildHeader() {
   row->addWidget(caption(header, "Label16_17", QStringLiteral("梁编号："), texts_[25]));
   row->addWidget(texts_[25]);
   row->addSpacing(12);
-  auto* open = new QPushButton(QStringLiteral("打开工程"), header);
-  open->setObjectName(QStringLiteral("Command6"));
+  QPushButton* open = ui::button("Command6", QStringLiteral("打开工程"));
   row->addWidget(open);
   row->addSpacing(12);
   Label65_ = new ui::LinkLabel(QStringLiteral("关于本程序..."), header);
@@ -253,8 +243,8 @@ QWidget* SingleBeam_main::buildSection() {
   kindRow->addStretch(1);
   grid->addLayout(kindRow, 0, 0, 1, 2);
 
-  Picture1_ = new SectionPictureView(frame);
-  Picture1_->setObjectName(QStringLiteral("Picture1"));
+  Picture1_ = new ui::PictureBox(frame, "Picture1");
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawGallerySection(p, r, sectionPicture_); });
   Picture1_->setAccessibleName(QStringLiteral("截面图"));
   Picture1_->setFixedSize(110, 96);
   auto* label27 = makeLabel(Picture1_, "Label27", QStringLiteral("图片类型："));
@@ -341,14 +331,7 @@ QWidget* SingleBeam_main::buildResults() {
   auto* col = new QVBoxLayout(column);
   col->setContentsMargins(0, 0, 0, 0);
 
-  auto valueLabel = [](QWidget* parent, const char* objectName) {
-    QLabel* l = makeLabel(parent, objectName, QString());
-    l->setMinimumWidth(70);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-  };
+  auto valueLabel = [](QWidget*, const char* objectName) { return ui::resultLabel(objectName, 70); };
 
   auto* forces = makeFrame(column, "Frame2", QStringLiteral("内力计算结果"));
   auto* fg = new QGridLayout(forces);
@@ -409,8 +392,7 @@ QWidget* SingleBeam_main::buildButtons() {
                                {"Command5", "保存工程"},
                                {"Command2", "退出"}};
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(QString::fromUtf8(b[1]), area);
-    button->setObjectName(name(b[0]));
+    QPushButton* button = ui::button(b[0], QString::fromUtf8(b[1]));
     button->setMinimumWidth(84);
     row->addWidget(button);
   }

@@ -14,7 +14,8 @@
 #include "common/numtext.h"
 #include "data/strength.h"
 #include "singlebeam/beamcase_drawing.h"
-#include "singlebeam/section_picture_view.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -24,9 +25,9 @@ namespace {
 const QString kEdition = QStringLiteral("03-12-22 Edition    ");
 const QString kTitle = QStringLiteral("单跨梁设计与计算");
 
-// The classic LostFocus: the focus went to another control of the window. A focus that leaves
-// because a message box or another window became active is not a LostFocus, or every warning box
-// would raise the next one.
+// Runs when the field loses the focus to another control of the window. A focus that leaves because
+// a message box or another window became active does not count, or every warning box would raise
+// the next one.
 class LostFocusFilter final : public QObject {
  public:
   LostFocusFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
@@ -43,6 +44,11 @@ class LostFocusFilter final : public QObject {
  private:
   std::function<void()> handler_;
 };
+
+// A rectangular tube has two webs: its shear is carried by twice the wall thickness.
+bool isRectangularTube(const QString& sectionType) {
+  return sectionType == QStringLiteral("等边矩形管") || sectionType == QStringLiteral("不等边矩形管");
+}
 
 // The background of a length box that takes part, or of one that does not.
 void setFieldBackground(QLineEdit* edit, bool active) {
@@ -65,10 +71,87 @@ SingleBeam_main::SingleBeam_main(QWidget* parent) : QMainWindow(parent) {
   ui::installStatusBar(*this, kEdition, kTitle);
   setFixedSize(minimumSizeHint());
   connectEvents();
+  declareFields();
   load();
 }
 
 SingleBeam_main::~SingleBeam_main() = default;
+
+// Every input once, in the order of its project record field: reading, saving and reopening come
+// from this table. Reopening writes each field as the user's entry would, so its change or click
+// handler runs, even when the text is the one the field holds already.
+void SingleBeam_main::declareFields() {
+  using Handler = void (SingleBeam_main::*)();
+  auto edit = [this](const char* name, int position, Handler changed) -> ui::FieldSpec {
+    return {name, position, {.write = [this, changed](QWidget* w, const QString& text) {
+                               auto* e = static_cast<QLineEdit*>(w);
+                               if (e->text() != text) {
+                                 e->setText(text);
+                               } else if (changed) {
+                                 (this->*changed)();
+                               }
+                             }}};
+  };
+  // An editable combo takes any text; its handler runs after.
+  auto factor = [](const char* name, int position, std::function<void()> changed) -> ui::FieldSpec {
+    return {name, position, {.after = std::move(changed)}};
+  };
+  // A drop-down list takes only one of its own items; anything else leaves it as it is.
+  auto list = [this](const char* name, int position, Handler clicked) -> ui::FieldSpec {
+    return {name, position, {.write = [this, clicked](QWidget* w, const QString& text) {
+                               auto* c = static_cast<QComboBox*>(w);
+                               const int index = c->findText(text);
+                               if (index < 0) return;
+                               c->setCurrentIndex(index);
+                               (this->*clicked)();
+                             }}};
+  };
+  auto loadFactor = [this, factor](const char* name, int position, int index) {
+    return factor(name, position, [this, index] { LoadFactor_Change(combos_[index]); });
+  };
+  fields_ = ui::FieldTable(*this, {
+      edit("Text24", 1, nullptr),
+      edit("Text25", 2, nullptr),
+      list("Combo11", 3, &SingleBeam_main::Combo11_Click),
+      edit("Text1", 4, &SingleBeam_main::Text1_Change),
+      edit("Text2", 5, &SingleBeam_main::Text2_Change),
+      edit("Text3", 6, &SingleBeam_main::Text3_Change),
+      edit("Text4", 7, &SingleBeam_main::Text4_Change),
+      edit("Text5", 8, &SingleBeam_main::Text5_Change),
+      edit("Text12", 9, &SingleBeam_main::Text12_Change),
+      edit("Text13", 10, &SingleBeam_main::Text13_Change),
+      edit("Text18", 11, &SingleBeam_main::Text18_Change),
+      edit("Text14", 12, &SingleBeam_main::Text14_Change),
+      loadFactor("Combo5", 13, 5),
+      loadFactor("Combo6", 14, 6),
+      edit("Text9", 15, &SingleBeam_main::Text9_Change),
+      edit("Text10", 16, &SingleBeam_main::Text10_Change),
+      edit("Text17", 17, &SingleBeam_main::Text17_Change),
+      edit("Text11", 18, &SingleBeam_main::Text11_Change),
+      loadFactor("Combo3", 19, 3),
+      loadFactor("Combo4", 20, 4),
+      edit("Text6", 21, &SingleBeam_main::Text6_Change),
+      edit("Text7", 22, &SingleBeam_main::Text7_Change),
+      edit("Text16", 23, &SingleBeam_main::Text16_Change),
+      edit("Text8", 24, &SingleBeam_main::Text8_Change),
+      loadFactor("Combo1", 25, 1),
+      loadFactor("Combo2", 26, 2),
+      {"Label34", 27, {.after = [this] {
+         showSectionPictureNamed(Label34_->text());
+         setSectionIsTube(isRectangularTube(Label34_->text()));
+       }}},
+      {"Label25", 28},
+      edit("Text19", 29, &SingleBeam_main::Text19_Change),
+      edit("Text20", 30, &SingleBeam_main::Text20_Change),
+      edit("Text21", 31, &SingleBeam_main::Text21_Change),
+      edit("Text22", 32, &SingleBeam_main::Text22_Change),
+      edit("Text23", 33, &SingleBeam_main::Text23_Change),
+      edit("Text15", 34, &SingleBeam_main::Text15_Change),
+      list("Combo10", 35, &SingleBeam_main::Combo10_Click),
+      factor("Combo8", 36, [this] { Combo8_Change(); }),
+      factor("Combo9", 37, [this] { Combo9_Change(); }),
+  });
+}
 
 void SingleBeam_main::fillCaseLists() {
   for (int kind = 1; kind <= 4; ++kind) {
@@ -191,7 +274,7 @@ void SingleBeam_main::load() {
   Label34_->setText(QStringLiteral("H型钢"));
   Label25_->setText(QStringLiteral("H型钢：350*200*6*8"));
   setSectionBoxesLocked(true);
-  Picture1_->setPicture(1);
+  setPictureNumber(1);
   const char* loads[12][2] = {{"6", "36"},  {"7", "36"},  {"16", "72"},  {"8", "93.6"},
                               {"9", "6"},   {"10", "6"},  {"17", "12"},  {"11", "15.6"},
                               {"12", "108"}, {"13", "108"}, {"18", "216"}, {"14", "280.8"}};
@@ -282,7 +365,7 @@ void SingleBeam_main::Length_LostFocus() {
     f[i]->empty = texts_[2 + i]->text().isEmpty();
   }
   for (const std::string& warning : CheckGeometry(input_.key, input_.lengths, fields))
-    ui::dialogs().message(ui::q(warning), QStringLiteral("注意"), ui::Buttons::Ok, ui::Icon::Exclamation);
+    ui::showMessage({warning, kLengthWarningTitle, MessageIcon::Exclamation});
 }
 
 // ---- Loads -----------------------------------------------------------------------------------

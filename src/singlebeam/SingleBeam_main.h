@@ -8,14 +8,15 @@
 //   "查看计算结果" -> report of the current fields and result_ -> Cal_file
 //   "保存工程"/"打开工程" -> the 38-field "SingleBeam" project record
 //
-// The section is picked in Section_Main (section_picker.h), which writes it back into Label25,
-// Label34, Picture1 and the six section boxes.
+// The section is picked in Section_Main (section_picker.h), which hands back a PickedSection that
+// takeSection writes into Label25, Label34, Picture1 and the six section boxes.
 #include <QMainWindow>
 #include <string>
 
 #include "section/section_picker.h"
 #include "singlebeam/singlebeam_calc.h"
 #include "singlebeam/singlebeam_report_calc.h"
+#include "ui/fields.h"
 
 class QComboBox;
 class QGroupBox;
@@ -28,9 +29,9 @@ class QPushButton;
 namespace ostrel {
 
 class BeamCaseView;
-class SectionPictureView;
 namespace ui {
 class LinkLabel;
+class PictureBox;
 }
 
 class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
@@ -51,8 +52,13 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   // True while the fields still match the last calculation, so a report may be made.
   bool resultsCurrent() const;
 
-  // SectionPickerCaller: the section gallery picture 1..7 in Picture1.
-  void showSectionPicture(int picture) override;
+  // The section gallery picture 1..7 in Picture1.
+  int sectionPicture() const { return sectionPicture_; }
+  void showSectionPicture(int picture);
+
+  // SectionPickerCaller
+  QString pickerDesignation() const override;
+  void takeSection(const PickedSection& section) override;
 
   // Events, named after their control.
   void Combo11_Click();
@@ -128,11 +134,11 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   double webThicknessFromField() const;
   void setSectionBoxesLocked(bool locked);
   void setGradeLocked(bool locked);
-  void showResult();
+  void showValues();
+  void showVerdicts();
   void showSectionPictureNamed(const QString& name);
-  using Handler = void (SingleBeam_main::*)();
-  static Handler textChangeHandler(int index);
-  void restoreField(const std::string& control, const std::string& text);
+  void setPictureNumber(int picture);
+  void declareFields();
   SingleBeamFields currentFields() const;
 
   // Controls by objectName.
@@ -146,11 +152,13 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   QListWidget* lists_[5] = {};  // ListView1 .. ListView4
   QGroupBox* loadFrames_[3] = {};  // Frame3 forces, Frame4 uniform, Frame5 moments
   BeamCaseView* Image1_ = nullptr;
-  SectionPictureView* Picture1_ = nullptr;
+  ui::PictureBox* Picture1_ = nullptr;
+  int sectionPicture_ = 1;
   QLabel* Label25_ = nullptr;
   QLabel* Label34_ = nullptr;
   ui::LinkLabel* Label65_ = nullptr;
 
+  ui::FieldTable fields_;
   BeamInput input_;
   BeamCheckResult result_;
   BeamInput calculatedInput_;  // input_ as the last calculation left it

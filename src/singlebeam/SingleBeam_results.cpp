@@ -10,7 +10,7 @@
 #include "data/strength.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "section/section_drawing.h"
-#include "singlebeam/section_picture_view.h"
+#include "ui/picture_box.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
@@ -22,14 +22,7 @@ namespace {
 
 const QString kCustomSection = QStringLiteral("自定义截面");
 
-// A rectangular tube has two webs: its shear is carried by twice the wall thickness.
-bool isRectangularTube(const QString& sectionType) {
-  return sectionType == QStringLiteral("等边矩形管") || sectionType == QStringLiteral("不等边矩形管");
-}
-
-void showStrengthMessage() {
-  ui::dialogs().message(ui::q(kThicknessOutOfRangeMessage), QString(), ui::Buttons::Ok, ui::Icon::None);
-}
+void showStrengthMessage() { ui::showMessage({kThicknessOutOfRangeMessage, "", MessageIcon::None}); }
 
 }  // namespace
 
@@ -47,7 +40,7 @@ void SingleBeam_main::setGradeLocked(bool locked) {
 void SingleBeam_main::Combo7_Click() {
   const QString picked = combos_[7]->currentText();
   if (picked == QStringLiteral("自定义")) {
-    Picture1_->setPicture(galleryPictureNamed(ui::s(kCustomSection)));
+    setPictureNumber(galleryPictureNamed(ui::s(kCustomSection)));
     Label25_->setText(kCustomSection);
     Label34_->setText(kCustomSection);
     setSectionIsTube(false);
@@ -69,18 +62,38 @@ void SingleBeam_main::Combo7_Click() {
     }
     setGradeLocked(true);
   }
-  openSectionPicker(PickerCaller::SingleSpanBeam, *kind);
+  openSectionPicker(*this, PickerCaller::SingleSpanBeam, *kind);
+}
+
+QString SingleBeam_main::pickerDesignation() const { return Label25_->text(); }
+
+void SingleBeam_main::takeSection(const PickedSection& s) {
+  showSectionPicture(s.picture);
+  Label34_->setText(s.kind);
+  Label25_->setText(s.designation);
+  texts_[15]->setText(s.webThickness);
+  texts_[23]->setText(s.flangeThickness);
+  texts_[19]->setText(s.Ix);
+  texts_[20]->setText(s.Wx);
+  texts_[21]->setText(s.Sx);
+  texts_[22]->setText(s.G);
 }
 
 void SingleBeam_main::showSectionPicture(int picture) {
-  Picture1_->setPicture(picture);
+  setPictureNumber(picture);
   // The wall of a tube counts twice from now on, even when the thickness text the section window
   // writes next is the one the box holds already.
   setSectionIsTube(picture == kPictureSquareTube || picture == kPictureRectTube);
 }
 
 void SingleBeam_main::showSectionPictureNamed(const QString& pictureName) {
-  if (const int n = galleryPictureNamed(ui::s(pictureName))) Picture1_->setPicture(n);
+  if (const int n = galleryPictureNamed(ui::s(pictureName))) setPictureNumber(n);
+}
+
+void SingleBeam_main::setPictureNumber(int picture) {
+  if (picture < 1 || picture > kGalleryPictureCount || picture == sectionPicture_) return;
+  sectionPicture_ = picture;
+  Picture1_->update();
 }
 
 void SingleBeam_main::Text19_Change() { input_.Ix = storedIx(ui::s(texts_[19]->text())); }
@@ -140,18 +153,21 @@ bool SingleBeam_main::resultsCurrent() const { return result_.calculated && inpu
 void SingleBeam_main::Command1_Click() {
   input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
   const Calculation calc = Calculate(input_, result_);
-  for (int i = 0; i < calc.unfinishedNotices; ++i)
-    ui::dialogs().message(ui::q(kUnfinishedItemMessage), QString(), ui::Buttons::Ok, ui::Icon::None);
-  if (!calc.ok) {
+  for (int i = 0; i < calc.unfinishedNotices; ++i) ui::showMessage({kUnfinishedItemMessage, "", MessageIcon::None});
+  const Outcome<BeamCheckResult> outcome = calc.outcome();
+  if (!outcome.ok()) {
     ui::showInputError();
     return;
   }
-  result_ = calc.result;
+  result_ = outcome.result;
   calculatedInput_ = input_;
-  showResult();
+  // The values are written before the summary message, the verdicts after it.
+  showValues();
+  for (const Message& m : outcome.messages) ui::showMessage(m);
+  showVerdicts();
 }
 
-void SingleBeam_main::showResult() {
+void SingleBeam_main::showValues() {
   const BeamCheckResult& r = result_;
   setLabel("Label17", r.raText);
   setLabel("Label18", r.rbText);
@@ -161,8 +177,10 @@ void SingleBeam_main::showResult() {
   setLabel("Label21", r.tauBText);
   setLabel("Label28", r.fmaxText);
   setLabel("Label29", r.rText);
-  ui::dialogs().message(ui::q(r.message), ui::q(kResultTitle), ui::Buttons::Ok,
-                        r.passed ? ui::Icon::Exclamation : ui::Icon::Stop);
+}
+
+void SingleBeam_main::showVerdicts() {
+  const BeamCheckResult& r = result_;
   setLabel("Label30", r.bending.verdict);
   setLabel("Label31", r.shear.verdict);
   setLabel("Label32", r.shear.verdict);
@@ -171,40 +189,41 @@ void SingleBeam_main::showResult() {
       {"Label30", &r.bending}, {"Label15", &r.bending}, {"Label31", &r.shear}, {"Label32", &r.shear},
       {"Label20", &r.shear},   {"Label21", &r.shear},   {"Label33", &r.deflectionCheck},
       {"Label28", &r.deflectionCheck}};
-  for (const auto& [name, check] : coloured)
-    ui::setVerdictColour(label(QString::fromLatin1(name)), check->verdict == kVerdictFalse);
+  for (const auto& [name, check] : coloured) ui::setVerdictColour(label(QString::fromLatin1(name)), check->fails);
 }
 
 // ---- Report and project file -----------------------------------------------------------------
 
 SingleBeamFields SingleBeam_main::currentFields() const {
-  auto t = [this](int i) { return ui::s(texts_[i]->text()); };
-  auto c = [this](int i) { return ui::s(combos_[i]->currentText()); };
-  auto l = [this](const char* n) { return ui::s(label(QString::fromLatin1(n))->text()); };
+  auto t = [this](const char* name) { return fields_.utf8(name); };
   SingleBeamFields f;
-  f.Text24 = t(24);
-  f.Text25 = t(25);
-  f.Combo11 = c(11);
-  f.Text1 = t(1);
-  f.Text2 = t(2);
-  f.Text3 = t(3);
-  f.Text4 = t(4);
-  f.Text5 = t(5);
+  f.Text24 = t("Text24");
+  f.Text25 = t("Text25");
+  f.Combo11 = t("Combo11");
+  f.Text1 = t("Text1");
+  f.Text2 = t("Text2");
+  f.Text3 = t("Text3");
+  f.Text4 = t("Text4");
+  f.Text5 = t("Text5");
   f.aEnabled = texts_[3]->isEnabled();
   f.bEnabled = texts_[4]->isEnabled();
   f.cEnabled = texts_[5]->isEnabled();
   f.visibleLoad = !loadFrames_[0]->isHidden() ? LoadKind::Force
                   : !loadFrames_[1]->isHidden() ? LoadKind::Uniform
                                                  : LoadKind::Moment;
-  f.Text6 = t(6), f.Text7 = t(7), f.Text16 = t(16), f.Text8 = t(8), f.Combo1 = c(1), f.Combo2 = c(2);
-  f.Text9 = t(9), f.Text10 = t(10), f.Text17 = t(17), f.Text11 = t(11), f.Combo3 = c(3), f.Combo4 = c(4);
-  f.Text12 = t(12), f.Text13 = t(13), f.Text18 = t(18), f.Text14 = t(14), f.Combo5 = c(5), f.Combo6 = c(6);
-  f.Label34 = l("Label34");
-  f.Label25 = l("Label25");
-  f.Text19 = t(19), f.Text20 = t(20), f.Text21 = t(21), f.Text22 = t(22), f.Text23 = t(23), f.Text15 = t(15);
-  f.Combo10 = c(10);
-  f.Combo8 = c(8);
-  f.Combo9 = c(9);
+  f.Text6 = t("Text6"), f.Text7 = t("Text7"), f.Text16 = t("Text16"), f.Text8 = t("Text8");
+  f.Combo1 = t("Combo1"), f.Combo2 = t("Combo2");
+  f.Text9 = t("Text9"), f.Text10 = t("Text10"), f.Text17 = t("Text17"), f.Text11 = t("Text11");
+  f.Combo3 = t("Combo3"), f.Combo4 = t("Combo4");
+  f.Text12 = t("Text12"), f.Text13 = t("Text13"), f.Text18 = t("Text18"), f.Text14 = t("Text14");
+  f.Combo5 = t("Combo5"), f.Combo6 = t("Combo6");
+  f.Label34 = t("Label34");
+  f.Label25 = t("Label25");
+  f.Text19 = t("Text19"), f.Text20 = t("Text20"), f.Text21 = t("Text21"), f.Text22 = t("Text22");
+  f.Text23 = t("Text23"), f.Text15 = t("Text15");
+  f.Combo10 = t("Combo10");
+  f.Combo8 = t("Combo8");
+  f.Combo9 = t("Combo9");
   return f;
 }
 
@@ -212,75 +231,19 @@ void SingleBeam_main::Command4_Click() {
   // A report pairs the fields with the results they gave: after a change of any input that enters
   // the calculation it waits for the next calculation.
   if (!resultsCurrent()) {
-    ui::dialogs().message(ui::q(kNotCalculatedMessage), QStringLiteral("注意"), ui::Buttons::Ok,
-                          ui::Icon::Exclamation);
+    ui::showMessage({kNotCalculatedMessage, kNotCalculatedTitle, MessageIcon::Exclamation});
     return;
   }
   Cal_file::showReport(
       buildSingleBeamReport(currentFields(), result_, ui::s(ui::currentDateText()), ui::s(ui::currentTimeText())));
 }
 
-void SingleBeam_main::Command5_Click() { ui::saveProject(buildSingleBeamRecord(currentFields()), 2); }
+void SingleBeam_main::Command5_Click() { ui::saveProject(buildSingleBeamRecord(fields_.recordFields()), 2); }
 
 void SingleBeam_main::Command6_Click() {
   const auto fields = ui::openTaggedProject(kSingleBeamRecordFields, kSingleBeamTag, 2);
   if (!fields) return;
-  for (size_t i = 0; i < kSingleBeamRecordControls.size(); ++i)
-    restoreField(kSingleBeamRecordControls[i], recordField(*fields, static_cast<int>(i) + 1));
-}
-
-// The change event of Text1 .. Text23, or nullptr.
-SingleBeam_main::Handler SingleBeam_main::textChangeHandler(int index) {
-  static constexpr Handler handlers[24] = {
-      nullptr,
-      &SingleBeam_main::Text1_Change,  &SingleBeam_main::Text2_Change,  &SingleBeam_main::Text3_Change,
-      &SingleBeam_main::Text4_Change,  &SingleBeam_main::Text5_Change,  &SingleBeam_main::Text6_Change,
-      &SingleBeam_main::Text7_Change,  &SingleBeam_main::Text8_Change,  &SingleBeam_main::Text9_Change,
-      &SingleBeam_main::Text10_Change, &SingleBeam_main::Text11_Change, &SingleBeam_main::Text12_Change,
-      &SingleBeam_main::Text13_Change, &SingleBeam_main::Text14_Change, &SingleBeam_main::Text15_Change,
-      &SingleBeam_main::Text16_Change, &SingleBeam_main::Text17_Change, &SingleBeam_main::Text18_Change,
-      &SingleBeam_main::Text19_Change, &SingleBeam_main::Text20_Change, &SingleBeam_main::Text21_Change,
-      &SingleBeam_main::Text22_Change, &SingleBeam_main::Text23_Change};
-  return index >= 1 && index <= 23 ? handlers[index] : nullptr;
-}
-
-// Writes one record field back into its control as a user's entry would: the control's change or
-// click runs even when the text is the one it holds already.
-void SingleBeam_main::restoreField(const std::string& control, const std::string& value) {
-  const QString objectName = ui::q(control);
-  const QString text = ui::q(value);
-  if (auto* edit = findChild<QLineEdit*>(objectName); edit && !objectName.startsWith(QStringLiteral("Combo"))) {
-    if (edit->text() != text) {
-      edit->setText(text);
-      return;
-    }
-    // Same text: no textChanged from Qt, so run the change event here.
-    if (const auto handler = textChangeHandler(objectName.mid(4).toInt())) (this->*handler)();
-    return;
-  }
-  if (auto* c = findChild<QComboBox*>(objectName)) {
-    if (c->isEditable()) {
-      c->setEditText(text);
-      if (c == combos_[8]) Combo8_Change();
-      else if (c == combos_[9]) Combo9_Change();
-      else LoadFactor_Change(c);
-      return;
-    }
-    // A drop-down list takes only one of its own items; anything else leaves it as it is.
-    const int index = c->findText(text);
-    if (index < 0) return;
-    c->setCurrentIndex(index);
-    if (c == combos_[11]) Combo11_Click();
-    else if (c == combos_[10]) Combo10_Click();
-    return;
-  }
-  if (QLabel* l = label(objectName)) {
-    l->setText(text);
-    if (l == Label34_) {
-      showSectionPictureNamed(text);
-      setSectionIsTube(isRectangularTube(text));
-    }
-  }
+  fields_.restore(*fields);
 }
 
 // ---- Printing, leaving, about ----------------------------------------------------------------

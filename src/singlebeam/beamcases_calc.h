@@ -20,6 +20,10 @@
 
 namespace ostrel {
 
+// The guard of the single-span calculations: an exact 0 (a length, Ix, a load some cases divide by)
+// is held as 0.0001.
+inline double nonZero(double x) { return x == 0.0 ? 0.0001 : x; }
+
 enum class SupportKind {
   SimplySupported = 1,  // "简支梁": pinned at A and B
   Propped = 2,          // "一端简支一端固定梁": pinned at A, fixed at B

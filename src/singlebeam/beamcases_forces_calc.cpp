@@ -29,8 +29,6 @@ ForceValues with(double RA, double RB, std::pair<double, int> m) {
 }
 ForceValues with(double RA, double RB, double M) { return {RA, RB, M, 0}; }
 
-// The cases that divide by the load evaluate with a tiny load in place of none.
-double nonZero(double load) { return load == 0.0 ? 0.0001 : load; }
 
 ForceValues simplySupported(int n, double L, double a, double b, double c, double Pd, double qd,
                             double Md) {

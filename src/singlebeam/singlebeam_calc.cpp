@@ -25,14 +25,17 @@ LoadTotals Total_Load(const LoadInputs& in) {
 
 double typedTotal(std::string_view text) { return round2(val(text)); }
 
-double storedLength(std::string_view text) {
-  const double x = val(text);
-  return x == 0.0 ? 0.0001 : x;
-}
+double storedLength(std::string_view text) { return nonZero(val(text)); }
 
-double storedIx(std::string_view text) {
-  const double x = val(text);
-  return x == 0.0 ? 0.0001 : x;
+double storedIx(std::string_view text) { return storedLength(text); }
+
+Outcome<BeamCheckResult> Calculation::outcome() const {
+  Outcome<BeamCheckResult> o;
+  if (!ok) return o;
+  o.status = CheckStatus::Ok;
+  o.result = result;
+  o.messages.push_back({result.message, kResultTitle, result.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
+  return o;
 }
 
 float deflectionLimit(std::string_view text) {

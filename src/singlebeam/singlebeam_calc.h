@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/outcome.h"
+
 #include "singlebeam/beamcases_calc.h"
 
 namespace ostrel {
@@ -88,6 +90,8 @@ inline constexpr const char* kRelationEqual = " = ";
 inline constexpr const char* kVerdictOk = " ok! ";
 inline constexpr const char* kVerdictFalse = " false!";
 inline constexpr const char* kResultTitle = "校核结果";
+inline constexpr const char* kNotCalculatedTitle = "注意";
+inline constexpr const char* kLengthWarningTitle = "注意";
 
 struct CheckLine {
   bool fails = false;
@@ -132,6 +136,10 @@ struct BeamCheckResult {
 };
 
 struct Calculation {
+  // The check as every window shows one: the result and the summary message with its icon (the
+  // unfinished-item notices come before it and are not part of it).
+  Outcome<BeamCheckResult> outcome() const;
+
   // false when some value would not be a finite number: the window shows the input error and keeps
   // its previous results (the notices below are still shown first).
   bool ok = false;

@@ -106,12 +106,17 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
 }
 
 std::string buildSingleBeamRecord(const SingleBeamFields& f) {
-  return buildRecord({f.Text24, f.Text25, f.Combo11,     f.Text1,  f.Text2,  f.Text3,   f.Text4,
-                      f.Text5,  f.Text12, f.Text13,      f.Text18, f.Text14, f.Combo5,  f.Combo6,
-                      f.Text9,  f.Text10, f.Text17,      f.Text11, f.Combo3, f.Combo4,  f.Text6,
-                      f.Text7,  f.Text16, f.Text8,       f.Combo1, f.Combo2, f.Label34, f.Label25,
-                      f.Text19, f.Text20, f.Text21,      f.Text22, f.Text23, f.Text15,  f.Combo10,
-                      f.Combo8, f.Combo9, kSingleBeamTag});
+  return buildSingleBeamRecord({f.Text24, f.Text25, f.Combo11, f.Text1,  f.Text2,  f.Text3,   f.Text4,   f.Text5,
+                                f.Text12, f.Text13, f.Text18,  f.Text14, f.Combo5, f.Combo6,  f.Text9,   f.Text10,
+                                f.Text17, f.Text11, f.Combo3,  f.Combo4, f.Text6,  f.Text7,   f.Text16,  f.Text8,
+                                f.Combo1, f.Combo2, f.Label34, f.Label25, f.Text19, f.Text20, f.Text21,  f.Text22,
+                                f.Text23, f.Text15, f.Combo10, f.Combo8, f.Combo9});
+}
+
+std::string buildSingleBeamRecord(std::vector<std::string> fields) {
+  fields.resize(kSingleBeamRecordControls.size());
+  fields.push_back(kSingleBeamTag);
+  return buildRecord(fields);
 }
 
 std::optional<std::array<std::string, 37>> readSingleBeamRecord(std::string_view text) {

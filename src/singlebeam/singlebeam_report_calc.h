@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "singlebeam/singlebeam_calc.h"
 
@@ -53,6 +54,9 @@ std::string buildSingleBeamReport(const SingleBeamFields& fields, const BeamChec
                                   std::string_view date, std::string_view time);
 
 std::string buildSingleBeamRecord(const SingleBeamFields& fields);
+// The same from the record's fields 1..37 (index 0 is field 1; missing ones are empty), as the
+// window's field table gives them.
+std::string buildSingleBeamRecord(std::vector<std::string> fields);
 
 // Field i (0-based) belongs to kSingleBeamRecordControls[i]. Nothing when the text is not a
 // single-span beam record (tag field 38 not exactly "SingleBeam", or 40 or more separators).

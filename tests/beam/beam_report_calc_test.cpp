@@ -100,7 +100,7 @@ TEST_F(BeamReport, ShowsGuardedValuesAndTheFailedVerdict) {
   EXPECT_EQ(lines[40], "     验算未通过！");
 }
 
-BeamRecordFields defaultRecord() {
+std::vector<std::string> defaultRecord() {
   return {"工程一之LL1", "6",    "3",    "3",    "2",      "1.2",      "1.4",       "1/250",
           "11221.81",  "641.24", "357.26", "40.85", "8", "6", "Q235", "1.05", "对称H型钢", "H型钢：350*200*6*8"};
 }
@@ -124,8 +124,8 @@ TEST(BeamRecord, ReadsBackWhatWasSaved) {
 
 TEST(BeamRecord, RefusesAGradeTheListDoesNotHold) {
   for (const char* grade : {"q235", "", "Q500"}) {
-    BeamRecordFields f = defaultRecord();
-    f.Combo10 = grade;
+    std::vector<std::string> f = defaultRecord();
+    f[kBeamRecordGradeField - 1] = grade;
     const auto split = splitRecord(buildBeamRecord(f), kMaxRecordFields);
     ASSERT_TRUE(split);
     EXPECT_FALSE(beamRecordFields(*split)) << grade;

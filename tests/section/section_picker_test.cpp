@@ -26,7 +26,8 @@ namespace {
 
 const char* const kCallerBoxes[] = {"Text15", "Text19", "Text20", "Text21", "Text22", "Text23"};
 
-// A beam window as the picker sees it: named labels and text boxes, and a picture it is told to show.
+// A beam window as the picker sees it: it hands out its designation and writes a picked section into
+// its own named labels and text boxes, the picture first.
 class StandInBeam final : public QMainWindow, public SectionPickerCaller {
  public:
   explicit StandInBeam(const char* name) {
@@ -47,9 +48,16 @@ class StandInBeam final : public QMainWindow, public SectionPickerCaller {
     setCentralWidget(body);
     setDesignation(QStringLiteral("H型钢：350*200*6*8"));
   }
-  void showSectionPicture(int number) override {
-    picture = number;
+  QString pickerDesignation() const override { return text("Label25"); }
+  void takeSection(const PickedSection& s) override {
+    picture = s.picture;
     changes.push_back("Picture1");
+    findChild<QLabel*>(QStringLiteral("Label34"))->setText(s.kind);
+    setDesignation(s.designation);
+    const std::pair<const char*, QString> boxes[] = {{"Text15", s.webThickness}, {"Text23", s.flangeThickness},
+                                                     {"Text19", s.Ix}, {"Text20", s.Wx}, {"Text21", s.Sx},
+                                                     {"Text22", s.G}};
+    for (const auto& [box, value] : boxes) findChild<QLineEdit*>(QString::fromLatin1(box))->setText(value);
   }
 
   void setDesignation(const QString& text) { findChild<QLabel*>(QStringLiteral("Label25"))->setText(text); }
@@ -71,8 +79,9 @@ class PickerTest : public ::testing::Test {
   }
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  Section_Main* open(PickedKind kind, PickerCaller caller = PickerCaller::SimplySupportedBeam) {
-    return openSectionPicker(caller, kind);
+  Section_Main* open(PickedKind kind, PickerCaller who = PickerCaller::SimplySupportedBeam,
+                     StandInBeam* caller = nullptr) {
+    return openSectionPicker(caller ? *caller : *beam, who, kind);
   }
   Section_Main* window() const { return ui::findWindow<Section_Main>(); }
   QLineEdit* edit(const char* name) const { return window()->findChild<QLineEdit*>(QString::fromLatin1(name)); }
@@ -282,7 +291,7 @@ TEST_F(PickerTest, CloseBoxWritesNothingAndTheNextCallStartsAfresh) {
 TEST_F(PickerTest, WritesIntoTheWindowTheNoticeNames) {
   StandInBeam single("SingleBeam_main");
   single.setDesignation(QStringLiteral("工字钢：I20a"));
-  open(PickedKind::Channel, PickerCaller::SingleSpanBeam);
+  open(PickedKind::Channel, PickerCaller::SingleSpanBeam, &single);
   leave();
   EXPECT_EQ(single.text("Label25"), QStringLiteral("槽钢： [ 20a "));
   EXPECT_EQ(beam->text("Label25"), QStringLiteral("H型钢：350*200*6*8"));

@@ -6,7 +6,6 @@
 #include "common/encoding.h"
 #include "common/records.h"
 #include "section/Section_Main.h"
-#include "singlebeam/section_picture_view.h"
 #include "singlebeam/singlebeam_window_fixture.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
@@ -84,7 +83,7 @@ TEST_F(SingleBeamFiles, ProjectRecordRoundTripsIntoAFreshWindow) {
   EXPECT_EQ(shownLoadFrame(), 4);
   EXPECT_FALSE(list(3)->isHidden());
   EXPECT_TRUE(edit("Text5")->isEnabled());
-  EXPECT_EQ(static_cast<SectionPictureView*>(widget("Picture1"))->picture(), 7);
+  EXPECT_EQ(w->sectionPicture(), 7);
 }
 
 TEST_F(SingleBeamFiles, OpeningRestoresTotalsFormedFromTheRestoredLoads) {
@@ -248,7 +247,7 @@ TEST_F(SingleBeamFiles, IBeamPickedAndLeftAtOnceArrivesWithItsValues) {
   section->Command2_Click();
   EXPECT_EQ(text("Label25"), "工字钢：I20a");
   EXPECT_EQ(text("Label34"), "工字钢");
-  EXPECT_EQ(static_cast<SectionPictureView*>(widget("Picture1"))->picture(), 3);
+  EXPECT_EQ(w->sectionPicture(), 3);
   EXPECT_EQ(text("Text19"), " 2370");
   EXPECT_EQ(w->input().Ix, 2370.0);
   EXPECT_EQ(w->input().tw, 7.0);
@@ -271,7 +270,7 @@ TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
   section->findChild<QLineEdit*>(QStringLiteral("Text11"))->setText(QStringLiteral("10"));
   section->Command2_Click();
   EXPECT_EQ(text("Label34"), "等边矩形管");
-  EXPECT_EQ(static_cast<SectionPictureView*>(widget("Picture1"))->picture(), 5);
+  EXPECT_EQ(w->sectionPicture(), 5);
   EXPECT_EQ(text("Text15"), "10");
   EXPECT_EQ(w->input().tw, 20.0);
   EXPECT_EQ(w->input().fv, 120);  // Q235 looked up for 20 mm
