@@ -107,10 +107,8 @@ void Steel_Concrete::connectEvents() {
   connect(Command6_, &QPushButton::clicked, this, &Steel_Concrete::Command6_Click);
   connect(Command7_, &QPushButton::clicked, this, &Steel_Concrete::Command7_Click);
   // The drawings follow the sizes as they are typed.
-  for (const char* name : {"Text1"}) {
-    connect(qobject_cast<QLineEdit*>(fields_.widget(name)), &QLineEdit::textChanged, Picture2_,
-            [this] { Picture2_->update(); });
-  }
+  connect(qobject_cast<QLineEdit*>(fields_.widget("Text1")), &QLineEdit::textChanged, Picture2_,
+          [this] { Picture2_->update(); });
   for (const char* name : {"Text5", "Text6", "Text7"}) {
     connect(qobject_cast<QLineEdit*>(fields_.widget(name)), &QLineEdit::textChanged, Picture3_,
             [this] { Picture3_->update(); });
