@@ -119,14 +119,17 @@ std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const st
                      kMaxRecordFields, filterIndex);
 }
 
-bool saveCalcFile(const std::string& reportUtf8) {
+std::optional<QString> saveCalcFileAs(const std::string& reportUtf8) {
   const QString path = withExtension(dialogs().saveFileName(kCalcFilter, 1), kCalcExtension);
-  if (path.isEmpty()) return false;
-  return saveTo(path, reportUtf8 + "\r\n", [&] {
+  if (path.isEmpty()) return std::nullopt;
+  const bool saved = saveTo(path, reportUtf8 + "\r\n", [&] {
     return dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
                              Buttons::YesNo, Icon::Information, Answer::Yes) == Answer::Yes;
   });
+  return saved ? std::optional<QString>(path) : std::nullopt;
 }
+
+bool saveCalcFile(const std::string& reportUtf8) { return saveCalcFileAs(reportUtf8).has_value(); }
 
 void printWindowFlow(QWidget& window, PrintWording wording) {
   const QString question =

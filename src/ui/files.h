@@ -54,6 +54,9 @@ std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const st
 // Save calculation file: dialog, ".doc" added to a name without it, overwrite question (Yes
 // default), write the text and CR LF; a failed write shows showSaveFailure.
 bool saveCalcFile(const std::string& reportUtf8);
+// The same flow, giving the path written (with its extension) for a window that shows it; nothing
+// when cancelled, answered No or failed (the failure already told).
+std::optional<QString> saveCalcFileAs(const std::string& reportUtf8);
 
 // Print window: question with wording A ("你确定要打印此界面吗？") or B ("确定要打印此界面吗？").
 enum class PrintWording { A, B };

@@ -152,6 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedName{"reportWithIt", "r.doc", true, "r.doc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FileFlows, CalcFileFlowGivesThePathItWrote) {
+  fake.savePaths = {path("计算书"), path("missing/r")};
+  EXPECT_EQ(saveCalcFileAs("r"), std::optional<QString>(path("计算书.doc")));
+  EXPECT_EQ(readBytes(path("计算书.doc")), QByteArray("r\r\n"));
+  EXPECT_EQ(saveCalcFileAs("r"), std::nullopt);  // failed, and told
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("文件保存失败：") + path("missing/r.doc")));
+  EXPECT_EQ(saveCalcFileAs("r"), std::nullopt);  // cancelled
+  EXPECT_EQ(fake.messages.size(), 1u);
+}
+
 TEST_F(FileFlows, OverwriteQuestionNamesThePathWithItsExtension) {
   writeBytes(path("old.kvr"), "old content");
   fake.savePaths.push_back(path("old"));
