@@ -62,7 +62,7 @@ void axes(QPainter& p, const QPointF& c, double halfW, double halfH) {
 }  // namespace
 
 void drawCircularSection(QPainter& p, const QRectF& area, double d) {
-  const QRectF room = area.adjusted(18, 22, -18, -12);
+  const QRectF room = area.adjusted(18, 34, -18, -12);
   const double side = std::min(room.width(), room.height());
   if (side <= 10) return;
   const QPointF c = room.center();
@@ -75,9 +75,9 @@ void drawCircularSection(QPainter& p, const QRectF& area, double d) {
   p.setBrush(kConcrete);
   p.drawEllipse(c, r - wall, r - wall);
   p.restore();
-  axes(p, c, r + 12, r + 12);
+  axes(p, c, r + 12, r + 8);
   const QString text = drawable(d) ? QStringLiteral("d=") + QString::fromStdString(plainText(d)) : QStringLiteral("d");
-  dimensionH(p, c.x() - r, c.x() + r, room.top() - 8, text);
+  dimensionH(p, c.x() - r, c.x() + r, room.top() - 18, text);
 }
 
 void drawRectangularSection(QPainter& p, const QRectF& area, double a, double b, double t) {
