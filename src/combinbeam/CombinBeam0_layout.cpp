@@ -27,7 +27,7 @@ class DimensionRow final : public QWidget {
   DimensionRow(QLabel* caption, std::vector<QLineEdit*> boxes) : caption_(caption), boxes_(std::move(boxes)) {
     caption_->setParent(this);
     QFont f = caption_->font();
-    f.setWordSpacing(6);  // widens the gaps so a four-digit value fits in each
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);  // widens the gaps so a four-digit value fits in each
     caption_->setFont(f);
     for (QLineEdit* b : boxes_) b->setParent(this);
     const QFontMetricsF fm(f);
