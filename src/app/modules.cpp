@@ -4,11 +4,13 @@
 #include "app/collect_frmAbout.h"
 #include "anchor/Anchor_Main.h"
 #include "beam/beam_Form1.h"
+#include "combinbeam/CombinBeam0.h"
 #include "evaluation/Evaluation_Main.h"
 #include "foundation/Foundation_Main.h"
 #include "joint/Joint_Main.h"
 #include "section/Section_Main.h"
 #include "singlebeam/SingleBeam_main.h"
+#include "steelconcrete/Steel_Concrete.h"
 #include "ui/windows.h"
 
 namespace ostrel {
@@ -20,6 +22,7 @@ void connectAboutHooks() {
     SingleBeam_main::openAbout = [] { ui::openWindow<SingleBeam_frmAbout>(); };
     anchor::Anchor_Main::openAbout = [] { ui::openWindow<Anchor_frmAbout>(); };
     joint::Joint_Main::openAbout = [] { ui::openWindow<Joint_frmAbout0>(); };
+    combinbeam::CombinBeam0::openAbout = [] { ui::openWindow<CombinBeam_frmAbout>(); };
     return true;
   }();
   (void)done;
@@ -38,8 +41,8 @@ std::function<void()> moduleOpener(Module m) {
     case Module::Anchor: return [] { ui::openWindow<anchor::Anchor_Main>(); };
     case Module::Foundation: return [] { ui::openWindow<foundation::Foundation_Main>(); };
     case Module::Evaluation: return [] { ui::openWindow<evaluation::Evaluation_Main>(); };
-    case Module::CombinBeam: break;
-    case Module::SteelConcrete: break;
+    case Module::CombinBeam: return [] { ui::openWindow<combinbeam::CombinBeam0>(); };
+    case Module::SteelConcrete: return [] { ui::openWindow<steelconcrete::Steel_Concrete>(); };
   }
   return {};
 }
