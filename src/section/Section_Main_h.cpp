@@ -162,12 +162,12 @@ void Section_Main::loadHTab() {
                            "Label35"}) {
     label(name)->clear();
   }
-  label("Label18")->setText(QStringLiteral("   Wx："));
-  label("Label19")->setText(QStringLiteral("----"));
+  section_form::setCaption(label("Label18"), QStringLiteral("   Wx："));
+  section_form::setCaption(label("Label19"), QStringLiteral("----"));
   label("Label17")->setText(QStringLiteral("--"));
   label("Label17")->setEnabled(false);
-  label("Label21")->setText(QStringLiteral("   Sx："));
-  label("Label22")->setText(QStringLiteral("----"));
+  section_form::setCaption(label("Label21"), QStringLiteral("   Sx："));
+  section_form::setCaption(label("Label22"), QStringLiteral("----"));
   label("Label16")->clear();
   label("Label16")->setEnabled(false);
   lastWxmin_.reset();
@@ -190,12 +190,12 @@ void Section_Main::TabStrip2_Click() {
     setHSymmetricLayout(true);
     text(7)->setText(text(2)->text());
     text(8)->setText(text(4)->text());
-    label("Label18")->setText(QStringLiteral("   Wx："));
-    label("Label19")->setText(QStringLiteral("----"));
+    section_form::setCaption(label("Label18"), QStringLiteral("   Wx："));
+    section_form::setCaption(label("Label19"), QStringLiteral("----"));
     label("Label17")->setText(QStringLiteral("--"));
     label("Label17")->setEnabled(false);
-    label("Label21")->setText(QStringLiteral("   Sx："));
-    label("Label22")->setText(QStringLiteral("----"));
+    section_form::setCaption(label("Label21"), QStringLiteral("   Sx："));
+    section_form::setCaption(label("Label22"), QStringLiteral("----"));
     label("Label16")->setText(QStringLiteral("--"));
     label("Label16")->setEnabled(false);
   } else if (key == u"UnSymmetry") {
@@ -205,12 +205,12 @@ void Section_Main::TabStrip2_Click() {
       text(7)->setText(QStringLiteral("150"));
       text(8)->setText(QStringLiteral("10"));
     }
-    label("Label18")->setText(QStringLiteral("Wxmax："));
-    label("Label19")->setText(QStringLiteral("Wxmin："));
+    section_form::setCaption(label("Label18"), QStringLiteral("Wxmax："));
+    section_form::setCaption(label("Label19"), QStringLiteral("Wxmin："));
     label("Label17")->setEnabled(true);
     label("Label17")->setText(ui::q(lastWxmin_.value_or(plainText(0.0))));
-    label("Label21")->setText(QStringLiteral("Sxmax："));
-    label("Label22")->setText(QStringLiteral("Sxmin："));
+    section_form::setCaption(label("Label21"), QStringLiteral("Sxmax："));
+    section_form::setCaption(label("Label22"), QStringLiteral("Sxmin："));
     label("Label16")->setEnabled(true);
     label("Label16")->setText(QStringLiteral("0"));
   }

@@ -1,8 +1,15 @@
 #include "section/Section_Main_parts.h"
 
+#include <QVariant>
+
+#include "ui/fields.h"
 #include "ui/form.h"
 
 namespace ostrel::section_form {
+namespace {
+const char* const kValueProperty = "ostrelCaptionOf";
+const char* const kUnitProperty = "ostrelCaptionUnit";
+}  // namespace
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
@@ -57,16 +64,31 @@ QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption,
   auto* cap = makeLabel(parent, captionName, caption);
   cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* value = makeValue(parent, valueName);
-  value->setAccessibleName(caption.trimmed());
+  // A screen reader reads the caption, the value and the unit together.
+  ui::describeResult(value, caption.trimmed(), unit.trimmed());
+  cap->setProperty(kValueProperty, QVariant::fromValue<QObject*>(value));
+  cap->setProperty(kUnitProperty, unit.trimmed());
   grid->addWidget(cap, row, col);
   grid->addWidget(value, row, col + 1);
   if (!unit.isEmpty()) grid->addWidget(makeLabel(parent, nullptr, unit), row, col + 2);
   return value;
 }
 
+void setCaption(QLabel* caption, const QString& text) {
+  caption->setText(text);
+  if (auto* value = qobject_cast<QWidget*>(caption->property(kValueProperty).value<QObject*>()))
+    ui::describeResult(value, text.trimmed(), caption->property(kUnitProperty).toString());
+}
+
 void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts) {
   for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
-    if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(names[i]))) l->setText(ui::q(texts[i]));
+    auto* l = window->findChild<QLabel*>(QString::fromLatin1(names[i]));
+    if (!l) continue;
+    if (l->property(kValueProperty).isValid()) {
+      setCaption(l, ui::q(texts[i]));
+    } else {
+      l->setText(ui::q(texts[i]));
+    }
   }
 }
 

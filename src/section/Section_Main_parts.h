@@ -27,6 +27,9 @@ int selectedRow(const QListWidget* list);
 QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption, const char* valueName,
                     const QString& unit, const char* captionName = nullptr);
 
+// Changes the text of a caption made by addValueRow; the screen reader's name of its value follows.
+void setCaption(QLabel* caption, const QString& text);
+
 // Writes texts into named labels of window, in order.
 void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts);
 
