@@ -99,8 +99,11 @@ void drawPlan(QPainter& p, const QRectF& area, const FootingShape& s, const Foot
             sizeText("B", v.B), true);
   p.save();
   p.setPen(kDimColour);
-  p.drawText(QRectF(column.left(), column.top() - 14, column.width(), 13), Qt::AlignCenter, QStringLiteral("ac"));
-  p.drawText(QRectF(column.right() + 2, column.top(), 20, column.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+  // The size names sit beside the axes, never on them: ac above the column left of the y axis, bc right
+  // of the column above the x axis.
+  p.drawText(QRectF(centre.x() - 40, column.top() - 14, 37, 13), Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("ac"));
+  p.drawText(QRectF(column.right() + 2, centre.y() - 15, 20, 13), Qt::AlignLeft | Qt::AlignBottom,
              QStringLiteral("bc"));
   p.restore();
 }
