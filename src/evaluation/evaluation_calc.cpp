@@ -54,13 +54,10 @@ bool isNumberText(std::string_view field) {
   return i == n;
 }
 
-// Whether the stored second argument is the first one shifted by the calculation. The record holds
-// numbers to 15 digits, so besides the exact difference the shifted value is recognised in the form
-// the record writes it: 1 and 1.0001 differ by 0.00009999999999998899 once read back.
-bool isShifted(double first, double second) {
-  if (second - first == kEqualArgumentShift) return true;
-  return val(signedText(first + kEqualArgumentShift)) == second;
-}
+// Whether the stored second argument is the first one shifted by the calculation: the two read-back
+// numbers differ by exactly 0.0001. Written to 15 digits and read back, 1.0001 - 1 is
+// 0.00009999999999998899, so such a pair is not recognised and keeps its shifted second argument.
+bool isShifted(double first, double second) { return second - first == kEqualArgumentShift; }
 
 }  // namespace
 

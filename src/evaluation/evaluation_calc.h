@@ -61,7 +61,8 @@ Outcome<Interpolation> interpolate(const Inputs& held);
 inline constexpr int kStateFields = 15;
 std::string buildStateRecord(const Inputs& held, const Results& results);
 
-// The values of a state record in record order, after undoing the 0.0001 shift of A2 and B2.
+// The values of a state record in record order; A2 (B2) is put back to A1 (B1) where the two
+// read-back numbers differ by exactly 0.0001, undoing a calculation's shift.
 using StateValues = std::array<double, kStateFields>;
 // Nothing when the text is not a state record: fewer than 15 fields in its first 1000 bytes, or a
 // field that is not a number text. Fields after the fifteenth are ignored.

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "common/numtext.h"
 #include "evaluation/evaluation_state.h"
 #include "support/fake_dialogs.h"
 #include "support/keys.h"
@@ -229,21 +230,42 @@ TEST_F(EvaluationWindowTest, ExitWritesTheStateAndARestartShowsIt) {
   EXPECT_EQ(bytes(first()), kWorkedRecord);
 }
 
-TEST_F(EvaluationWindowTest, EqualArgumentsAreShiftedInTheFileAndRestoredAsTyped) {
+// A1 = A2 typed: the calculation shifts the held A2 by 0.0001 and the file keeps it; reopening puts
+// A2 back to A1 only where the read-back difference is exactly 0.0001.
+struct ShiftRow {
+  const char* name;
+  const char* a;        // typed into Text1, Text2 and Text9
+  const char* stored;   // the record's first three fields
+  const char* a2Shown;  // Text2 after reopening
+  double a2Held;
+};
+
+class EvaluationShiftTest : public EvaluationWindowTest, public testing::WithParamInterface<ShiftRow> {};
+
+TEST_P(EvaluationShiftTest, KeepsTheShiftInTheFileAndUndoesAnExactOne) {
+  const ShiftRow& r = GetParam();
   typeWorkedExample();
-  type("Text2", u"1"_s);
-  type("Text9", u"1"_s);
+  for (const char* name : {"Text1", "Text2", "Text9"}) type(name, QString::fromLatin1(r.a));
   type("Text5", u"100"_s);
   type("Text8", u"300"_s);
   click("Command1");
-  EXPECT_EQ(text("Text2"), u"1"_s) << "the field keeps what was typed";
-  EXPECT_EQ(w->held().a2, 1.0001);
+  EXPECT_EQ(text("Text2"), QString::fromLatin1(r.a)) << "the field keeps what was typed";
+  EXPECT_EQ(w->held().a2, val(r.a) + 0.0001);
   EXPECT_EQ(text("Label4"), u"200"_s);
   exitAndReopen();
-  EXPECT_TRUE(bytes(first()).startsWith(" 1\x01 1.0001\x01 1\x01"));
-  EXPECT_EQ(text("Text2"), u"1"_s);
-  EXPECT_EQ(w->held().a2, 1);
+  EXPECT_TRUE(bytes(first()).startsWith(r.stored)) << bytes(first()).toStdString();
+  EXPECT_EQ(text("Text2"), QString::fromLatin1(r.a2Shown));
+  EXPECT_EQ(w->held().a2, r.a2Held);
 }
+
+const ShiftRow kShiftRows[] = {
+    {"Zero", "0", " 0\x01 .0001\x01 0\x01", "0", 0},
+    // 1.0001 - 1 read back is 0.00009999999999998899: the shifted A2 stays.
+    {"One", "1", " 1\x01 1.0001\x01 1\x01", "1.0001", 1.0001},
+};
+
+INSTANTIATE_TEST_SUITE_P(Evaluation, EvaluationShiftTest, testing::ValuesIn(kShiftRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(EvaluationWindowTest, CloseBoxWritesNothing) {
   typeWorkedExample();

@@ -214,17 +214,19 @@ TEST(EvaluationStateRecord, ReadsBackWhatItWrote) {
   EXPECT_EQ(texts[14], "350");
 }
 
-// The shift of an equal second argument is undone on reading, whether or not the difference of the
-// read-back values is exactly 0.0001.
+// On reading, A2 (B2) is put back to A1 (B1) only where the two read-back numbers differ by exactly
+// 0.0001; a shift that the record's digits do not give back exactly stays in the field.
 struct ShiftCase {
   const char* name;
   double a;
   double b;
+  const char* a2Text;  // what Text2 shows after reading
+  const char* b2Text;  // what Text6 shows after reading
 };
 
-class UndoesShift : public testing::TestWithParam<ShiftCase> {};
+class ReadsShiftedArguments : public testing::TestWithParam<ShiftCase> {};
 
-TEST_P(UndoesShift, RestoresTheTypedArguments) {
+TEST_P(ReadsShiftedArguments, UndoesOnlyAnExactShift) {
   const ShiftCase& c = GetParam();
   Inputs in{c.a, c.a, c.a, c.b, c.b, c.b, 5, 5, 5, 5};
   const Outcome<Interpolation> o = interpolate(in);
@@ -233,21 +235,30 @@ TEST_P(UndoesShift, RestoresTheTypedArguments) {
   const auto values = readStateRecord(buildStateRecord(o.result.held, o.result.results));
   ASSERT_TRUE(values);
   EXPECT_EQ((*values)[0], c.a);
-  EXPECT_EQ((*values)[1], c.a);
   EXPECT_EQ((*values)[3], c.b);
-  EXPECT_EQ((*values)[4], c.b);
-  EXPECT_EQ(stateTexts(*values)[1], stateTexts(*values)[0]);
+  const auto texts = stateTexts(*values);
+  EXPECT_EQ(texts[1], c.a2Text);
+  EXPECT_EQ(texts[4], c.b2Text);
 }
 
 const ShiftCase kShiftCases[] = {
-    {"Zero", 0, 0},            // 0.0001 - 0 is exactly 0.0001
-    {"One", 1, 10},            // 1.0001 - 1 is 0.00009999999999998899
-    {"Negative", -2.5, -0.3},
-    {"Large", 123456.789, 1e6},
+    {"Zero", 0, 0, "0", "0"},                      // 0.0001 - 0 is exactly 0.0001
+    {"OneAndTen", 1, 10, "1.0001", "10.0001"},     // 1.0001 - 1 is 0.00009999999999998899
+    {"ZeroAndOne", 0, 1, "0", "1.0001"},
+    {"Negative", -2.5, -0.3, "-2.4999", "-0.2999"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Evaluation, UndoesShift, testing::ValuesIn(kShiftCases),
+INSTANTIATE_TEST_SUITE_P(Evaluation, ReadsShiftedArguments, testing::ValuesIn(kShiftCases),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A typed pair that differs by exactly 0.0001 reads back as equal arguments.
+TEST(EvaluationStateRecord, ExactTenThousandthReadsAsEqual) {
+  const auto values = readStateRecord(" 0\x01 .0001\x01 0\x01 1\x01 1.0001\x01 1\x01 1\x01 2\x01 3\x01 4\x01"
+                                      " 1\x01 3\x01 0\x01 0\x01 0\x01\x01");
+  ASSERT_TRUE(values);
+  EXPECT_EQ((*values)[1], 0);
+  EXPECT_EQ((*values)[4], 1.0001);
+}
 
 TEST(EvaluationStateRecord, IgnoresWhatFollowsField15) {
   // An older, longer record left behind the final separators.
