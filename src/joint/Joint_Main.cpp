@@ -1,7 +1,6 @@
 #include "joint/Joint_Main.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,9 +52,14 @@ class LostFocusFilter final : public QObject {
   std::function<void()> handler_;
 };
 
+// A disabled field still shows its value (a mirrored or stored gap is read, not typed): its text is a
+// dark grey that stands out from the grey ground, not the toolkit's pale disabled text.
+const QColor kDisabledText(72, 72, 72);
+
 void setGround(QWidget* w, const QColor& colour) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Base, colour);
+  pal.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
   w->setPalette(pal);
 }
 
@@ -415,21 +419,9 @@ void Joint_Main::Command4_Click() {
     warn(QStringLiteral(" 节点尚未进行验算！"));
     return;
   }
-  const std::string report = buildSpliceReport(reportTexts(), input_, *last_);
-  // The flow of ui::saveCalcFile, which does not hand back the path this window shows.
-  const QString path = ui::withExtension(ui::dialogs().saveFileName(ui::kCalcFilter, 1), ui::kCalcExtension);
-  if (path.isEmpty()) return;
-  if (QFileInfo::exists(path)) {
-    const ui::Answer a = ui::dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
-                                               ui::Buttons::YesNo, ui::Icon::Information, ui::Answer::Yes);
-    if (a != ui::Answer::Yes) return;
-  }
-  QString reason;
-  if (!ui::writeTextFile(path, report + "\r\n", &reason)) {
-    ui::showSaveFailure(path, reason);
-    return;
-  }
-  label(37)->setText(path);
+  const std::optional<QString> written = ui::saveCalcFileAs(buildSpliceReport(reportTexts(), input_, *last_));
+  if (!written) return;
+  label(37)->setText(*written);
   label(35)->show();
   label(37)->show();
 }

@@ -30,6 +30,12 @@ TEST_F(JointWindowTest, LoadsItsDefaults) {
   for (const char* name : {"Text3", "Text4", "Text6", "Text8", "Text10", "Text15"}) {
     EXPECT_FALSE(edit(name)->isEnabled()) << name;
     EXPECT_FALSE(white(name)) << name;
+    // The mirrored value of a disabled gap stays readable on its grey ground.
+    const QPalette pal = edit(name)->palette();
+    EXPECT_GE(pal.color(QPalette::Disabled, QPalette::Base).lightness() -
+                  pal.color(QPalette::Disabled, QPalette::Text).lightness(),
+              100)
+        << name;
   }
   EXPECT_FALSE(child<QLabel>("Label9")->isEnabled());
   EXPECT_TRUE(option("Option7")->isChecked());
@@ -58,6 +64,39 @@ TEST_F(JointWindowTest, CalculatesTheDefaults) {
                                                          {"Label27", "1.87"},  {"Label46", "17.6"},
                                                          {"Label55", "16.5"},  {"Label45", "155"}};
   for (const auto& [name, t] : results) EXPECT_EQ(text(name), QString::fromLatin1(t)) << name;
+}
+
+// Sees which result labels are written when the result message is shown.
+class LabelsAtMessage final : public ui::Dialogs {
+ public:
+  LabelsAtMessage(ui::FakeDialogs& fake, const Joint_Main& w) : fake_(fake), w_(w) { ui::setDialogs(this); }
+  ~LabelsAtMessage() override { ui::setDialogs(&fake_); }
+  LabelsAtMessage(const LabelsAtMessage&) = delete;
+  LabelsAtMessage& operator=(const LabelsAtMessage&) = delete;
+
+  ui::Answer message(const QString& text, const QString& title, ui::Buttons buttons, Icon icon,
+                     ui::Answer defaultButton) override {
+    for (const char* name : {"Label29", "Label60", "Label27", "Label46", "Label55", "Label45"})
+      seen.push_back(w_.findChild<QLabel*>(QString::fromLatin1(name))->text());
+    return fake_.message(text, title, buttons, icon, defaultButton);
+  }
+  QString openFileName(const QString& f, int i) override { return fake_.openFileName(f, i); }
+  QString saveFileName(const QString& f, int i) override { return fake_.saveFileName(f, i); }
+  void printWindow(QWidget& window) override { fake_.printWindow(window); }
+  void openExternally(const QString& url) override { fake_.openExternally(url); }
+
+  QStringList seen;
+
+ private:
+  ui::FakeDialogs& fake_;
+  const Joint_Main& w_;
+};
+
+TEST_F(JointWindowTest, NtAndTauBeforeTheMessageTheRestAfter) {
+  LabelsAtMessage snoop(fake, *w);
+  click("Command2");
+  EXPECT_EQ(snoop.seen, (QStringList{u"79.28"_s, u"112.5"_s, QString(), QString(), QString(), QString()}));
+  EXPECT_EQ(text("Label45"), u"155"_s);
 }
 
 TEST_F(JointWindowTest, FailingPanelZoneFailsTheJoint) {
