@@ -11,9 +11,15 @@
 namespace ostrel::steelconcrete {
 namespace {
 
-QTableWidget* buildTable(const ReferenceTable& t, QWidget* parent) {
-  auto* table = new QTableWidget(static_cast<int>(t.rows.size()), static_cast<int>(t.columnHeads.size()), parent);
-  table->setObjectName(QString::fromLatin1(t.objectName));
+// The control of one table: its grid, or, while no values have been entered, a note saying so in
+// its place (empty cells would read as data).
+QWidget* buildTable(const ReferenceTable& t, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  box->setObjectName(QString::fromLatin1(t.objectName));
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* table = new QTableWidget(static_cast<int>(t.rows.size()), static_cast<int>(t.columnHeads.size()), box);
+  table->setObjectName(QString::fromLatin1(t.objectName) + QStringLiteral("Table"));
   table->setAccessibleName(QString::fromStdString(t.title));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
@@ -28,7 +34,16 @@ QTableWidget* buildTable(const ReferenceTable& t, QWidget* parent) {
       table->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
   }
-  return table;
+  column->addWidget(table);
+  auto* note = new QLabel(QString::fromUtf8(kNoValuesNote), box);
+  note->setObjectName(QString::fromLatin1(t.objectName) + QStringLiteral("Note"));
+  note->setAlignment(Qt::AlignCenter);
+  note->setWordWrap(true);
+  column->addWidget(note, 1);
+  const bool filled = hasValues(t);
+  table->setVisible(filled);
+  note->setVisible(!filled);
+  return box;
 }
 
 }  // namespace

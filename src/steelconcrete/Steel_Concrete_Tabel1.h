@@ -1,12 +1,12 @@
 #pragma once
 // "组合柱相关表格": the tables from which the designer reads the composite modulus Esc (Picture2)
-// and the conversion factor Kh2 (Picture1); one of them is shown at a time.
+// and the conversion factor Kh2 (Picture1); one of them is shown at a time. A table without values
+// shows a note in their place.
 #include <QWidget>
 
 #include "steelconcrete/steelconcrete_tables_data.h"
 
 class QLabel;
-class QTableWidget;
 
 namespace ostrel::steelconcrete {
 
@@ -21,8 +21,8 @@ class Steel_Concrete_Tabel1 final : public QWidget {
 
  private:
   QLabel* title_ = nullptr;
-  QTableWidget* Picture1_ = nullptr;
-  QTableWidget* Picture2_ = nullptr;
+  QWidget* Picture1_ = nullptr;
+  QWidget* Picture2_ = nullptr;
 };
 
 }  // namespace ostrel::steelconcrete

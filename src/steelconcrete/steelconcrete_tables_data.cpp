@@ -20,4 +20,11 @@ const ReferenceTable& referenceTable(ReferenceTableKind kind) {
   return kind == ReferenceTableKind::CompositeModulus ? modulus : factor;
 }
 
+bool hasValues(const ReferenceTable& t) {
+  for (const std::vector<std::string>& row : t.rows)
+    for (size_t c = 1; c < row.size(); ++c)
+      if (!row[c].empty()) return true;
+  return false;
+}
+
 }  // namespace ostrel::steelconcrete

@@ -17,4 +17,11 @@ struct ReferenceTable {
 
 const ReferenceTable& referenceTable(ReferenceTableKind kind);
 
+// True when at least one cell beyond the row heads holds a value.
+bool hasValues(const ReferenceTable& t);
+
+// Shown in place of a table whose values have not been entered, so that empty cells are never
+// read as data.
+inline constexpr const char* kNoValuesNote = "本表数值尚未录入，请查阅规范中的相应表格取值。";
+
 }  // namespace ostrel::steelconcrete

@@ -15,6 +15,7 @@
 
 #include "steelconcrete/Steel_Concrete_Tabel1.h"
 #include "steelconcrete/steelconcrete_report_calc.h"
+#include "steelconcrete/steelconcrete_tables_data.h"
 #include "support/fake_dialogs.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
@@ -277,8 +278,8 @@ TEST_F(SteelConcreteTest, LookupButtonsShowOneTableEach) {
   auto* tables = ui::findWindow<Steel_Concrete_Tabel1>();
   ASSERT_NE(tables, nullptr);
   EXPECT_EQ(tables->windowTitle(), QStringLiteral("组合柱相关表格"));
-  auto* modulus = tables->findChild<QTableWidget*>(QStringLiteral("Picture2"));
-  auto* factor = tables->findChild<QTableWidget*>(QStringLiteral("Picture1"));
+  auto* modulus = tables->findChild<QWidget*>(QStringLiteral("Picture2"));
+  auto* factor = tables->findChild<QWidget*>(QStringLiteral("Picture1"));
   ASSERT_TRUE(modulus && factor);
   EXPECT_FALSE(modulus->isHidden());
   EXPECT_TRUE(factor->isHidden());
@@ -286,6 +287,24 @@ TEST_F(SteelConcreteTest, LookupButtonsShowOneTableEach) {
   EXPECT_EQ(ui::findWindow<Steel_Concrete_Tabel1>(), tables);
   EXPECT_TRUE(modulus->isHidden());
   EXPECT_FALSE(factor->isHidden());
+}
+
+TEST_F(SteelConcreteTest, TablesWithoutValuesSaySoInsteadOfShowingEmptyCells) {
+  press("Command1");
+  auto* tables = ui::findWindow<Steel_Concrete_Tabel1>();
+  ASSERT_NE(tables, nullptr);
+  for (ReferenceTableKind kind : {ReferenceTableKind::CompositeModulus, ReferenceTableKind::ConversionFactor}) {
+    const ReferenceTable& data = referenceTable(kind);
+    const QString name = QString::fromLatin1(data.objectName);
+    auto* grid = tables->findChild<QTableWidget*>(name + QStringLiteral("Table"));
+    auto* note = tables->findChild<QLabel*>(name + QStringLiteral("Note"));
+    ASSERT_TRUE(grid && note) << data.objectName;
+    EXPECT_EQ(grid->isHidden(), !hasValues(data)) << data.objectName;
+    EXPECT_EQ(note->isHidden(), hasValues(data)) << data.objectName;
+    EXPECT_EQ(note->text(), QStringLiteral("本表数值尚未录入，请查阅规范中的相应表格取值。"));
+    EXPECT_EQ(grid->rowCount(), static_cast<int>(data.rows.size()));
+    EXPECT_EQ(grid->columnCount(), static_cast<int>(data.columnHeads.size()));
+  }
 }
 
 TEST_F(SteelConcreteTest, AnyTextInAnyFieldShowsNothingNonFinite) {

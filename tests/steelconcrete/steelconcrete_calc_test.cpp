@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/numtext.h"
+#include "steelconcrete/steelconcrete_tables_data.h"
 
 namespace ostrel::steelconcrete {
 namespace {
@@ -242,6 +243,13 @@ TEST(ConcreteTable, FourteenClassesInListOrder) {
   EXPECT_EQ(std::string(rows.back().grade), "C80");
   EXPECT_EQ(rows.back().Ec, 38000.0f);
   EXPECT_EQ(concreteByGrade("C30")->fc, 14.3f);
+}
+
+TEST(ReferenceTables, ValuesAreCellsBeyondTheRowHeads) {
+  ReferenceTable t{"Picture2", "Esc", {"混凝土", "Q235"}, {{"C30", ""}, {"C40", ""}}};
+  EXPECT_FALSE(hasValues(t));
+  t.rows[1][1] = "1";
+  EXPECT_TRUE(hasValues(t));
 }
 
 // ---- stability factor ----
