@@ -135,8 +135,7 @@ QWidget* beam_Form1::buildLoadFrame() {
                       QStringLiteral("1/350"), QStringLiteral("1/400"), QStringLiteral("1/500"), QStringLiteral("1/600"),
                       QStringLiteral("1/800"), QStringLiteral("1/1000"), QStringLiteral("1/1200")},
                      80);
-  Combo10_ = comboBox("Combo10", false,
-                      {QStringLiteral("Q235"), QStringLiteral("Q345"), QStringLiteral("Q390"), QStringLiteral("Q420")}, 80);
+  Combo10_ = ui::gradeList("Combo10", 80);
   Combo8_ = comboBox("Combo8", true,
                      {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.15"), QStringLiteral("1.2")});
   Combo8_->setToolTip(QStringLiteral("塑性发展系数应根据规范确定"));

@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/records.h"
+#include "data/strength.h"
 
 namespace ostrel {
 namespace {
@@ -87,9 +88,6 @@ std::optional<std::vector<std::string>> beamRecordFields(const std::vector<std::
   return fields;
 }
 
-const std::vector<std::string>& beamGrades() {
-  static const std::vector<std::string> grades = {"Q235", "Q345", "Q390", "Q420"};
-  return grades;
-}
+const std::vector<std::string>& beamGrades() { return steelGrades(); }
 
 }  // namespace ostrel

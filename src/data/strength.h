@@ -2,7 +2,9 @@
 // Design strengths of structural steel by grade and plate thickness (GB 50017-2003, Table 3.4.1-1):
 // f for tension, compression and bending, fv for shear. The caller keeps its current strength and
 // replaces it only on a value; on OutOfRange it shows kThicknessOutOfRangeMessage itself.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
@@ -14,6 +16,10 @@ struct StrengthLookup {
 };
 
 inline constexpr const char* kThicknessOutOfRangeMessage = "厚度大于100，已超出计算范围！";
+
+// The steel grades the tables hold, in the order the grade lists offer them: "Q235", "Q345", "Q390",
+// "Q420".
+const std::vector<std::string>& steelGrades();
 
 // grade: "Q235", "Q345", "Q390" or "Q420", compared exactly.
 StrengthLookup Material_PullStress(std::string_view grade, double t);

@@ -31,6 +31,15 @@ StrengthLookup lookup(std::string_view grade, double t, bool shear) {
 
 }  // namespace
 
+const std::vector<std::string>& steelGrades() {
+  static const std::vector<std::string> grades = [] {
+    std::vector<std::string> g;
+    for (const auto& row : kRows) g.emplace_back(row.grade);
+    return g;
+  }();
+  return grades;
+}
+
 StrengthLookup Material_PullStress(std::string_view grade, double t) { return lookup(grade, t, false); }
 StrengthLookup Material_ShearStress(std::string_view grade, double t) { return lookup(grade, t, true); }
 

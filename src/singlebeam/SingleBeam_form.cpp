@@ -305,8 +305,8 @@ QWidget* SingleBeam_main::buildSection() {
 QWidget* SingleBeam_main::buildParameters() {
   auto* frame = makeFrame(this, "Frame8", QStringLiteral("相关参数"));
   auto* grid = new QGridLayout(frame);
-  combos_[10] = makeCombo(frame, 10, false,
-                          {QStringLiteral("Q235"), QStringLiteral("Q345"), QStringLiteral("Q390"), QStringLiteral("Q420")});
+  combos_[10] = ui::gradeList("Combo10", 0);
+  combos_[10]->setCurrentIndex(-1);
   combos_[8] = makeCombo(frame, 8, true,
                          {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.15"), QStringLiteral("1.2")});
   QStringList limits;

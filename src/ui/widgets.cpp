@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "data/strength.h"
 #include "ui/form.h"
 
 namespace ostrel::ui {
@@ -69,6 +70,12 @@ QGroupBox* frame(const char* objectName, const QString& title) {
   auto* g = new QGroupBox(title);
   g->setObjectName(QString::fromLatin1(objectName));
   return g;
+}
+
+QComboBox* gradeList(const char* objectName, int width) {
+  QStringList grades;
+  for (const std::string& g : steelGrades()) grades << QString::fromStdString(g);
+  return comboBox(objectName, false, grades, width);
 }
 
 void setListedText(QComboBox* combo, const QString& text) {

@@ -29,6 +29,8 @@ QPushButton* button(const char* objectName, const QString& text);
 QRadioButton* optionButton(const char* objectName, const QString& text);
 QCheckBox* checkBox(const char* objectName, const QString& text);
 QGroupBox* frame(const char* objectName, const QString& title);
+// The steel grade list "Q235" .. "Q420" (data/strength.h), not editable.
+QComboBox* gradeList(const char* objectName, int width = 72);
 
 // An editable combo's text set as a typed value would be, except that a listed text also becomes the
 // list's selection, so the drop-down opens on it. On a list (not editable) it selects the item of
