@@ -11,7 +11,7 @@ class QStackedWidget;
 namespace ostrel {
 
 // The notes of the table: one caption whose notes are separated by runs of blanks, each note
-// shown on a line of its own as the classic label's width made them.
+// shown on a line of its own as the label's width makes them.
 inline constexpr const char* kHotRolledHNotes =
     "注：1、“#”表示的规格为非常用规格。              2、“*”表示的规格，目前国内尚未生产。"
     "        3、型号属同一范围的产品，其内侧尺寸高度是一致的。"

@@ -33,7 +33,7 @@ namespace ui {
 class LinkLabel;
 }
 
-// A picture box drawn by a painter function; reports clicks like the classic picture controls.
+// A picture box drawn by a painter function; reports clicks.
 class SectionPictureBox final : public QFrame {
   Q_OBJECT
  public:

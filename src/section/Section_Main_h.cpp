@@ -17,7 +17,7 @@ using namespace section_form;
 namespace {
 const QColor kLinkHover(0xC0, 0xC0, 0xC0);  // &HC0C0C0
 
-// Mouse moves over a frame (the classic MouseMove of a frame control).
+// Mouse moves over a frame.
 class MouseMoveFilter final : public QObject {
  public:
   MouseMoveFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}

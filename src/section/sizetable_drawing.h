@@ -49,7 +49,7 @@ struct PagingButtons {
 };
 PagingButtons addPagingButtons(QWidget& window, QBoxLayout& column, const QString& exitCaption);
 
-// The classic default and cancel buttons of a plain window: Enter presses the focused button or
+// The default and cancel buttons of a plain window: Enter presses the focused button or
 // else the default one, Esc presses the cancel one. Either may be null.
 void installDefaultAndCancel(QWidget& window, QPushButton* defaultButton, QPushButton* cancelButton);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers every window uses to behave like the classic forms: whole-text selection on focus, focus
+// Helpers every window uses to behave alike: whole-text selection on focus, focus
 // loss handlers, locked fields, verdict colours, link labels, the five-panel status bar, fonts, and
 // conversions between the core's UTF-8 texts and Qt.
 #include <QColor>
@@ -23,9 +23,9 @@ QString displayText(const std::string& utf8WithCr);
 
 // The text box selects its whole text when it gets the focus, so typing replaces it.
 void selectAllOnFocus(QLineEdit* edit);
-// Runs handler when the widget loses the focus (the classic LostFocus).
+// Runs handler when the widget loses the focus.
 void onFocusOut(QWidget* widget, std::function<void()> handler);
-// Runs handler when the widget gets the focus (the classic GotFocus).
+// Runs handler when the widget gets the focus.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
 
 // A locked text box: read-only, with the inactive-border background.
@@ -42,7 +42,7 @@ QColor textColour(const QWidget* widget);
 // "Kelvra之" + title (the texts are their own tooltips).
 void installStatusBar(QMainWindow& window, const QString& edition, const QString& title);
 
-// Fonts by their classic names, falling back to the installed CJK fonts.
+// Fonts by their names (宋体, 楷体_GB2312, ...), falling back to the installed CJK fonts.
 QFont classicFont(const QString& family, double pointSize, bool bold = false);
 
 // Sets a combo's text (editable combos) or selects the item with that text (lists).
@@ -64,7 +64,7 @@ class LinkLabel : public QLabel {
   void leaveEvent(QEvent* event) override;
 };
 
-// Twips of the classic forms to pixels at 96 DPI.
+// Twips (the unit the window sizes are given in) to pixels at 96 DPI.
 constexpr int twips(int t) { return t / 15; }
 
 }  // namespace ostrel::ui

@@ -408,7 +408,7 @@ TEST_F(SectionMainTest, PrintAsksFirst) {
   EXPECT_EQ(dialogs.prints, 1);
 }
 
-// Enter as on the classic form: the button that has the focus, otherwise the default calculate
+// Enter: the button that has the focus, otherwise the default calculate
 // button while it is enabled.
 TEST_F(SectionMainTest, EnterPressesTheFocusedButtonOrElseCalculates) {
   struct Case {

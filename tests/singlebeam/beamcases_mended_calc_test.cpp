@@ -272,7 +272,7 @@ TEST(Mended, TwoPatchDeflectionDoesNotReadTheDisabledLengthB) {
                   static_cast<float>(10 * 1.5 * e / 2 * (36.0 / 4 - e * e / 3 - 1.5 * 1.5 / 12)));
 }
 
-// The fit starts from the classic qL⁴/185 of the uniform load, itself 0.2% under the exact value.
+// The fit starts from the tabulated qL⁴/185 of the uniform load, itself 0.2% under the exact value.
 TEST(Mended, ProppedTrapezoidDeflectionWithinAFifthOfAPercent) {
   const BeamCase& bc = *findBeamCase("2-10");
   for (double alpha : {0.0001, 0.1, 0.2, 0.25, 0.3, 0.4, 0.5}) {
