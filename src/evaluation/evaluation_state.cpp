@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -34,6 +35,21 @@ std::optional<Candidate> readCandidate(const QString& path) {
   return Candidate{*values, info.lastModified()};
 }
 
+// Opening the state makes an empty file where there is none yet, at the first path that can be
+// opened or made; a path that is a folder or cannot be read passes the step on to the next.
+void openOrCreate() {
+  for (const QString& path : stateFilePaths()) {
+    const QFileInfo info(path);
+    if (info.isFile()) {
+      if (QFile(path).open(QIODevice::ReadOnly)) return;
+      continue;
+    }
+    if (info.exists()) continue;
+    QDir().mkpath(info.absolutePath());
+    if (QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+  }
+}
+
 }  // namespace
 
 QStringList stateFilePaths() {
@@ -48,6 +64,7 @@ QStringList stateFilePaths() {
 void setStateFilePaths(const QStringList& paths) { overridePaths() = paths; }
 
 std::optional<StateValues> loadStateFile() {
+  openOrCreate();
   std::optional<Candidate> best;
   for (const QString& path : stateFilePaths()) {
     auto c = readCandidate(path);

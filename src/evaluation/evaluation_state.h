@@ -21,6 +21,7 @@ QStringList stateFilePaths();
 // Tests keep the state away from the user's folders; an empty list restores the real paths.
 void setStateFilePaths(const QStringList& paths);
 
+// Makes an empty state file where none exists (first path, else second), then reads the state.
 std::optional<StateValues> loadStateFile();
 // The record as buildStateRecord forms it. True when one of the paths was written.
 bool saveStateFile(const std::string& record);

@@ -267,11 +267,14 @@ const ShiftRow kShiftRows[] = {
 INSTANTIATE_TEST_SUITE_P(Evaluation, EvaluationShiftTest, testing::ValuesIn(kShiftRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(EvaluationWindowTest, CloseBoxWritesNothing) {
+TEST_F(EvaluationWindowTest, OpeningMakesAnEmptyFileAndTheCloseBoxWritesNothing) {
+  ASSERT_TRUE(QFileInfo(first()).isFile()) << "opening made the state file";
+  EXPECT_EQ(QFileInfo(first()).size(), 0);
+  EXPECT_FALSE(QFile::exists(second()));
   typeWorkedExample();
   click("Command1");
   reopen();
-  EXPECT_FALSE(QFile::exists(first()));
+  EXPECT_EQ(QFileInfo(first()).size(), 0);
   EXPECT_FALSE(QFile::exists(second()));
   expectAllZero();
   writeBytes(first(), kWorkedRecord);
@@ -344,14 +347,18 @@ const DamagedFile kDamagedFiles[] = {
        if (f.open(QIODevice::ReadWrite)) f.resize(100LL * 1024 * 1024);
      }},
     // A folder where the file should be: the state goes to the second path instead.
-    {"Folder", [](const QString& p) { QDir().mkpath(p); }},
+    {"Folder", [](const QString& p) { QFile::remove(p); QDir().mkpath(p); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Evaluation, EvaluationDamagedStateTest, testing::ValuesIn(kDamagedFiles),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(EvaluationWindowTest, FallsBackToTheSecondPath) {
-  QDir().mkpath(first());  // the first path cannot be a file
+  // The first path cannot be a file: a folder stands where opening made the empty file.
+  QFile::remove(first());
+  ASSERT_TRUE(QDir().mkpath(first()));
+  reopen();
+  EXPECT_TRUE(QFileInfo(second()).isFile()) << "opening made the state file at the second path";
   typeWorkedExample();
   click("Command1");
   exitAndReopen();
