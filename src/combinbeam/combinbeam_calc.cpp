@@ -71,8 +71,8 @@ Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in) {
     Io = be * std::pow(hc1, 3) / (12.0 * alphaE) + Ac * std::pow(hs + hc2 + hc1 / 2 - yx, 2) + 10000 * Is +
          100 * As * std::pow(yx - 10 * Ys, 2);
     Woc = Io / (H - yx);
-    const double yxDivisor = nonZero(yx);
-    Wos = single(Io / yxDivisor);
+    yx = nonZero(yx);
+    Wos = single(Io / yx);
     float x = single(H - yx);
     r.neutralAxisDepth = x;
     if (x < 0.6 * hc1) {
@@ -88,8 +88,8 @@ Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in) {
       x = x1 > x2 ? single(x1) : x2;
       Io = be * std::pow(static_cast<double>(x), 3) / (12.0 * alphaE) + (be * x / alphaE) * std::pow(x / 2.0, 2) +
            10000 * Is + 100 * As * std::pow(10 * Ys - (H - x), 2);
-      const double xDivisor = nonZero(x);
-      Woc = Io / xDivisor;
+      if (x == 0.0f) x = single(kTiny);
+      Woc = Io / x;
       Wos = single(Io / (H - x));
       r.neutralAxisDepth = x;
     }
@@ -98,7 +98,8 @@ Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in) {
     yx = (100 * As * 10 * Ys + Ar * (H - ar)) / Ao;
     Io = Ar * std::pow(H - ar - yx, 2) + 10000 * Is + 100 * As * std::pow(yx - 10 * Ys, 2);
     Woc = Io / (H - yx);
-    Wos = single(Io / nonZero(yx));
+    yx = nonZero(yx);
+    Wos = single(Io / yx);
     r.neutralAxisDepth = H - yx;
   }
 

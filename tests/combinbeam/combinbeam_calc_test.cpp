@@ -13,6 +13,12 @@ std::vector<std::string> labels(const CompositeTexts& t) {
   return {t.Ec, t.alphaE, t.As, t.Ys, t.Is, t.Ws1, t.Ws2, t.Ao, t.Yx, t.Io, t.Woc, t.Wos};
 }
 
+CompositeInput with(void (*f)(CompositeInput&)) {
+  CompositeInput in;
+  f(in);
+  return in;
+}
+
 TEST(CompositeSection, StartValuesGiveTheStartLabels) {
   const auto o = ComputeCompositeSection(CompositeInput{});
   ASSERT_TRUE(o.ok());
@@ -82,6 +88,44 @@ TEST(CompositeSection, NearSupportCountsOnlyTheReinforcement) {
   EXPECT_NEAR(o.result.neutralAxisDepth, 500 - 182.83, 0.01);
 }
 
+// Values of exactly 0 replaced by 0.00001 at their steps, in the precision the value is held in.
+struct VanishingCase {
+  const char* name;
+  CompositeInput in;
+  const char* Yx;
+  const char* Woc;
+  const char* Wos;
+};
+class CompositeVanishingValue : public ::testing::TestWithParam<VanishingCase> {};
+TEST_P(CompositeVanishingValue, IsReplacedAtItsStep) {
+  const auto o = ComputeCompositeSection(GetParam().in);
+  ASSERT_TRUE(o.ok());
+  // Both sections drop below 0.6·hc1 and are reworked.
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].text, kThinSlabWarning);
+  EXPECT_EQ(o.result.texts.Yx, GetParam().Yx);
+  EXPECT_EQ(o.result.texts.Woc, GetParam().Woc);
+  EXPECT_EQ(o.result.texts.Wos, GetParam().Wos);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CompositeVanishingValue,
+    ::testing::Values(
+        // A symmetric 200 mm steel beam (As = 58 cm², Ys = 10 cm) under a slab whose transformed area
+        // (−58000 mm²) cancels the steel's first moment: yx is 0 and becomes 0.00001 before the depth
+        // below the slab top is taken, H − 0.00001 = 59.99999 mm, just under 0.6·hc1 = 60 mm.
+        VanishingCase{"AxisHeight",
+                      with([](CompositeInput& i) {
+                        i = {200, 200, 200, 10, 10, 10, 0, 100, -240, 0, 0, 25500};
+                        i.be = -580.0 * static_cast<double>(8.08f);
+                      }),
+                      "0", "1643.5", "3287"},
+        // The slab top level with the steel centroid (d = 0): the reworked depth x is 0 and becomes
+        // 0.00001 held in single precision, 9.99999975e-6, which divides Io.
+        VanishingCase{"ReworkedDepth",
+                      with([](CompositeInput& i) { i = {200, 200, 200, 10, 10, 10, 1500, 100, -200, 0, 0, 25500}; }),
+                      "6.19", "4099330103.56", "409.93"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 struct GradeCase {
   const char* name;
   const char* grade;
@@ -117,11 +161,6 @@ struct BadCase {
   const char* name;
   CompositeInput in;
 };
-CompositeInput with(void (*f)(CompositeInput&)) {
-  CompositeInput in;
-  f(in);
-  return in;
-}
 class CompositeInputError : public ::testing::TestWithParam<BadCase> {};
 TEST_P(CompositeInputError, NoResultIsDefined) {
   const auto o = ComputeCompositeSection(GetParam().in);
