@@ -1,5 +1,6 @@
 #include "ui/Cal_file.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -9,6 +10,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "ui/dialogs.h"
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/windows.h"
@@ -59,16 +61,21 @@ Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   print->setObjectName(QStringLiteral("Command2"));
   print->setToolTip(QStringLiteral("如需打印请在保存后打印文本文件"));
   print->setEnabled(false);
+  auto* pdf = new QPushButton(QStringLiteral("存为PDF(&D)"), central);
+  pdf->setObjectName(QStringLiteral("Command4"));
+  pdf->setToolTip(QStringLiteral("将计算书连同附图保存为 PDF 文件"));
   auto* exit = new QPushButton(QStringLiteral("退出(&X)"), central);
   exit->setObjectName(QStringLiteral("Command3"));
   row->addStretch(1);
   row->addWidget(save);
   row->addWidget(print);
+  row->addWidget(pdf);
   row->addWidget(exit);
   row->addStretch(1);
   layout->addLayout(row);
   connect(save, &QPushButton::clicked, this, &Cal_file::Command1_Click);
   connect(exit, &QPushButton::clicked, this, &Cal_file::Command3_Click);
+  connect(pdf, &QPushButton::clicked, this, &Cal_file::Command4_Click);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &Cal_file::Command3_Click);
   // Centred on the screen when first shown.
@@ -78,9 +85,10 @@ Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   }
 }
 
-Cal_file* Cal_file::showReport(const std::string& reportUtf8) {
+Cal_file* Cal_file::showReport(const std::string& reportUtf8, std::vector<ui::ReportFigure> figures) {
   Cal_file* viewer = ui::loadWindow<Cal_file>();
   viewer->setReportText(reportUtf8);
+  viewer->figures_ = std::move(figures);
   return ui::openWindow<Cal_file>();
 }
 
@@ -104,5 +112,17 @@ void Cal_file::Command1_Click() {
 }
 
 void Cal_file::Command3_Click() { close(); }
+
+void Cal_file::Command4_Click() {
+  const QString path =
+      ui::withExtension(ui::dialogs().saveFileName(QStringLiteral("PDF文件 (*.pdf)|*.pdf"), 1), QStringLiteral(".pdf"));
+  if (path.isEmpty()) return;
+  if (QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
+      ui::dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
+                            ui::Buttons::YesNo, ui::Icon::Information, ui::Answer::Yes) != ui::Answer::Yes)
+    return;
+  QString reason;
+  if (!ui::writeReportPdf(path, reportText(), figures_, &reason)) ui::showSaveFailure(path, reason);
+}
 
 }  // namespace ostrel

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QMainWindow>
 #include <string>
+#include <vector>
+
+#include "ui/report_pdf.h"
 
 class QPlainTextEdit;
 
@@ -24,8 +27,8 @@ class Cal_file final : public QMainWindow {
   Cal_file& operator=(const Cal_file&) = delete;
 
   // The callers' side: put the report (lines separated by carriage returns) into the viewer, then
-  // open it.
-  static Cal_file* showReport(const std::string& reportUtf8);
+  // open it. The figures (pictures of the case, diagrams) follow the text when it is saved as PDF.
+  static Cal_file* showReport(const std::string& reportUtf8, std::vector<ui::ReportFigure> figures = {});
 
   // The report as it stands now, with its carriage-return line breaks.
   std::string reportText() const;
@@ -33,9 +36,11 @@ class Cal_file final : public QMainWindow {
 
   void Command1_Click();  // 保 存
   void Command3_Click();  // 退出
+  void Command4_Click();  // 存为PDF
 
  private:
   QPlainTextEdit* RichTextBox1_ = nullptr;
+  std::vector<ui::ReportFigure> figures_;
 };
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -131,6 +132,41 @@ TEST(ReportViewer, ReportFontIsFixedWidth) {
   EXPECT_DOUBLE_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("WW=1")));
   EXPECT_NEAR(m.horizontalAdvance(QStringLiteral("挠度 = 5")), m.horizontalAdvance(QStringLiteral("abcd = 5")), 0.01 * latin);
   EXPECT_EQ(QFontInfo(ui::reportFont()).family(), QFontInfo(font).family());
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST(ReportViewer, SavesTheReportWithItsFiguresAsPdf) {
+  ui::FakeDialogs fake;
+  QTemporaryDir dir;
+  int drawn = 0;
+  Cal_file* viewer = Cal_file::showReport(
+      "计算书\r第二行", {{QStringLiteral("弯矩图"), [&](QPainter&, const QRectF&) { ++drawn; }, 0.5}});
+  fake.savePaths.push_back(dir.filePath(QStringLiteral("计算书")));  // typed without its extension
+  viewer->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  QFile f(dir.filePath(QStringLiteral("计算书.pdf")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(fake.fileFilters.back(), QStringLiteral("PDF文件 (*.pdf)|*.pdf"));
+  EXPECT_TRUE(fake.messages.empty());
+
+  // Over an existing file: the overwrite question; into a missing folder: the failure is told.
+  fake.savePaths.push_back(dir.filePath(QStringLiteral("计算书.pdf")));
+  fake.answers.push_back(ui::Answer::No);
+  viewer->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("覆盖提示"));
+  fake.savePaths.push_back(dir.filePath(QStringLiteral("无此文件夹/a.pdf")));
+  viewer->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  ASSERT_EQ(fake.messages.size(), 2u);
+  EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("文件保存失败：")));
+  viewer->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
