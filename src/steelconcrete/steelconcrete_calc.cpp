@@ -298,7 +298,7 @@ Outcome<Replacement> FindReplacementTube(Shape shape, double EA, double EI) {
     }
     if ((1 - tol) * EI <= EIt && EIt <= (1 + tol) * EI) {
       r.found = true;
-      r.size = R(size, 1);
+      r.size = single(R(size, 1));
       r.t = t;
       r.tol = tol;
       break;

@@ -150,7 +150,7 @@ std::string fixedDecimals(double x, int k);
 
 struct Replacement {
   bool found = false;
-  double size = 0;  // D (circular) or B (square), to 0.1 mm
+  float size = 0;  // D (circular) or B (square), to 0.1 mm, held in single precision
   double t = 0;
   double tol = 0;
   std::string sizeLabel;   // "φ 325.4* 8" or " 400.2* 400.2* 12"

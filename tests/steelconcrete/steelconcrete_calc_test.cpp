@@ -376,11 +376,22 @@ TEST(ReplacementTube, CircularFromASteelTubeFindsItAtTheFinestTolerance) {
   EXPECT_EQ(o.result.ratioLabel, "误差率：1/ 100000");
 }
 
+TEST(ReplacementTube, ALargeDiameterShowsItsSevenSinglePrecisionDigits) {
+  // D = 1234567.8 at t = 1 is held as 1234568 in single precision.
+  const double D = 1234567.8;
+  const double EA = 647168.0756 * (D - 1);
+  const double EI = (std::pow(D, 4) - std::pow(D - 2, 4)) * 10112.00118125;
+  const Outcome<Replacement> o = FindReplacementTube(Shape::Circular, EA, EI);
+  ASSERT_TRUE(o.result.found);
+  EXPECT_EQ(o.result.t, 1);
+  EXPECT_EQ(o.result.sizeLabel, "φ 1234568* 1");
+}
+
 TEST(ReplacementTube, CircularDefaultsNeedTheCoarsestTolerance) {
   const CircularResult c = ComputeCircularStiffness({}).result;
   const Outcome<Replacement> o = FindReplacementTube(Shape::Circular, c.EA, c.EI);
   ASSERT_TRUE(o.result.found);
-  EXPECT_EQ(o.result.size, 382.1);
+  EXPECT_EQ(o.result.size, 382.1f);
   EXPECT_EQ(o.result.t, 45);
   EXPECT_EQ(o.result.sizeLabel, "φ 382.1* 45");
   EXPECT_EQ(o.result.ratioLabel, "误差率：1/ 100");
