@@ -1,5 +1,6 @@
 #include "anchor/anchor_drawing.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -21,12 +22,20 @@ QString symbolText(const char* symbol, std::optional<double> value) {
   return t;
 }
 
-void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
-  const QRectF box(at.x() - 80, at.y() - 8, 160, 16);
-  QRectF placed = box;
+QRectF labelBox(QPointF at, Qt::Alignment align) {
+  QRectF placed(at.x() - 80, at.y() - 8, 160, 16);
   if (align & Qt::AlignLeft) placed.moveLeft(at.x() + 2);
   if (align & Qt::AlignRight) placed.moveRight(at.x() - 2);
-  p.drawText(placed, static_cast<int>(align | Qt::AlignVCenter), text);
+  return placed;
+}
+
+// The rectangle that label() below fills with ink, for keeping two labels apart.
+QRectF labelInk(const QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
+  return QFontMetricsF(p.font()).boundingRect(labelBox(at, align), static_cast<int>(align | Qt::AlignVCenter), text);
+}
+
+void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
+  p.drawText(labelBox(at, align), static_cast<int>(align | Qt::AlignVCenter), text);
 }
 
 void arrowHead(QPainter& p, QPointF tip, QPointF from) {
@@ -83,13 +92,14 @@ void drawColumnBase(QPainter& p, const QRectF& area, const ColumnBaseView& v) {
   // outside a little more than the plate (a compressed length far longer than L, a bolt outside the
   // plate) is drawn at the margin.
   const double L = v.L > 0 ? v.L : 1;
-  const double left = area.left() + area.width() * 0.2;
-  const double width = area.width() * 0.62;
+  const double left = area.left() + area.width() * 0.22;
+  const double width = area.width() * 0.6;
   auto px = [&](double u) { return left + width * std::clamp(u / L, -0.25, 1.05); };
 
   // ---- Plan: plate, column, bolts.
-  const double planTop = area.top() + 14;
-  const double planHeight = area.height() * 0.32;
+  const double planTop = area.top() + 22;
+  // The plan keeps to the upper quarter, so that the elevation and its six dimension rows fit below.
+  const double planHeight = area.height() * 0.24;
   const double aspect = std::clamp(v.B / L, 0.35, 1.0);
   const double plateH = std::min(planHeight, width * aspect);
   const double plateY = planTop + (planHeight - plateH) / 2;
@@ -124,7 +134,7 @@ void drawColumnBase(QPainter& p, const QRectF& area, const ColumnBaseView& v) {
   dimension(p, -plate.height() / 2, plate.height() / 2, 0, symbolText("B", v.B));
   p.restore();
   p.setPen(Qt::black);
-  label(p, QPointF(plate.center().x(), planTop - 6), QStringLiteral("单侧锚栓 %1 颗").arg(n));
+  label(p, QPointF(plate.center().x(), planTop - 12), QStringLiteral("单侧锚栓 %1 颗").arg(n));
 
   // ---- Elevation: column, plate, loads and bolts.
   const double elevTop = plate.bottom() + 36;
@@ -151,8 +161,10 @@ void drawColumnBase(QPainter& p, const QRectF& area, const ColumnBaseView& v) {
   p.drawLine(QPointF(px(L - edge), baseY - 10), QPointF(px(L - edge), baseY + 22));
   arrow(p, QPointF(px(boltU) - 14, baseY - 30), QPointF(px(boltU) - 14, baseY - 4));
   p.setPen(kBolt);
-  label(p, QPointF(px(boltU) - 16, baseY - 30), symbolText("Nt", r ? std::optional(r->Nt) : std::nullopt),
-        Qt::AlignRight);
+  const QPointF ntAt(px(boltU) - 16, baseY - 30);
+  const QString ntText = symbolText("Nt", r ? std::optional(r->Nt) : std::nullopt);
+  label(p, ntAt, ntText, Qt::AlignRight);
+  const QRectF ntInk = labelInk(p, ntAt, ntText, Qt::AlignRight);
 
   // ---- Bearing stresses under the plate: σmax at the right edge, the line through σmin at the left.
   const double sigmaMax = r ? r->sigmaMax : 1.0;
@@ -176,20 +188,28 @@ void drawColumnBase(QPainter& p, const QRectF& area, const ColumnBaseView& v) {
   p.setBrush(Qt::NoBrush);
   label(p, QPointF(px(L), sy(sigmaMax) + (sigmaMax >= 0 ? 10 : -10)),
         symbolText("σmax", r ? std::optional(r->sigmaMax) : std::nullopt), Qt::AlignRight);
-  label(p, QPointF(px(0), sy(sigmaMin)), symbolText("σmin", r ? std::optional(r->sigmaMin) : std::nullopt),
-        Qt::AlignRight);
+  // σmin stands beside the tension edge, where the bolt tension is written too: it steps away from
+  // that label rather than run into it.
+  const QString minText = symbolText("σmin", r ? std::optional(r->sigmaMin) : std::nullopt);
+  QPointF minAt(px(0), sy(sigmaMin));
+  const double away = minAt.y() <= ntAt.y() ? -1 : 1;
+  for (int i = 0; i < 3 && labelInk(p, minAt, minText, Qt::AlignRight).intersects(ntInk); ++i)
+    minAt.ry() += away * 7;
+  label(p, minAt, minText, Qt::AlignRight);
   // The resultant of the bearing stresses at e/3 from the compressed edge.
   const double resultantU = L - e / 3;
   p.setPen(QPen(kStress, 1.5));
   arrow(p, QPointF(px(resultantU), y0 + depth * 0.9), QPointF(px(resultantU), y0 + 2));
 
-  // ---- Dimensions: e and e/3; a and L/2; x and d.
+  // ---- Dimensions, one row each (they overlap one another when the plate is fully compressed):
+  // e, e/3, L/2, a, x, d. The first row keeps clear of the σmax label under the diagram.
   auto opt = [&](double AnchorResult::*field) { return r ? std::optional((*r).*field) : std::nullopt; };
-  double row = y0 + depth + 22;
-  const double step = 22;
+  double row = y0 + depth + 34;
+  const double step = 20;
   dimension(p, px(L - e), px(L), row, symbolText("e", opt(&AnchorResult::e)));
   row += step;
   dimension(p, px(resultantU), px(L), row, QStringLiteral("e/3"));
+  row += step;
   dimension(p, px(0), px(L / 2), row, symbolText("L/2", v.L / 2));
   row += step;
   dimension(p, px(L / 2), px(resultantU), row, symbolText("a", opt(&AnchorResult::a)));
