@@ -1,7 +1,6 @@
 #include "anchor/Anchor_Main.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -258,30 +257,11 @@ void Anchor_Main::Command5_Click() {
     ui::showInputError();
     return;
   }
-  if (const std::optional<QString> path = writeReportFile(report.result)) {
+  if (const std::optional<QString> path = ui::saveCalcFileAs(report.result)) {
     Label34_->setText(*path);
     Label35_->show();
     Label34_->show();
   }
-}
-
-// The calculation-file flow of ui::saveCalcFile, keeping the path written for Label34.
-std::optional<QString> Anchor_Main::writeReportFile(const std::string& report) {
-  const QString path = ui::withExtension(ui::dialogs().saveFileName(ui::kCalcFilter, 1), ui::kCalcExtension);
-  if (path.isEmpty()) return std::nullopt;
-  // A folder of that name cannot be replaced: it is not asked about, the write below fails and says so.
-  if (QFileInfo::exists(path) && !QFileInfo(path).isDir()) {
-    const ui::Answer a =
-        ui::dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
-                              ui::Buttons::YesNo, ui::Icon::Information, ui::Answer::Yes);
-    if (a != ui::Answer::Yes) return std::nullopt;
-  }
-  QString reason;
-  if (!ui::writeTextFile(path, report + "\r\n", &reason)) {
-    ui::showSaveFailure(path, reason);
-    return std::nullopt;
-  }
-  return path;
 }
 
 void Anchor_Main::Command6_Click() { ui::saveProject(buildRecord(fields_.recordFields()), 2); }

@@ -80,7 +80,6 @@ class Anchor_Main final : public QMainWindow {
   void load();
   void writeResults(const AnchorResult& r);
   void takeGuardedPlate(const AnchorInput& checked);
-  std::optional<QString> writeReportFile(const std::string& report);
 
   QLineEdit* Text1_ = nullptr;  // N
   QLineEdit* Text2_ = nullptr;  // M
