@@ -1,6 +1,7 @@
 #include "joint/joint_drawing.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -73,6 +74,18 @@ void arrowLine(QPainter& painter, QPointF a, QPointF b) {
 
 QString valueText(const char* name, double v) {
   return QString::fromLatin1(name) + QLatin1Char('=') + QString::fromStdString(plainText(v));
+}
+
+// A dimension's value inside the room it has: drawn smaller rather than cut off or run into its
+// neighbour when the typed value is long.
+void drawFitted(QPainter& painter, const QRectF& room, int flags, const QString& text) {
+  const QFont before = painter.font();
+  QFont f = before;
+  while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(text) > room.width())
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+  painter.setFont(f);
+  painter.drawText(room, flags, text);
+  painter.setFont(before);
 }
 
 }  // namespace
@@ -178,14 +191,22 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
 
   // Each elevation: the extension above the flange, the flange, then the part beside the web.
   const double plateLength = 2 * ef + ef + (a > 0 ? 2 * ef + a : 3 * ef);
+  // Each half: the region names left of its plate, the plate, the values of ef or a right of it;
+  // b or bs above and ew below.
   const double half = area.width() / 2;
-  const double scale = std::min((half - 70) / b, (area.height() - 34) / plateLength);
+  const double namesRoom = 32;
+  const double valuesRoom = 46;
+  const double top = 22;
+  const double bottom = 22;
+  const double scale = std::min((half - namesRoom - valuesRoom) / b, (area.height() - top - bottom) / plateLength);
   const double w = b * scale;
   const double h = plateLength * scale;
 
   for (int side = 0; side < 2; ++side) {
     const bool stiffened = side == 1;
-    const QRectF plate(area.left() + side * half + (half - w) / 2 + (side == 0 ? 14 : 6), area.top() + 18, w, h);
+    const double halfLeft = area.left() + side * half;
+    const double halfRight = halfLeft + half;
+    const QRectF plate(halfLeft + namesRoom + (half - namesRoom - valuesRoom - w) / 2, area.top() + top, w, h);
     const double cx = plate.center().x();
     const double yFlange = plate.top() + 2 * ef * scale;
     const double yAbove = yFlange - ef * scale;
@@ -228,27 +249,29 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
 
     painter.setPen(QPen(kDimension, 1));
     painter.setBrush(Qt::NoBrush);
+    const double xd = plate.right() + 6;
+    const double valueWidth = halfRight - (xd + 2) - 2;
+    const double yb = plate.top() - 8;
+    const QRectF above(halfLeft + 2, area.top() + 1, half - 4, yb - area.top() - 1);
     if (!stiffened) {
-      const double yb = plate.top() - 8;
       arrowLine(painter, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
-      painter.drawText(QRectF(plate.left(), yb - 12, w, 11), Qt::AlignCenter, valueText("b", p.b));
+      drawFitted(painter, above, Qt::AlignHCenter | Qt::AlignBottom, valueText("b", p.b));
       const double yd = plate.bottom() + 8;
       arrowLine(painter, QPointF(cx, yd), QPointF(cx + ew * scale, yd));
-      painter.drawText(QRectF(cx - 10, yd, ew * scale + 40, 12), Qt::AlignCenter, valueText("ew", p.ew));
-      const double xd = plate.right() + 6;
+      drawFitted(painter, QRectF(halfLeft + 2, yd + 1, half - 4, 12), Qt::AlignHCenter | Qt::AlignTop,
+                 valueText("ew", p.ew));
       arrowLine(painter, QPointF(xd, yFlange), QPointF(xd, yBelow));
-      painter.drawText(QRectF(xd + 2, yFlange - 2, 40, 12), Qt::AlignLeft, valueText("ef", p.ef));
+      drawFitted(painter, QRectF(xd + 2, yFlange - 2, valueWidth, 12), Qt::AlignLeft, valueText("ef", p.ef));
     } else {
-      const double yb = plate.top() - 8;
       arrowLine(painter, QPointF(cx, yb), QPointF(plate.right(), yb));
-      painter.drawText(QRectF(cx, yb - 12, w / 2 + 30, 11), Qt::AlignCenter, valueText("bs", p.bs));
-      const double xd = plate.right() + 6;
+      drawFitted(painter, above, Qt::AlignHCenter | Qt::AlignBottom, valueText("bs", p.bs));
       if (a > 0) {
         arrowLine(painter, QPointF(xd, yBelow), QPointF(xd, yBelow + a * scale));
-        painter.drawText(QRectF(xd + 2, (2 * yBelow + a * scale) / 2 - 6, 40, 12), Qt::AlignLeft,
-                         valueText("a", p.a));
+        drawFitted(painter, QRectF(xd + 2, (2 * yBelow + a * scale) / 2 - 6, valueWidth, 12), Qt::AlignLeft,
+                   valueText("a", p.a));
       } else {
-        painter.drawText(QRectF(plate.left(), plate.bottom() + 2, w + 30, 12), Qt::AlignCenter, valueText("a", 0));
+        drawFitted(painter, QRectF(halfLeft + 2, plate.bottom() + 2, half - 4, 12), Qt::AlignHCenter | Qt::AlignTop,
+                   valueText("a", 0));
       }
     }
   }

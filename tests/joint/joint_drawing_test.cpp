@@ -55,6 +55,29 @@ TEST(JointDrawing, AChangedGapMovesItsLine) {
   EXPECT_NE(render(p), render(defaults(4)));
 }
 
+// Nothing of the support picture, its dimension values included, lies outside its area.
+TEST(JointDrawing, SupportPictureKeepsLongValuesInside) {
+  struct S {
+    const char* name;
+    SupportPicture p;
+  };
+  const S rows[] = {{"Defaults", {}},
+                    {"UnstiffenedSpacing120", {220, 100, 61, 50, 120}},
+                    {"LongValues", {1250.5, 100.5, 61.25, 45.75, 1250.5}}};
+  for (const S& row : rows) {
+    QImage img(360, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    drawSupportConditions(painter, QRectF(30, 24, 300, 152), row.p);
+    painter.end();
+    int outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (!QRect(30, 24, 300, 152).contains(x, y) && img.pixel(x, y) != qRgb(255, 255, 255)) ++outside;
+    EXPECT_EQ(outside, 0) << row.name;
+  }
+}
+
 TEST_F(JointWindowTest, TypingAGapRedrawsTheLayout) {
   w->show();
   auto* box = child<QWidget>("Image2");
