@@ -99,14 +99,16 @@ std::optional<std::vector<std::string>> openProject(
   if (path.isEmpty()) return std::nullopt;
   // A record holds at least one separator and never a NUL; anything else is no project file.
   const auto text = readTextFile(path);
-  auto fields = text && text->find('\x01') != std::string::npos && text->find('\0') == std::string::npos
-                    ? splitRecord(*text, maxFields)
-                    : std::nullopt;
-  if (!fields) {
+  const bool record = text && text->find('\x01') != std::string::npos && text->find('\0') == std::string::npos;
+  auto fields = record ? splitRecord(*text, maxFields) : std::nullopt;
+  // Too many fields for this module, yet a whole record of another module (the anchor module keeps
+  // fewer fields than the others): that is another module's file, not a damaged one.
+  const bool otherModule = record && !fields && maxFields < kMaxRecordFields && splitRecord(*text, kMaxRecordFields);
+  if (!fields && !otherModule) {
     showUnreadableProject();
     return std::nullopt;
   }
-  if (!identify(*fields)) {
+  if (otherModule || !identify(*fields)) {
     dialogs().message(QStringLiteral("打开的文件与本子程序不匹配！"), QStringLiteral("文件打开错误"), Buttons::Ok,
                       Icon::Exclamation);
     return std::nullopt;

@@ -42,7 +42,8 @@ inline const QString kCalcExtension = QStringLiteral(".doc");
 bool saveProject(const std::string& recordUtf8, int filterIndex = 1);
 
 // Open project: dialog, read, split (at most maxFields), identify. On a mismatch shows
-// "打开的文件与本子程序不匹配！" and returns nothing; a file that is no project record at all (missing,
+// "打开的文件与本子程序不匹配！" and returns nothing (also for a whole record of another module that has
+// more fields than maxFields allows: a "joint" record opened in the anchor window); a file that is no project record at all (missing,
 // unreadable, empty, not GBK text, holding a NUL or no field separator, too many fields) shows
 // showUnreadableProject and returns nothing; a cancel returns nothing silently.
 // The fields are numbered from 1 (see common/records.h).

@@ -193,6 +193,21 @@ TEST_F(FileFlows, OpenProjectOfAnotherModuleShowsTheMismatchMessage) {
   EXPECT_EQ(fake.lastMessage().buttons, Buttons::Ok);
 }
 
+TEST_F(FileFlows, ARecordWithMoreFieldsThanTheAnchorKeepsIsAnotherModulesFile) {
+  // A 34-field "joint" record in the anchor window: too many fields for it, but a whole record.
+  writeBytes(path("joint.kvr"), QByteArray(33, '\x01') + "joint\x01\x01");
+  fake.openPaths.push_back(path("joint.kvr"));
+  EXPECT_FALSE(openProject(isAnchorRecord, kMaxAnchorRecordFields));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  // Past what any module keeps, it is no record at all.
+  writeBytes(path("long.kvr"), QByteArray(40, '\x01'));
+  fake.openPaths.push_back(path("long.kvr"));
+  EXPECT_FALSE(openProject(isAnchorRecord, kMaxAnchorRecordFields));
+  ASSERT_EQ(fake.messages.size(), 2u);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("无法打开该文件，文件已损坏或不是工程文件。"));
+}
+
 struct Unreadable {
   const char* name;
   QByteArray content;  // nothing written when null
