@@ -28,6 +28,28 @@ const char* const kTextFields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",
 const char* const kResultLabels[] = {"Label7",  "Label9",  "Label10", "Label11", "Label12", "Label13",
                                      "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
 
+// Enter in the grade box presses the window's default button and is not taken by the box: the
+// grade is set only by picking it from the list, a typed grade changes nothing.
+class EnterPresses final : public QObject {
+ public:
+  EnterPresses(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        button_->click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPushButton* button_;
+};
+
 }  // namespace
 
 CombinBeam0::CombinBeam0(QWidget* parent) : QMainWindow(parent) {
@@ -54,6 +76,7 @@ void CombinBeam0::connectEvents() {
   connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
   connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
   connect(Combo1_, &QComboBox::activated, this, &CombinBeam0::Combo1_Click);
+  if (QLineEdit* typed = Combo1_->lineEdit()) typed->installEventFilter(new EnterPresses(this, Command1_));
   for (const char* name : kTextFields)
     connect(qobject_cast<QLineEdit*>(fields_.widget(name)), &QLineEdit::textChanged, this, &CombinBeam0::Text_Change);
   connect(Command1_, &QPushButton::clicked, this, &CombinBeam0::Command1_Click);
@@ -83,6 +106,7 @@ void CombinBeam0::load() {
   Option3_->setChecked(true);
   Option2_Click();
   Option3_Click();
+  Form_MouseMove();
   // The result labels open with the properties of the start section; they are no calculation, so
   // the replacement still asks for one.
   const Outcome<CompositeResult> startResult = ComputeCompositeSection(start);
@@ -211,9 +235,10 @@ void CombinBeam0::Label65_MouseMove() {
 }
 
 void CombinBeam0::Form_MouseMove() {
+  // Off the link it sits on the window's own ground, as it opened.
   QPalette pal = Label65_->palette();
   pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  pal.setColor(QPalette::Window, palette().color(QPalette::Window));
   Label65_->setPalette(pal);
 }
 

@@ -170,6 +170,16 @@ TEST_F(CombinBeam0Test, TypedGradeChangesNothing) {
   click("Command1");
   EXPECT_EQ(text("Label7"), QStringLiteral("25500"));
   EXPECT_TRUE(dialogs.messages.empty());
+  // A listed grade typed and confirmed with Enter is no pick either: Enter calculates.
+  edit("Text1")->setText(QStringLiteral("300"));
+  QLineEdit* typed = childOf<QComboBox>(w, "Combo1")->lineEdit();
+  typed->selectAll();
+  QTest::keyClicks(typed, QStringLiteral("C45"));
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(text("Label7"), QStringLiteral("25500"));
+  EXPECT_EQ(text("Label10"), QStringLiteral("46.8"));
+  EXPECT_EQ(w->currentInput().Ec, 25500);
 }
 
 TEST_F(CombinBeam0Test, InputWithoutAResultSaysSoAndKeepsTheResults) {
@@ -214,6 +224,14 @@ TEST_F(CombinBeam0Test, StatusBarAndAboutLink) {
   ui::LinkLabel* link = childOf<ui::LinkLabel>(w, "Label65");
   emit link->clicked();
   EXPECT_EQ(opened, 1);
+  // Under the mouse the link changes its colours; off it, it is as it opened.
+  const QPalette atStart = link->palette();
+  emit link->hovered();
+  EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_NE(link->palette().color(QPalette::Window), atStart.color(QPalette::Window));
+  emit link->left();
+  EXPECT_EQ(link->palette().color(QPalette::WindowText), atStart.color(QPalette::WindowText));
+  EXPECT_EQ(link->palette().color(QPalette::Window), atStart.color(QPalette::Window));
 }
 
 TEST_F(CombinBeam0Test, PrintAsksFirst) {
