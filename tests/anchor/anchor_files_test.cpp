@@ -303,15 +303,17 @@ constexpr const char* kUnreadable = "无法打开该文件，文件已损坏或�
 INSTANTIATE_TEST_SUITE_P(
     Rows, AnchorForeignFiles,
     ::testing::Values(
-        // A splice-joint record has 35 separators, more than an anchor record may hold.
-        ForeignRow{"JointRecord", jointRecord(), kUnreadable},
+        // A splice-joint record has 35 separators, more than an anchor record may hold: it is
+        // another module's record.
+        ForeignRow{"JointRecord", jointRecord(), kMismatch},
         ForeignRow{"BeamRecord", buildRecord({"a", "6", "3", "SB"}), kMismatch},
         ForeignRow{"CountWithoutBlanks",
                    buildRecord({"a", "b", " 1", " 1", " 1", " 1", " 1", "C25", "M24", "2颗", "Q235"}), kMismatch},
         ForeignRow{"SteelLowerCase",
                    buildRecord({"a", "b", " 1", " 1", " 1", " 1", " 1", "C25", "M24", " 2 颗 ", "q235"}), kMismatch},
         ForeignRow{"PlainText", "hello", kUnreadable}, ForeignRow{"Empty", "", kUnreadable},
-        ForeignRow{"FifteenSeparators", anchorRecordWith(15), kUnreadable}),
+        ForeignRow{"FifteenSeparators", anchorRecordWith(15), kMismatch},
+        ForeignRow{"FortySeparators", std::string(40, '\x01'), kUnreadable}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(AnchorWindowTest, RecordWithFourteenSeparatorsIsOpened) {
