@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStatusBar>
+#include <QTest>
 
 #include "common/records.h"
 #include "joint/joint_window_fixture.h"
@@ -97,6 +98,19 @@ TEST_F(JointWindowTest, NtAndTauBeforeTheMessageTheRestAfter) {
   click("Command2");
   EXPECT_EQ(snoop.seen, (QStringList{u"79.28"_s, u"112.5"_s, QString(), QString(), QString(), QString()}));
   EXPECT_EQ(text("Label45"), u"155"_s);
+}
+
+TEST_F(JointWindowTest, EnterInAFieldCalculates) {
+  w->show();
+  QApplication::setActiveWindow(w);
+  for (const char* field : {"Text21", "Text7"}) {
+    const size_t before = fake.messages.size();
+    edit(field)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit(field), Qt::Key_Return);
+    ASSERT_EQ(fake.messages.size(), before + 1) << field;
+    EXPECT_EQ(fake.lastMessage().title, u"验算结果"_s) << field;
+  }
+  EXPECT_EQ(text("Label29"), u"79.28"_s);
 }
 
 TEST_F(JointWindowTest, FailingPanelZoneFailsTheJoint) {
