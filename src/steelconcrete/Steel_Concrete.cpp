@@ -29,9 +29,6 @@
 namespace ostrel::steelconcrete {
 namespace {
 
-// The report refused because the inputs on screen are no longer those of the last check.
-const char* const kChangedSinceText = " 组合截面尚未进行计算！";
-
 // LostFocus of a text box: a move of the focus inside the window, not the window losing the
 // activation to a message box (which would warn again while the first warning is open).
 class LostFocusFilter final : public QObject {

@@ -22,6 +22,8 @@ inline constexpr double kEs = 206000;
 inline constexpr const char* kCheckTitle = "验算结果";
 inline constexpr const char* kWarningTitle = "注意";
 inline constexpr const char* kNotComputedText = "组合截面尚未进行计算！";
+// The report refused because the inputs on screen are no longer those of the last check.
+inline constexpr const char* kChangedSinceText = " 组合截面尚未进行计算！";
 inline constexpr const char* kNotFoundText = "无法找到符合条件的截面！";
 inline constexpr const char* kImaginaryTubeText = "找到的截面实际不存在！";
 inline constexpr const char* kThicknessText = "厚度超出规范要求！";
