@@ -1,5 +1,6 @@
 #include "combinbeam/combinbeam_drawing.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -18,6 +19,12 @@ const QColor kCrackedConcrete(232, 232, 228);
 const QColor kSteel(70, 90, 120);
 const QColor kAxis(200, 0, 0);
 
+QString axisName() { return QStringLiteral("中和轴"); }
+QFont axisFont(QFont f) {
+  f.setPointSizeF(8);
+  return f;
+}
+
 }  // namespace
 
 void drawCompositeSection(QPainter& p, const QRectF& area, const CompositeDrawing& d) {
@@ -32,7 +39,9 @@ void drawCompositeSection(QPainter& p, const QRectF& area, const CompositeDrawin
 
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
-  const QRectF inner = area.adjusted(10, 10, -10, -10);
+  // Room on the right for the axis's name, so that it never lies on the slab.
+  const double nameRoom = QFontMetricsF(axisFont(p.font())).horizontalAdvance(axisName()) + 4;
+  const QRectF inner = area.adjusted(10, 10, -10 - nameRoom, -10);
   const double k = std::min(inner.width() / width, inner.height() / height);
   const double cx = inner.center().x();
   const double top = inner.center().y() - height * k / 2;
@@ -74,12 +83,10 @@ void drawCompositeSection(QPainter& p, const QRectF& area, const CompositeDrawin
       const double half = std::max(width * k / 2 + 6, 30.0);
       p.setPen(QPen(kAxis, 1.5, Qt::DashDotLine));
       p.drawLine(QPointF(cx - half, y), QPointF(std::min(cx + half, area.right() - 2), y));
-      QFont f = p.font();
-      f.setPointSizeF(8);
-      p.setFont(f);
+      p.setFont(axisFont(p.font()));
       p.setPen(kAxis);
       const QRectF text(area.left() + 2, y - 14, area.width() - 4, 13);
-      p.drawText(text, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("中和轴"));
+      p.drawText(text, Qt::AlignRight | Qt::AlignBottom, axisName());
     }
   }
   p.restore();
