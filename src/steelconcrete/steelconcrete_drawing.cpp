@@ -39,13 +39,15 @@ void dimensionH(QPainter& p, double x1, double x2, double y, const QString& text
   label(p, QRectF((x1 + x2) / 2 - 40, y - 16, 80, 14), text, Qt::AlignCenter, kDimension);
 }
 
-void dimensionV(QPainter& p, double x, double y1, double y2, const QString& text) {
+// The text stands right of the line and may use the room up to `right`.
+void dimensionV(QPainter& p, double x, double y1, double y2, double right, const QString& text) {
   p.save();
   p.setPen(QPen(kDimension, 1));
   p.drawLine(QPointF(x, y1), QPointF(x, y2));
   for (double y : {y1, y2}) p.drawLine(QPointF(x - 3, y + 3), QPointF(x + 3, y - 3));
   p.restore();
-  label(p, QRectF(x + 4, (y1 + y2) / 2 - 7, 52, 14), text, Qt::AlignLeft | Qt::AlignVCenter, kDimension);
+  label(p, QRectF(x + 4, (y1 + y2) / 2 - 7, std::max(52.0, right - x - 4), 14), text,
+        Qt::AlignLeft | Qt::AlignVCenter, kDimension);
 }
 
 void axes(QPainter& p, const QPointF& c, double halfW, double halfH) {
@@ -109,9 +111,9 @@ void drawRectangularSection(QPainter& p, const QRectF& area, double a, double b,
     return QString::fromLatin1(name) + QLatin1Char('=') + QString::fromStdString(plainText(v));
   };
   dimensionH(p, outer.left(), outer.right(), outer.top() - 10, number("a", a));
-  dimensionV(p, outer.right() + 8, outer.top(), outer.bottom(), number("b", b));
-  label(p, QRectF(outer.right() + 4, outer.bottom() + 1, 52, 14), number("t", t), Qt::AlignLeft | Qt::AlignTop,
-        kDimension);
+  dimensionV(p, outer.right() + 8, outer.top(), outer.bottom(), area.right(), number("b", b));
+  label(p, QRectF(outer.right() + 4, outer.bottom() + 1, std::max(52.0, area.right() - outer.right() - 4), 14),
+        number("t", t), Qt::AlignLeft | Qt::AlignTop, kDimension);
 }
 
 }  // namespace ostrel::steelconcrete
