@@ -13,6 +13,7 @@
 #include "combinbeam/combinbeam_drawing.h"
 #include "common/rounding.h"
 #include "ui/dialogs.h"
+#include "ui/events.h"
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -27,28 +28,6 @@ const char* const kTextFields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",
                                    "Text7", "Text8", "Text9", "Text10", "Text11"};
 const char* const kResultLabels[] = {"Label7",  "Label9",  "Label10", "Label11", "Label12", "Label13",
                                      "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
-
-// Enter in the grade box presses the window's default button and is not taken by the box: the
-// grade is set only by picking it from the list, a typed grade changes nothing.
-class EnterPresses final : public QObject {
- public:
-  EnterPresses(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        button_->click();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QPushButton* button_;
-};
 
 }  // namespace
 
@@ -76,7 +55,7 @@ void CombinBeam0::connectEvents() {
   connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
   connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
   connect(Combo1_, &QComboBox::activated, this, &CombinBeam0::Combo1_Click);
-  if (QLineEdit* typed = Combo1_->lineEdit()) typed->installEventFilter(new EnterPresses(this, Command1_));
+  if (QLineEdit* typed = Combo1_->lineEdit()) ui::pressOnEnter(typed, Command1_);
   for (const char* name : kTextFields)
     connect(qobject_cast<QLineEdit*>(fields_.widget(name)), &QLineEdit::textChanged, this, &CombinBeam0::Text_Change);
   connect(Command1_, &QPushButton::clicked, this, &CombinBeam0::Command1_Click);

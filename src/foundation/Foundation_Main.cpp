@@ -13,37 +13,13 @@
 #include "common/numtext.h"
 #include "common/rounding.h"
 #include "ui/dialogs.h"
+#include "ui/events.h"
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 #include "ui/widgets.h"
 
 namespace ostrel::foundation {
-namespace {
-
-// Enter in a list's edit box would make the list pick the item of the typed text. Only a pick from
-// the list sets a value here, so Enter presses the calculate button instead, as in the text boxes.
-class EnterPresses final : public QObject {
- public:
-  EnterPresses(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        button_->click();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QPushButton* button_;
-};
-
-}  // namespace
 
 Foundation_Main::Foundation_Main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Foundation_Main"));
@@ -98,7 +74,7 @@ void Foundation_Main::connectEvents() {
   connect(Combo4_, &QComboBox::activated, this, &Foundation_Main::Combo4_Click);
   for (QComboBox* c : {Combo1_, Combo2_, Combo3_, Combo4_}) {
     c->setCompleter(nullptr);  // typed text stays as typed and never picks an item
-    c->lineEdit()->installEventFilter(new EnterPresses(c, Command1_));
+    ui::pressOnEnter(c->lineEdit(), Command1_);
   }
   auto onToggle = [this](QRadioButton* b, void (Foundation_Main::*handler)()) {
     connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {

@@ -18,6 +18,7 @@
 #include "joint/joint_drawing.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
+#include "ui/events.h"
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -31,26 +32,6 @@ const QString kTitle = QStringLiteral("拼接节点设计");
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(192, 192, 192);
 const QColor kLinkGround(224, 224, 224);
-
-// The classic LostFocus: the focus went to another control of the window. A focus that leaves
-// because a message box or another window became active is not a LostFocus, or every warning box
-// would raise the next one.
-class LostFocusFilter final : public QObject {
- public:
-  LostFocusFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) {
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> handler_;
-};
 
 // A disabled field still shows its value (a mirrored or stored gap is read, not typed): its text is a
 // dark grey that stands out from the grey ground, not the toolkit's pale disabled text.
@@ -110,10 +91,10 @@ void Joint_Main::connectEvents() {
   }
   ui::selectAllOnFocus(texts_[1]);
   ui::selectAllOnFocus(texts_[2]);
-  texts_[16]->installEventFilter(new LostFocusFilter(texts_[16], [this] { Text16_LostFocus(); }));
-  texts_[17]->installEventFilter(new LostFocusFilter(texts_[17], [this] { Text17_LostFocus(); }));
+  ui::onFieldLeft(texts_[16], [this] { Text16_LostFocus(); });
+  ui::onFieldLeft(texts_[17], [this] { Text17_LostFocus(); });
   for (int i : {19, 27, 28, 29})
-    texts_[i]->installEventFilter(new LostFocusFilter(texts_[i], [this, i] { NotZero_LostFocus(i); }));
+    ui::onFieldLeft(texts_[i], [this, i] { NotZero_LostFocus(i); });
 
   const std::pair<const char*, Handler> buttons[] = {
       {"Command1", &Joint_Main::Command1_Click}, {"Command2", &Joint_Main::Command2_Click},

@@ -21,34 +21,13 @@
 #include "steelconcrete/steelconcrete_report_calc.h"
 #include "ui/Cal_file.h"
 #include "ui/dialogs.h"
+#include "ui/events.h"
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 #include "ui/windows.h"
 
 namespace ostrel::steelconcrete {
-namespace {
-
-// LostFocus of a text box: a move of the focus inside the window, not the window losing the
-// activation to a message box (which would warn again while the first warning is open).
-class LostFocusFilter final : public QObject {
- public:
-  LostFocusFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) {
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> handler_;
-};
-
-}  // namespace
 
 Steel_Concrete::Steel_Concrete(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Steel_Concrete"));
@@ -94,8 +73,7 @@ void Steel_Concrete::connectEvents() {
   connect(Combo2_, &QComboBox::activated, this, &Steel_Concrete::Combo2_Click);
   connect(Combo3_, &QComboBox::activated, this, &Steel_Concrete::Combo3_Click);
   connect(Text7_, &QLineEdit::textChanged, this, &Steel_Concrete::Text7_Change);
-  lostFocusFilter_ = new LostFocusFilter(Text7_, [this] { Text7_LostFocus(); });
-  Text7_->installEventFilter(lostFocusFilter_);
+  lostFocusFilter_ = ui::onFieldLeft(Text7_, [this] { Text7_LostFocus(); });
   connect(Command1_, &QPushButton::clicked, this, &Steel_Concrete::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Steel_Concrete::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Steel_Concrete::Command3_Click);

@@ -311,8 +311,11 @@ TEST_F(BeamWindowTest, DefaultProjectShowsTheSymmetricPicture) {
 struct ForeignFile {
   const char* name;
   std::string content;
-  bool mismatch;  // "打开的文件与本子程序不匹配！"; otherwise silence
+  const char* message;  // the message shown, or nullptr for none
 };
+
+constexpr const char* kMismatch = "打开的文件与本子程序不匹配！";
+constexpr const char* kUnreadable = "无法打开该文件，文件已损坏或不是工程文件。";
 
 std::string fieldsRecord(int count, int tagAt, const std::string& tag, const std::string& grade = "Q345") {
   std::string r;
@@ -327,9 +330,9 @@ TEST_P(BeamForeignFiles, LeaveTheWindowUnchanged) {
   ASSERT_TRUE(writeGbkFile(path("x.kvr"), c.content));
   fake.openPaths.push_back(path("x.kvr"));
   w->Command7_Click();
-  if (c.mismatch) {
+  if (c.message) {
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+    EXPECT_EQ(fake.lastMessage().text, QString::fromUtf8(c.message));
     EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件打开错误"));
     EXPECT_EQ(fake.lastMessage().icon, Icon::Exclamation);
   } else {
@@ -343,12 +346,12 @@ TEST_P(BeamForeignFiles, LeaveTheWindowUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BeamForeignFiles,
-    ::testing::Values(ForeignFile{"singleSpanBeam", fieldsRecord(38, 38, "SingleBeam"), true},
-                      ForeignFile{"lowerCaseTag", fieldsRecord(20, 20, "sb"), true},
-                      ForeignFile{"tooShort", fieldsRecord(12, 0, ""), true},
-                      ForeignFile{"gradeNotInTheList", fieldsRecord(20, 20, "SB", "Q999"), false},
-                      ForeignFile{"fortySeparators", std::string(40, '\x01'), false},
-                      ForeignFile{"empty", "", false}),
+    ::testing::Values(ForeignFile{"singleSpanBeam", fieldsRecord(38, 38, "SingleBeam"), kMismatch},
+                      ForeignFile{"lowerCaseTag", fieldsRecord(20, 20, "sb"), kMismatch},
+                      ForeignFile{"tooShort", fieldsRecord(12, 0, ""), kMismatch},
+                      ForeignFile{"gradeNotInTheList", fieldsRecord(20, 20, "SB", "Q999"), nullptr},
+                      ForeignFile{"fortySeparators", std::string(40, '\x01'), kUnreadable},
+                      ForeignFile{"empty", "", kUnreadable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BeamWindowTest, ConnectionCheckOnlyAfterACheckOfAnHSection) {
