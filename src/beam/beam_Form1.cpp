@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -292,7 +293,14 @@ void beam_Form1::Command8_Click() {
   context.designation = fields_.utf8("Label25");
   context.flangeThickness = tf_;
   context.webThickness = tw_;
-  Cal_file::showReport(buildBeamReport(context, lastCheck_->check.input, lastCheck_->check.result));
+  // The PDF of the report ends with the picture of the beam layout the check is made for.
+  std::vector<ui::ReportFigure> figures{{QStringLiteral("次梁布置及计算简图"),
+                                         [](QPainter& p, const QRectF& r) {
+                                           p.fillRect(r, Qt::white);
+                                           drawBeamLayout(p, r);
+                                         },
+                                         0.3}};
+  Cal_file::showReport(buildBeamReport(context, lastCheck_->check.input, lastCheck_->check.result), std::move(figures));
 }
 
 void beam_Form1::keyPressEvent(QKeyEvent* event) {

@@ -386,6 +386,11 @@ QWidget* SingleBeam_main::buildButtons() {
   ui::setTextColour(note, QColor(128, 0, 0));
   row->addWidget(note);
   row->addStretch(1);
+  // The diagrams of the last check: beside the described buttons, on their left.
+  QPushButton* diagrams = ui::button("Command7", QStringLiteral("内力图"));
+  diagrams->setMinimumWidth(72);
+  diagrams->setToolTip(QStringLiteral("剪力图、弯矩图、挠度图"));
+  row->addWidget(diagrams);
   const char* buttons[5][2] = {{"Command1", "计算"},
                                {"Command3", "界面打印"},
                                {"Command4", "查看计算结果"},

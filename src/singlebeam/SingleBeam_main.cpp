@@ -194,6 +194,8 @@ void SingleBeam_main::connectEvents() {
           &SingleBeam_main::Command5_Click);
   connect(findChild<QPushButton*>(QStringLiteral("Command6")), &QPushButton::clicked, this,
           &SingleBeam_main::Command6_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command7")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command7_Click);
   connect(Label65_, &ui::LinkLabel::clicked, this, &SingleBeam_main::Label65_Click);
   connect(Label65_, &ui::LinkLabel::hovered, this, &SingleBeam_main::Label65_MouseMove);
   connect(Label65_, &ui::LinkLabel::left, this, &SingleBeam_main::Form_MouseMove);

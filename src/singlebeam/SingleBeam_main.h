@@ -12,11 +12,13 @@
 // takeSection writes into Label25, Label34, Picture1 and the six section boxes.
 #include <QMainWindow>
 #include <string>
+#include <vector>
 
 #include "section/section_picker.h"
 #include "singlebeam/singlebeam_calc.h"
 #include "singlebeam/singlebeam_report_calc.h"
 #include "ui/fields.h"
+#include "ui/report_pdf.h"
 
 class QComboBox;
 class QGroupBox;
@@ -102,9 +104,14 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   void Command4_Click();  // 查看计算结果
   void Command5_Click();  // 保存工程
   void Command6_Click();  // 打开工程
+  void Command7_Click();  // 内力图
   void Label65_Click();
   void Label65_MouseMove();
   void Form_MouseMove();
+
+ protected:
+  // Closing the window closes its diagram window too.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildForm();
@@ -136,6 +143,8 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   void setGradeLocked(bool locked);
   void showValues();
   void showVerdicts();
+  void refreshDiagrams();
+  std::vector<ui::ReportFigure> reportFigures() const;
   void showSectionPictureNamed(const QString& name);
   void setPictureNumber(int picture);
   void declareFields();

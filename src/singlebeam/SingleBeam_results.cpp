@@ -1,6 +1,8 @@
 // SingleBeam_main: the section and its strengths, the calculation and its display, the report, the
 // project file, printing and leaving the window.
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QPainter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,8 @@
 #include "common/records.h"
 #include "data/strength.h"
 #include "singlebeam/SingleBeam_main.h"
+#include "singlebeam/beamcase_drawing.h"
+#include "singlebeam/diagram_drawing.h"
 #include "section/section_drawing.h"
 #include "ui/picture_box.h"
 #include "ui/Cal_file.h"
@@ -16,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/files.h"
 #include "ui/form.h"
+#include "ui/windows.h"
 
 namespace ostrel {
 namespace {
@@ -165,6 +170,32 @@ void SingleBeam_main::Command1_Click() {
   showValues();
   for (const Message& m : outcome.messages) ui::showMessage(m);
   showVerdicts();
+  refreshDiagrams();
+}
+
+// ---- Diagrams --------------------------------------------------------------------------------
+
+// An open diagram window follows every check; a closed one stays closed.
+void SingleBeam_main::refreshDiagrams() {
+  if (auto* d = ui::findWindow<singlebeam::SingleBeam_Diagrams>()) d->setDiagrams(singlebeam::buildDiagrams(calculatedInput_));
+}
+
+void SingleBeam_main::Command7_Click() {
+  if (!result_.calculated) {
+    ui::showMessage({kNotCalculatedMessage, kNotCalculatedTitle, MessageIcon::Exclamation});
+    return;
+  }
+  const singlebeam::BeamDiagrams diagrams = singlebeam::buildDiagrams(calculatedInput_);
+  if (!diagrams.ok) {
+    ui::showInputError();
+    return;
+  }
+  ui::openWindow<singlebeam::SingleBeam_Diagrams>()->setDiagrams(diagrams);
+}
+
+void SingleBeam_main::closeEvent(QCloseEvent* event) {
+  if (auto* d = ui::findWindow<singlebeam::SingleBeam_Diagrams>()) d->close();
+  QMainWindow::closeEvent(event);
 }
 
 void SingleBeam_main::showValues() {
@@ -235,7 +266,43 @@ void SingleBeam_main::Command4_Click() {
     return;
   }
   Cal_file::showReport(
-      buildSingleBeamReport(currentFields(), result_, ui::s(ui::currentDateText()), ui::s(ui::currentTimeText())));
+      buildSingleBeamReport(currentFields(), result_, ui::s(ui::currentDateText()), ui::s(ui::currentTimeText())),
+      reportFigures());
+}
+
+// The pictures after the report's text in its PDF: the checked case with its lengths, then the
+// shear, moment and deflection diagrams of the check. Each figure holds its data by value, so the
+// viewer may draw it after this window has closed.
+std::vector<ui::ReportFigure> SingleBeam_main::reportFigures() const {
+  std::vector<ui::ReportFigure> figures;
+  const BeamCase* bc = findBeamCase(calculatedInput_.key);
+  if (!bc) return figures;
+  QString lengths;
+  const LengthsUsed used = caseLengthsUsed(calculatedInput_.key);
+  const std::pair<const char*, int> boxes[4] = {{"l", 2}, {"a", 3}, {"b", 4}, {"c", 5}};
+  for (const auto& [name, box] : boxes) {
+    const bool on = box == 2 || (box == 3 && used.a) || (box == 4 && used.b) || (box == 5 && used.c);
+    if (on) lengths += QStringLiteral("  %1=%2 m").arg(QLatin1String(name), texts_[box]->text());
+  }
+  const BeamCase beamCase = *bc;
+  figures.push_back({QStringLiteral("荷载简图 %1：%2").arg(ui::q(bc->key), lengths.trimmed()),
+                     [beamCase](QPainter& p, const QRectF& r) {
+                       p.fillRect(r, Qt::white);
+                       drawBeamCase(p, r, beamCase, CaseDetail::Full);
+                     },
+                     0.5});
+  const singlebeam::BeamDiagrams d = singlebeam::buildDiagrams(calculatedInput_);
+  if (!d.ok) return figures;
+  using singlebeam::BeamDiagrams;
+  for (singlebeam::DiagramCurve BeamDiagrams::*which :
+       {&BeamDiagrams::shear, &BeamDiagrams::moment, &BeamDiagrams::deflection}) {
+    figures.push_back({ui::q((d.*which).title), [d, which](QPainter& p, const QRectF& r) {
+                         p.fillRect(r, Qt::white);
+                         singlebeam::drawBeamDiagram(p, r, d, which);
+                       },
+                       0.3});
+  }
+  return figures;
 }
 
 void SingleBeam_main::Command5_Click() { ui::saveProject(buildSingleBeamRecord(fields_.recordFields()), 2); }

@@ -21,22 +21,42 @@ const QColor kDeflectionFill(210, 240, 210);
 const QColor kCurve(0, 0, 160);
 const QColor kMark(192, 0, 0);
 
-void drawCurve(QPainter& p, const QRectF& box, const DiagramCurve& c, double L, const QColor& fill) {
-  p.save();
-  QFont titleFont = p.font();
-  titleFont.setBold(true);
-  p.setFont(titleFont);
-  p.setPen(kAxis);
-  p.drawText(QRectF(box.left(), box.top(), box.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-             QString::fromStdString(c.title));
-  p.setFont(QFont(p.font().family(), std::max(7, p.font().pointSize() - 1)));
+// Texts in pixels of the drawing, so that they keep their size against the curves on any device (a
+// PDF page draws at screen proportions under a scaled painter).
+QFont drawingFont(const QFont& from, int pixels) {
+  QFont f = from;
+  f.setPixelSize(pixels);
+  return f;
+}
 
-  const QRectF plot = box.adjusted(40, 22, -40, -20);
-  double extent = 0.0;
-  for (const auto& pt : c.points) extent = std::max(extent, std::fabs(pt.value));
+void drawCurve(QPainter& p, const QRectF& box, const DiagramCurve& c, double L, const QColor& fill, bool withTitle) {
+  p.save();
+  const QFont baseFont = drawingFont(p.font(), 12);
+  if (withTitle) {
+    QFont titleFont = drawingFont(baseFont, 13);
+    titleFont.setBold(true);
+    p.setFont(titleFont);
+    p.setPen(kAxis);
+    p.drawText(QRectF(box.left(), box.top(), box.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromStdString(c.title));
+  }
+  p.setFont(baseFont);
+  const double titleRoom = withTitle ? 22 : 4;
+
+  // Room above and below the curve for the marks' texts, which stand beside their points.
+  const double textHeight = QFontMetricsF(baseFont).height();
+  const QRectF plot = box.adjusted(40, titleRoom + textHeight + 2, -40, -(textHeight + 4));
+  // The axis sits where the curve needs it: a curve on one side of it gets the whole height.
   const double sign = c.downwardPositive ? 1.0 : -1.0;
-  const double yAxis = plot.center().y();
-  const double scale = extent > 0.0 ? (plot.height() / 2) / extent : 0.0;
+  double above = 0.0;
+  double below = 0.0;
+  for (const auto& pt : c.points) {
+    above = std::max(above, -sign * pt.value);
+    below = std::max(below, sign * pt.value);
+  }
+  const double extent = above + below;
+  const double scale = extent > 0.0 ? plot.height() / extent : 0.0;
+  const double yAxis = extent > 0.0 ? plot.top() + above * scale : plot.center().y();
   auto toPoint = [&](const DiagramPoint& pt) {
     const double x = plot.left() + (L > 0 ? pt.x / L : 0.0) * plot.width();
     return QPointF(x, yAxis + sign * pt.value * scale);
@@ -72,15 +92,28 @@ void drawCurve(QPainter& p, const QRectF& box, const DiagramCurve& c, double L, 
     const double w = fm.horizontalAdvance(text) + 4;
     double left = std::clamp(at.x() - w / 2, box.left(), box.right() - w);
     // Beside the curve, on the side away from the axis.
-    const bool below = at.y() > yAxis;
-    const double top = below ? std::min(at.y() + 3, box.bottom() - fm.height())
-                             : std::max(at.y() - 3 - fm.height(), box.top() + 18);
+    const bool under = at.y() > yAxis;
+    const double top = under ? std::min(at.y() + 3, box.bottom() - fm.height())
+                             : std::max(at.y() - 3 - fm.height(), box.top() + titleRoom);
     p.drawText(QRectF(left, top, w, fm.height()), Qt::AlignCenter, text);
   }
   p.restore();
 }
 
+QColor fillOf(const BeamDiagrams& d, const DiagramCurve& c) {
+  return &c == &d.shear ? kShearFill : &c == &d.moment ? kMomentFill : kDeflectionFill;
+}
+
 }  // namespace
+
+void drawBeamDiagram(QPainter& p, const QRectF& area, const BeamDiagrams& d, DiagramCurve BeamDiagrams::*which) {
+  if (!d.ok || !which) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const DiagramCurve& c = d.*which;
+  drawCurve(p, area, c, d.L, fillOf(d, c), false);
+  p.restore();
+}
 
 void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& d) {
   p.save();
@@ -92,9 +125,10 @@ void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& d) {
     return;
   }
   const double h = area.height() / 3;
-  drawCurve(p, QRectF(area.left(), area.top(), area.width(), h), d.shear, d.L, kShearFill);
-  drawCurve(p, QRectF(area.left(), area.top() + h, area.width(), h), d.moment, d.L, kMomentFill);
-  drawCurve(p, QRectF(area.left(), area.top() + 2 * h, area.width(), h), d.deflection, d.L, kDeflectionFill);
+  drawCurve(p, QRectF(area.left(), area.top(), area.width(), h), d.shear, d.L, fillOf(d, d.shear), true);
+  drawCurve(p, QRectF(area.left(), area.top() + h, area.width(), h), d.moment, d.L, fillOf(d, d.moment), true);
+  drawCurve(p, QRectF(area.left(), area.top() + 2 * h, area.width(), h), d.deflection, d.L, fillOf(d, d.deflection),
+            true);
   p.restore();
 }
 

@@ -1,0 +1,116 @@
+// The single-span beam's diagram window and the pictures of its report.
+#include <QFile>
+#include <QPushButton>
+
+#include "singlebeam/diagram_drawing.h"
+#include "singlebeam/singlebeam_window_fixture.h"
+#include "ui/Cal_file.h"
+
+namespace ostrel {
+namespace {
+
+using singlebeam::SingleBeam_Diagrams;
+using ui::Icon;
+
+class SingleBeamDiagrams : public SingleBeamWindow {
+ protected:
+  QPushButton* button(const char* name) const { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
+  void calculate() { button("Command1")->click(); }
+  void pressDiagrams() { button("Command7")->click(); }
+
+  // The mark text's value after "name=" up to the first blank.
+  static std::string markValue(const singlebeam::DiagramMark& m, const std::string& name) {
+    EXPECT_EQ(m.text.rfind(name + "=", 0), 0u) << m.text;
+    const std::string rest = m.text.substr(name.size() + 1);
+    return rest.substr(0, rest.find(' '));
+  }
+
+  void expectMarksMatchLabels(const singlebeam::BeamDiagrams& d) {
+    ASSERT_TRUE(d.ok);
+    ASSERT_EQ(d.shear.marks.size(), 2u);
+    EXPECT_EQ(markValue(d.shear.marks[0], "RA"), text("Label17"));
+    EXPECT_EQ(markValue(d.shear.marks[1], "RB"), text("Label18"));
+    ASSERT_EQ(d.moment.marks.size(), 1u);
+    EXPECT_EQ(markValue(d.moment.marks[0], "Mmax"), text("Label19"));
+    ASSERT_EQ(d.deflection.marks.size(), 1u);
+    EXPECT_EQ(markValue(d.deflection.marks[0], "fmax"), text("Label28"));
+  }
+};
+
+TEST_F(SingleBeamDiagrams, BeforeAnyCheckTheButtonSaysSoAndOpensNothing) {
+  ASSERT_NE(button("Command7"), nullptr);
+  EXPECT_EQ(button("Command7")->text(), QStringLiteral("内力图"));
+  pressDiagrams();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  // The same words as the report button before a check.
+  button("Command4")->click();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].text, dialogs.messages[1].text);
+  EXPECT_EQ(dialogs.messages[0].title, dialogs.messages[1].title);
+  EXPECT_EQ(dialogs.messages[0].icon, Icon::Exclamation);
+  EXPECT_EQ(ui::findWindow<SingleBeam_Diagrams>(), nullptr);
+}
+
+TEST_F(SingleBeamDiagrams, AfterACheckShowTheCheckedValuesAndFollowTheNextCheck) {
+  clickCase(1, "1-2");
+  type("Text3", "2");
+  type("Text4", "4");
+  calculate();
+  ASSERT_FALSE(text("Label17").empty());
+  pressDiagrams();
+  SingleBeam_Diagrams* d = ui::findWindow<SingleBeam_Diagrams>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  expectMarksMatchLabels(d->diagrams());
+  const std::string firstMoment = d->diagrams().moment.marks[0].text;
+  if (const char* png = std::getenv("OSTREL_DIAGRAMS_PNG")) d->grab().save(QString::fromLocal8Bit(png));
+
+  // A changed input alone leaves the diagrams of the last check; the next check redraws them.
+  type("Text3", "1");
+  type("Text4", "5");
+  EXPECT_EQ(d->diagrams().moment.marks[0].text, firstMoment);
+  calculate();
+  ASSERT_EQ(ui::findWindow<SingleBeam_Diagrams>(), d);
+  EXPECT_NE(d->diagrams().moment.marks[0].text, firstMoment);
+  expectMarksMatchLabels(d->diagrams());
+}
+
+TEST_F(SingleBeamDiagrams, CloseWithTheWindow) {
+  calculate();
+  pressDiagrams();
+  ASSERT_NE(ui::findWindow<SingleBeam_Diagrams>(), nullptr);
+  button("Command2")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui::findWindow<SingleBeam_Diagrams>(), nullptr);
+}
+
+bool startsWithPdf(const QString& path, qint64* size) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  *size = f.size();
+  return f.read(5) == "%PDF-";
+}
+
+TEST_F(SingleBeamDiagrams, ReportCarriesTheCaseAndTheThreeDiagramsIntoItsPdf) {
+  calculate();
+  button("Command4")->click();
+  Cal_file* viewer = ui::findWindow<Cal_file>();
+  ASSERT_NE(viewer, nullptr);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("report.pdf"));
+  dialogs.savePaths.push_back(path);
+  viewer->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  qint64 withFigures = 0;
+  ASSERT_TRUE(startsWithPdf(path, &withFigures));
+
+  // The same text without pictures makes a smaller file: the figures are in the PDF.
+  const QString bare = dir.filePath(QStringLiteral("bare.pdf"));
+  ASSERT_TRUE(ui::writeReportPdf(bare, viewer->reportText(), {}));
+  qint64 textOnly = 0;
+  ASSERT_TRUE(startsWithPdf(bare, &textOnly));
+  EXPECT_GT(withFigures, textOnly + 2000);
+  if (std::getenv("OSTREL_KEEP_PDF")) QFile::copy(path, QString::fromLocal8Bit(std::getenv("OSTREL_KEEP_PDF")));
+}
+
+}  // namespace
+}  // namespace ostrel
