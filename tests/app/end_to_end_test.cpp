@@ -8,9 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QDir>
+#include <cstdlib>
 
 #include "app/collect_Form1.h"
+#include "anchor/Anchor_Main.h"
 #include "beam/beam_Form1.h"
+#include "joint/Joint_Main.h"
 #include "section/Section_Main.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "support/fake_dialogs.h"
@@ -97,6 +101,66 @@ TEST_F(FromTheLauncher, SectionWindowOpensOnceFromButtonMenuAndToolbar) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QStringLiteral("Section_Main")) ++count;
   EXPECT_EQ(count, 1);
+}
+
+// Every launcher button opens its calculator, once, shown. With OSTREL_SCREENSHOT_DIR set, each
+// window's image is saved there as <objectName>.png, to look at.
+TEST_F(FromTheLauncher, EveryButtonOpensItsCalculatorOnce) {
+  const struct {
+    const char* button;
+    const char* window;
+  } rows[] = {{"Command1", "beam_Form1"},      {"Command2", "Section_Main"},    {"Command3", "Joint_Main"},
+              {"Command7", "SingleBeam_main"}, {"Command4", "Anchor_Main"},     {"Command6", "Foundation_Main"},
+              {"Command8", "Evaluation_Main"}, {"Command9", "CombinBeam0"},     {"Command10", "Steel_Concrete"}};
+  const char* shots = std::getenv("OSTREL_SCREENSHOT_DIR");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    click(row.button);
+    click(row.button);
+    int count = 0;
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::fromLatin1(row.window) && w->isVisible()) {
+        ++count;
+        shown = w;
+      }
+    EXPECT_EQ(count, 1);
+    if (shown && shots) shown->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(shown->objectName() + QStringLiteral(".png")));
+  }
+}
+
+TEST_F(FromTheLauncher, AnchorAndJointProjectsStayInTheirOwnWindows) {
+  click("Command3");
+  auto* joint = ui::findWindow<joint::Joint_Main>();
+  ASSERT_NE(joint, nullptr);
+  const QString jointPath = dir.filePath(QStringLiteral("joint"));
+  fake.savePaths.push_back(jointPath);
+  joint->Command5_Click();
+  click("Command4");
+  auto* anchor = ui::findWindow<anchor::Anchor_Main>();
+  ASSERT_NE(anchor, nullptr);
+  const QString anchorPath = dir.filePath(QStringLiteral("anchor"));
+  fake.savePaths.push_back(anchorPath);
+  anchor->Command6_Click();
+
+  // Each refuses the other's record with the mismatch message ...
+  fake.openPaths.push_back(jointPath + QStringLiteral(".kvr"));
+  anchor->Command7_Click();
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  const size_t before = fake.messages.size();
+  fake.openPaths.push_back(anchorPath + QStringLiteral(".kvr"));
+  joint->Command6_Click();
+  ASSERT_EQ(fake.messages.size(), before + 1);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  // ... and takes its own back in a fresh window.
+  anchor->close();
+  settle();
+  click("Command4");
+  anchor = ui::findWindow<anchor::Anchor_Main>();
+  const size_t quiet = fake.messages.size();
+  fake.openPaths.push_back(anchorPath + QStringLiteral(".kvr"));
+  anchor->Command7_Click();
+  EXPECT_EQ(fake.messages.size(), quiet);
 }
 
 }  // namespace
