@@ -262,6 +262,17 @@ void beam_Form1::writeResults(const BeamResult& r) {
 }
 
 void beam_Form1::Command1_Click() {
+  // A field of the check without any number (empty, letters, full-width digits) is not read as 0:
+  // a beam with no span must not pass.
+  const BeamFieldTexts texts = fieldTexts();
+  for (const std::string* t : {&texts.L, &texts.B, &texts.g, &texts.q, &texts.gammaG, &texts.gammaQ,
+                               &texts.deflectionLimit, &texts.Ix, &texts.Wx, &texts.Sx, &texts.G, &texts.tf,
+                               &texts.tw, &texts.gammaX}) {
+    if (!ui::holdsNumber(ui::q(*t))) {
+      ui::showInputError();
+      return;
+    }
+  }
   const CheckedState state = currentState();
   const BeamCheck check = checkBeam(fieldTexts(), f_, fv_);
   ui::showOutcome(check.outcome(), [&](const BeamResult& r) {

@@ -174,7 +174,9 @@ QWidget* beam_Form1::buildSectionFrame() {
   Label25_->setFrameShadow(QFrame::Sunken);
   Label25_->setAutoFillBackground(true);
   Label25_->setMinimumHeight(20);
-  Label25_->setAccessibleName(QStringLiteral("截面"));
+  // A screen reader announces the designation itself ("H型钢：350*200*6*8"), the role in the
+  // description.
+  Label25_->setAccessibleDescription(QStringLiteral("截面"));
   box->addWidget(Label25_, 2, 0, 1, 2);
   Label34_ = new QLabel(g);
   Label34_->setObjectName(QStringLiteral("Label34"));
@@ -243,7 +245,11 @@ QWidget* beam_Form1::buildResultFrame() {
   };
   int r = 0;
   for (const Row& row : rows) {
-    grid->addWidget(new QLabel(QString::fromUtf8(row.caption)), r, 0);
+    // "单元长度" stands on its own line above the rest, as its blanks meant; the other captions' blanks
+    // only align their symbols.
+    QString caption = QString::fromUtf8(row.caption);
+    if (caption.startsWith(QStringLiteral(" 单元长度"))) caption = ui::breakAtBlankRuns(caption).trimmed();
+    grid->addWidget(new QLabel(caption), r, 0);
     grid->addWidget(row.value, r, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(row.unit)), r, 2);
     if (row.verdict) grid->addWidget(row.verdict, r, 3);

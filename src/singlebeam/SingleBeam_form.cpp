@@ -83,6 +83,7 @@ QWidget* SingleBeam_main::buildHeader() {
   f.setItalic(true);
   Label65_->setFont(f);
   Label65_->setMargin(2);
+  Label65_->setFocusPolicy(Qt::TabFocus);
   row->addWidget(Label65_);
   return header;
 }
@@ -378,10 +379,10 @@ QWidget* SingleBeam_main::buildButtons() {
   auto* area = new QWidget(this);
   auto* row = new QHBoxLayout(area);
   row->setContentsMargins(4, 0, 4, 0);
-  auto* note = makeLabel(area, "Label16_18",
-                         QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳       定，在应用时应做进一步验算。"));
+  // The note's blanks only pushed "定" onto the next line of a narrow label; without them the note
+  // wraps where its width ends, with no gap inside "稳定".
+  auto* note = makeLabel(area, "Label16_18", QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，在应用时应做进一步验算。"));
   note->setWordWrap(true);
-  // Wide enough for the first line up to the run of blanks, so the note breaks inside that run.
   note->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳")) + 6);
   ui::setTextColour(note, QColor(128, 0, 0));
   row->addWidget(note);

@@ -1,7 +1,7 @@
 #include "singlebeam/SingleBeam_main.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include "ui/picture_box.h"
 #include "ui/widgets.h"
 #include "ui/dialogs.h"
+#include "ui/events.h"
 #include "ui/form.h"
 
 namespace ostrel {
@@ -24,26 +25,6 @@ namespace {
 
 const QString kEdition = QStringLiteral("03-12-22 Edition    ");
 const QString kTitle = QStringLiteral("单跨梁设计与计算");
-
-// Runs when the field loses the focus to another control of the window. A focus that leaves because
-// a message box or another window became active does not count, or every warning box would raise
-// the next one.
-class LostFocusFilter final : public QObject {
- public:
-  LostFocusFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) {
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> handler_;
-};
 
 // A rectangular tube has two webs: its shear is carried by twice the wall thickness.
 bool isRectangularTube(const QString& sectionType) {
@@ -178,7 +159,7 @@ void SingleBeam_main::connectEvents() {
   connect(texts_[3], &QLineEdit::textChanged, this, &SingleBeam_main::Text3_Change);
   connect(texts_[4], &QLineEdit::textChanged, this, &SingleBeam_main::Text4_Change);
   connect(texts_[5], &QLineEdit::textChanged, this, &SingleBeam_main::Text5_Change);
-  for (int i = 2; i <= 5; ++i) texts_[i]->installEventFilter(new LostFocusFilter(texts_[i], [this] { Length_LostFocus(); }));
+  for (int i = 2; i <= 5; ++i) ui::onFieldLeft(texts_[i], [this] { Length_LostFocus(); });
   connectLoads();
   connectSection();
 
@@ -201,6 +182,9 @@ void SingleBeam_main::connectEvents() {
   connect(Label65_, &ui::LinkLabel::left, this, &SingleBeam_main::Form_MouseMove);
 
   for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}) ui::selectAllOnFocus(texts_[i]);
+  // An editable combo would take Enter as "add this text to the list".
+  QPushButton* calculate = findChild<QPushButton*>(QStringLiteral("Command1"));
+  for (int i : {1, 2, 3, 4, 5, 6, 8, 9}) ui::pressOnEnter(combos_[i]->lineEdit(), calculate);
 }
 
 void SingleBeam_main::connectLoads() {
@@ -316,6 +300,14 @@ void SingleBeam_main::Text1_Change() {
 void SingleBeam_main::ApplyLoadCase() {
   const BeamCase* bc = findBeamCase(input_.key);
   if (!bc) return;
+  // A key of another support kind, typed or opened, brings its kind along: the gallery, the
+  // deflection limit's "L/" or "2L/" and the check all follow the case.
+  const int kind = static_cast<int>(bc->kind);
+  if (kind != input_.kind && kind >= 1 && kind <= 4) {
+    combos_[11]->setCurrentIndex(kind - 1);
+    input_.kind = kind;
+    ShowListView();
+  }
   const int shown = bc->load == LoadKind::Force ? 0 : bc->load == LoadKind::Uniform ? 1 : 2;
   for (int i = 0; i < 3; ++i) loadFrames_[i]->setVisible(i == shown);
   Image1_->setCaseKey(bc->key);
@@ -329,6 +321,13 @@ void SingleBeam_main::ApplyLoadCase() {
 void SingleBeam_main::highlightCase(const BeamCase& bc) {
   const int kind = static_cast<int>(bc.kind);
   if (kind < 1 || kind > 4) return;
+  // Only the case's own gallery keeps a highlight, so no other kind's list shows a case not chosen.
+  for (int other = 1; other <= 4; ++other) {
+    if (other == kind) continue;
+    const QSignalBlocker blockOther(lists_[other]);
+    lists_[other]->setCurrentRow(-1);
+    lists_[other]->clearSelection();
+  }
   QListWidget* list = lists_[kind];
   const QSignalBlocker block(list);
   for (int row = 0; row < list->count(); ++row) {

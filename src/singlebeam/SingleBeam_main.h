@@ -112,6 +112,9 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
  protected:
   // Closing the window closes its diagram window too.
   void closeEvent(QCloseEvent* event) override;
+  // Enter runs "计算", as in the other windows; on a focused button it presses that button, in a case
+  // list it picks the case.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildForm();
@@ -144,6 +147,7 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   void showValues();
   void showVerdicts();
   void refreshDiagrams();
+  bool checkedFieldsHoldNumbers() const;
   std::vector<ui::ReportFigure> reportFigures() const;
   void showSectionPictureNamed(const QString& name);
   void setPictureNumber(int picture);

@@ -2,6 +2,9 @@
 // project file, printing and leaving the window.
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <QGroupBox>
 #include <QLabel>
@@ -155,7 +158,35 @@ void SingleBeam_main::Combo9_Change() { input_.n = deflectionLimit(ui::s(combos_
 
 bool SingleBeam_main::resultsCurrent() const { return result_.calculated && input_ == calculatedInput_; }
 
+// The fields whose numbers enter a check: the span, the lengths the case uses, the shown load
+// frame, the section values and γx. A text without any number is not read as 0 here: a beam with
+// no span must not pass.
+bool SingleBeam_main::checkedFieldsHoldNumbers() const {
+  std::vector<const QWidget*> fields{texts_[2]};
+  for (int i = 3; i <= 5; ++i)
+    if (texts_[i]->isEnabled()) fields.push_back(texts_[i]);
+  const int loadBoxes[3][4] = {{6, 7, 16, 8}, {9, 10, 17, 11}, {12, 13, 18, 14}};
+  for (int frame = 0; frame < 3; ++frame) {
+    if (loadFrames_[frame]->isHidden()) continue;
+    for (int box : loadBoxes[frame]) fields.push_back(texts_[box]);
+    fields.push_back(combos_[2 * frame + 1]);
+    fields.push_back(combos_[2 * frame + 2]);
+  }
+  for (int box : {19, 20, 21, 23, 15}) fields.push_back(texts_[box]);
+  fields.push_back(combos_[8]);
+  for (const QWidget* f : fields) {
+    const QString text = qobject_cast<const QComboBox*>(f) ? static_cast<const QComboBox*>(f)->currentText()
+                                                           : static_cast<const QLineEdit*>(f)->text();
+    if (!ui::holdsNumber(text)) return false;
+  }
+  return true;
+}
+
 void SingleBeam_main::Command1_Click() {
+  if (!checkedFieldsHoldNumbers()) {
+    ui::showInputError();
+    return;
+  }
   input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
   const Calculation calc = Calculate(input_, result_);
   for (int i = 0; i < calc.unfinishedNotices; ++i) ui::showMessage({kUnfinishedItemMessage, "", MessageIcon::None});
@@ -193,6 +224,17 @@ void SingleBeam_main::Command7_Click() {
   ui::openWindow<singlebeam::SingleBeam_Diagrams>()->setDiagrams(diagrams);
 }
 
+void SingleBeam_main::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    QWidget* focused = focusWidget();
+    if (qobject_cast<QListWidget*>(focused)) return;
+    auto* button = qobject_cast<QPushButton*>(focused);
+    (button ? button : findChild<QPushButton*>(QStringLiteral("Command1")))->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 void SingleBeam_main::closeEvent(QCloseEvent* event) {
   if (auto* d = ui::findWindow<singlebeam::SingleBeam_Diagrams>()) d->close();
   QMainWindow::closeEvent(event);
@@ -213,12 +255,12 @@ void SingleBeam_main::showValues() {
 void SingleBeam_main::showVerdicts() {
   const BeamCheckResult& r = result_;
   setLabel("Label30", r.bending.verdict);
-  setLabel("Label31", r.shear.verdict);
-  setLabel("Label32", r.shear.verdict);
+  setLabel("Label31", r.shearA.verdict);
+  setLabel("Label32", r.shearB.verdict);
   setLabel("Label33", r.deflectionCheck.verdict);
   const std::pair<const char*, const CheckLine*> coloured[] = {
-      {"Label30", &r.bending}, {"Label15", &r.bending}, {"Label31", &r.shear}, {"Label32", &r.shear},
-      {"Label20", &r.shear},   {"Label21", &r.shear},   {"Label33", &r.deflectionCheck},
+      {"Label30", &r.bending}, {"Label15", &r.bending}, {"Label31", &r.shearA}, {"Label32", &r.shearB},
+      {"Label20", &r.shearA},  {"Label21", &r.shearB},  {"Label33", &r.deflectionCheck},
       {"Label28", &r.deflectionCheck}};
   for (const auto& [name, check] : coloured) ui::setVerdictColour(label(QString::fromLatin1(name)), check->fails);
 }

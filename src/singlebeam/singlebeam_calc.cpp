@@ -65,7 +65,9 @@ void setRelations(BeamCheckResult& r, double f, double fv, float n) {
   r.shear.fails = r.tauMax > fv;
   r.deflectionCheck.fails = -n < r.r && r.r < n;
   r.passed = !(r.r < n || r.tauMax > fv || r.sigmaMax > f);
-  for (CheckLine* line : {&r.bending, &r.shear, &r.deflectionCheck}) {
+  r.shearA.fails = r.tauA > fv;
+  r.shearB.fails = r.tauB > fv;
+  for (CheckLine* line : {&r.bending, &r.shear, &r.deflectionCheck, &r.shearA, &r.shearB}) {
     line->relation = kRelationLess;
     line->verdict = line->fails ? kVerdictFalse : kVerdictOk;
   }

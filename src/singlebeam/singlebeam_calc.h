@@ -131,6 +131,11 @@ struct BeamCheckResult {
   CheckLine bending;
   CheckLine shear;
   CheckLine deflectionCheck;
+  // The shear check at each support on its own (the verdicts beside τA and τB): a cantilever's free
+  // end, with τA = 0, never shows " false!" because its fixed end fails. shear fails exactly when one
+  // of them does.
+  CheckLine shearA;
+  CheckLine shearB;
   bool passed = true;   // exclamation icon when true, stop icon otherwise
   std::string message;  // three lines joined by '\r'
 };

@@ -1,5 +1,8 @@
 #include "ui/form.h"
 
+#include <QKeyEvent>
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
@@ -59,6 +62,30 @@ void onFocusOut(QWidget* widget, std::function<void()> handler) {
 
 void onFocusIn(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new FocusFilter(widget, QEvent::FocusIn, std::move(handler)));
+}
+
+bool holdsNumber(const QString& text) {
+  bool seenSign = false;
+  bool seenPoint = false;
+  for (const QChar c : text) {
+    if (c == u' ' || c == u'\t' || c == u'\n') continue;
+    if (c >= u'0' && c <= u'9') return true;
+    if ((c == u'+' || c == u'-') && !seenSign && !seenPoint) {
+      seenSign = true;
+      continue;
+    }
+    if (c == u'.' && !seenPoint) {
+      seenPoint = true;
+      continue;
+    }
+    return false;
+  }
+  return false;
+}
+
+QString breakAtBlankRuns(const QString& text) {
+  static const QRegularExpression run(QStringLiteral(" {3,}"));
+  return QString(text).replace(run, QStringLiteral("\n"));
 }
 
 void setLocked(QLineEdit* edit, bool locked) {
@@ -132,6 +159,31 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
   QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+  QLabel::mouseMoveEvent(event);
+  event->accept();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((focusPolicy() & Qt::TabFocus) && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    emit clicked();
+    event->accept();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+  emit hovered();
+  QLabel::focusInEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+  emit left();
+  QLabel::focusOutEvent(event);
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event) {

@@ -28,6 +28,15 @@ void onFocusOut(QWidget* widget, std::function<void()> handler);
 // Runs handler when the widget gets the focus.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
 
+// True when the leading-number reading of the text finds a digit ("12", " -.5", "3kg"); false for a
+// text with no number at all ("", "abc", a full-width "６"), which a check refuses rather than read
+// as 0.
+bool holdsNumber(const QString& text);
+
+// A text that used runs of blanks to push its next words onto a new line of a narrow label: each run
+// of three or more blanks becomes a line break, so the lines end where the words end at any width.
+QString breakAtBlankRuns(const QString& text);
+
 // A locked text box: read-only, with the inactive-border background.
 void setLocked(QLineEdit* edit, bool locked);
 
@@ -48,7 +57,10 @@ QFont classicFont(const QString& family, double pointSize, bool bold = false);
 // Sets a combo's text (editable combos) or selects the item with that text (lists).
 void setComboText(QComboBox* combo, const QString& text);
 
-// A label that works as a link: it reports clicks and the mouse entering it.
+// A label that works as a link: it reports clicks and the mouse entering it. Mouse moves over it stay
+// with it, so a window that resets its links on a mouse move over its background does not undo the
+// hover colour at once. Given Qt::TabFocus, it is reached with Tab, shows its hover look while it
+// has the focus, and Enter or Space clicks it.
 class LinkLabel : public QLabel {
   Q_OBJECT
  public:
@@ -60,6 +72,10 @@ class LinkLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 };

@@ -115,6 +115,9 @@ TEST_F(SingleBeamFiles, OtherModulesRecordIsRejectedAndChangesNothing) {
 }
 
 TEST_F(SingleBeamFiles, ListTextOutsideTheListLeavesTheSelectorAsItIs) {
+  // A cantilever case, so that the key opened agrees with the kind the selector keeps.
+  pick("Combo11", "悬臂梁");
+  clickCase(4, "4-1");
   dialogs.savePaths.push_back(path("p.kvr"));
   w->Command5_Click();
   auto fields = *splitRecord(*ui::readTextFile(path("p.kvr")), kMaxRecordFields);

@@ -103,7 +103,7 @@ TEST_F(SingleBeamWindow, DisabledLengthKeepsItsValue) {
   EXPECT_EQ(w->input().lengths.a, 2.0);
 }
 
-TEST_F(SingleBeamWindow, TypedKeyOfAnotherKindAppliesButKeepsSelectorAndListAndL) {
+TEST_F(SingleBeamWindow, TypedKeyOfAnotherKindBringsItsKindAndIsMeasuredAgainst2L) {
   type("Text3", "2");
   type("Text4", "4");
   type("Text1", "4-2");
@@ -111,12 +111,13 @@ TEST_F(SingleBeamWindow, TypedKeyOfAnotherKindAppliesButKeepsSelectorAndListAndL
   EXPECT_TRUE(edit("Text3")->isEnabled());
   EXPECT_TRUE(edit("Text4")->isEnabled());
   EXPECT_FALSE(edit("Text5")->isEnabled());
-  EXPECT_EQ(text("Combo11"), "简支梁");
-  EXPECT_FALSE(list(1)->isHidden());
+  EXPECT_EQ(text("Combo11"), "悬臂梁");
+  EXPECT_TRUE(list(1)->isHidden());
+  EXPECT_FALSE(list(4)->isHidden());
   w->Command1_Click();
-  // Kind 1 is selected: the deflection is measured against L, not 2L.
+  // A cantilever's deflection is measured against 2L.
   EXPECT_EQ(text("Label28"), "116.28");
-  EXPECT_EQ(text("Label29"), "1/51.6");
+  EXPECT_EQ(text("Label29"), "1/103.2");
 }
 
 TEST_F(SingleBeamWindow, TypedKeyIsMarkedInItsGallery) {
