@@ -66,7 +66,8 @@ SubAboutWindow::SubAboutWindow(const AboutText& text, void (*openHistory)()) {
   }
   head->addLayout(titles, 1);
   layout->addLayout(head);
-  addLabel(this, layout, "lblDescription", text.description);
+  // Runs of blanks in a description start new lines, so a list stays a list at any width.
+  addLabel(this, layout, "lblDescription", ui::breakAtBlankRuns(text.description));
   if (!text.books.isEmpty()) {
     addLabel(this, layout, "Label1", QStringLiteral("参考书目："));
     addLabel(this, layout, "Label2", text.books);

@@ -46,10 +46,11 @@ collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
   head->addLayout(titles, 1);
   layout->addLayout(head);
 
+  // The description's runs of blanks start new lines ("程序说明：" heads its own line).
   layout->addWidget(label(this, "lblDescription",
-                          QStringLiteral("程序说明：                                  本程序由数个子程序组合而成，并且彼此独立。"
+                          ui::breakAtBlankRuns(QStringLiteral("程序说明：                                  本程序由数个子程序组合而成，并且彼此独立。"
                                          "在应用时互不影响。因此，允许多个子程序同时运行。   现阶段只添加了部分相对完整的内容。"
-                                         "未完成部分待日后不断完善，同时也将不断增强她的功能。")));
+                                         "未完成部分待日后不断完善，同时也将不断增强她的功能。"))));
   layout->addWidget(label(this, "Label5", QStringLiteral("编者按：")));
   layout->addWidget(label(this, "lblDisclaimer",
                           QStringLiteral("感谢您使用本程序！欢迎将使用中的意见和建议发送给我们。程序的更新请留意产品网站和论坛。"

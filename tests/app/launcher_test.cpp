@@ -140,8 +140,8 @@ TEST_F(Launcher, SubprogramAboutOpensItsVersionHistory) {
   auto* about = ui::openWindow<Joint_frmAbout0>();
   EXPECT_EQ(about->windowTitle(), QStringLiteral("关于本程序..."));
   EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
-            QStringLiteral("本程序适用于各类刚性拼接节点。             主要验算内容： 螺栓抗拉强度、螺栓抗滑移                    "
-                           "端板厚度、节点域剪应力、                    构件腹板抗拉强度            目前只适用于螺栓排数为 2-10 排的节点。"));
+            QStringLiteral("本程序适用于各类刚性拼接节点。\n主要验算内容： 螺栓抗拉强度、螺栓抗滑移\n"
+                           "端板厚度、节点域剪应力、\n构件腹板抗拉强度\n目前只适用于螺栓排数为 2-10 排的节点。"));
   about->findChild<ui::LinkLabel*>(QStringLiteral("lblVersion"))->clicked();
   auto* history = ui::findWindow<Joint_Edition>();
   ASSERT_NE(history, nullptr);
