@@ -42,6 +42,7 @@ TEST_F(BeamWindowTest, SectionDesignationIsAnnouncedWithItsText) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child<QLabel>("Label25"));
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("H型钢：350*200*6*8"));
+  if (const char* png = std::getenv("OSTREL_BEAM_PNG")) w->grab().save(QString::fromLocal8Bit(png));
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST_F(SingleBeamKeys, SectionDesignationIsAnnouncedWithItsText) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label("Label25"));
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("H型钢：350*200*6*8"));
+  if (const char* png = std::getenv("OSTREL_SINGLEBEAM_PNG")) w->grab().save(QString::fromLocal8Bit(png));
 }
 
 }  // namespace
