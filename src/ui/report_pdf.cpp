@@ -71,7 +71,10 @@ bool writeReportPdf(const QString& path, const std::string& reportUtf8, const st
       p.save();
       p.translate(0, y);
       p.scale(scale, scale);
-      p.setFont(QFont());
+      // A figure that sets no font of its own writes in 9-point text at screen size.
+      QFont figureFont;
+      figureFont.setPixelSize(12);
+      p.setFont(figureFont);
       f.draw(p, QRectF(0, 0, width / scale, height / scale));
       p.restore();
       p.setFont(font);
