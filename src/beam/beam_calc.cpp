@@ -24,22 +24,6 @@ bool allFinite(const BeamResult& r) {
 
 }  // namespace
 
-size_t characterOffset(std::string_view text, size_t index) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
-    if (count == index) return i;
-    ++count;
-  }
-  return std::string_view::npos;
-}
-
-std::string_view fromCharacter(std::string_view text, size_t index) {
-  const size_t from = characterOffset(text, index);
-  return from == std::string_view::npos ? std::string_view() : text.substr(from);
-}
-
 std::string BeamResult::message() const { return line1 + "\r" + line2 + "\r" + line3; }
 
 Outcome<BeamResult> BeamCheck::outcome() const {
@@ -95,9 +79,9 @@ BeamCheck checkBeam(const SimpleBeamInput& in) {
   const float shear = single(L * ((0.01 * (in.G * in.gammaG) + r.qdl) * (1.0 / 2)));
   r.Vmax = single(truncTo(shear, 2));
 
-  r.Wx = guarded(in.Wx);
-  r.Ix = guarded(in.Ix);
-  r.tw = guarded(in.tw);
+  r.Wx = nonZero(in.Wx);
+  r.Ix = nonZero(in.Ix);
+  r.tw = nonZero(in.tw);
 
   r.sigma = truncTo((1000 * r.Mmax) / (r.Wx * in.gammaX), 2);
   const float P = single(static_cast<double>(r.Vmax) * in.Sx);

@@ -118,14 +118,6 @@ inline constexpr const char* kBeamReportRefusedTitle = "注意";
 inline constexpr const char* kBeamVerdictOk = " ok! ";
 inline constexpr const char* kBeamVerdictFalse = " false! ";
 
-// Byte offset of the character number `index` (0-based) of a UTF-8 text, or npos past its end: the
-// beam texts are read "from the n-th character on", whatever the width of the characters before.
-size_t characterOffset(std::string_view text, size_t index);
-// The text from its character number `index` on; empty past its end.
-std::string_view fromCharacter(std::string_view text, size_t index);
-
-// A divisor guard of the beam checks: an exact 0 becomes 0.0001.
-inline double guarded(double x) { return x == 0 ? 0.0001 : x; }
 
 // The deflection limit n read from the limit text from its third character on ("1/250" -> 250).
 // Fails for a text of fewer than two characters.

@@ -106,7 +106,7 @@ BoltCountReading readBoltCount(std::string_view text) {
   return reading;
 }
 
-double plateThickness(std::string_view text) { return guarded(val(text)); }
+double plateThickness(std::string_view text) { return nonZero(val(text)); }
 
 float plateWidth(std::string_view text) {
   const float Lp = single(val(text));

@@ -171,4 +171,20 @@ std::string plainText(float x) { return format(x, 7, false); }
 std::string signedText(double x) { return format(x, 15, true); }
 std::string signedText(float x) { return format(x, 7, true); }
 
+size_t characterOffset(std::string_view text, size_t index) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
+    if (count == index) return i;
+    ++count;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view fromCharacter(std::string_view text, size_t index) {
+  const size_t from = characterOffset(text, index);
+  return from == std::string_view::npos ? std::string_view() : text.substr(from);
+}
+
 }  // namespace ostrel

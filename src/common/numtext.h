@@ -24,4 +24,10 @@ std::string signedText(float x);
 // True when x is a finite number (neither nan nor ±inf).
 inline bool isFiniteNumber(double x) { return x == x && x - x == 0.0; }
 
+// Byte offset of the character number `index` (0-based) of a UTF-8 text, or npos past its end: texts
+// read "from the n-th character on" count characters, whatever their encoded width.
+size_t characterOffset(std::string_view text, size_t index);
+// The text from its character number `index` on; empty past its end.
+std::string_view fromCharacter(std::string_view text, size_t index);
+
 }  // namespace ostrel

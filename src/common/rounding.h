@@ -36,6 +36,9 @@ inline double roundHalfUpShifted(double x, int k) {
 // Int(10^k·x)/10^k: toward minus infinity.
 inline double floorTo(double x, int k) { return std::floor(pow10Exact(k) * x) / pow10Exact(k); }
 
+// The divisor guard the checks write: an exact 0 is held as 0.0001.
+inline double nonZero(double x) { return x == 0.0 ? 0.0001 : x; }
+
 // Rounded to single precision at a store.
 inline float single(double x) { return static_cast<float>(x); }
 

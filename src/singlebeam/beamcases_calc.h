@@ -18,11 +18,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ostrel {
+#include "common/rounding.h"
 
-// The guard of the single-span calculations: an exact 0 (a length, Ix, a load some cases divide by)
-// is held as 0.0001.
-inline double nonZero(double x) { return x == 0.0 ? 0.0001 : x; }
+namespace ostrel {
 
 enum class SupportKind {
   SimplySupported = 1,  // "简支梁": pinned at A and B

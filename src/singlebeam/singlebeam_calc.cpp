@@ -39,13 +39,8 @@ Outcome<BeamCheckResult> Calculation::outcome() const {
 }
 
 float deflectionLimit(std::string_view text) {
-  // The limit is typed as "L/" and a number: skip two characters, whatever their encoded width.
-  size_t pos = 0;
-  for (int skipped = 0; skipped < 2 && pos < text.size(); ++skipped) {
-    ++pos;
-    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return static_cast<float>(val(text.substr(pos)));
+  // The limit is typed as "L/" and a number: read from its third character on.
+  return static_cast<float>(val(fromCharacter(text, 2)));
 }
 
 namespace {
