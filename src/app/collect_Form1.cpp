@@ -70,7 +70,7 @@ void collect_Form1::buildButtons() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralwidget"));
   setCentralWidget(central);
-  // The button grid is placed as the classic form placed it, relative to the client area below the
+  // The button grid is placed as its fixed layout places it, relative to the client area below the
   // toolbar (420 twips).
   const int toolbarTwips = 420;
   auto place = [&](QPushButton* b, int row, int column, int heightTwips) {

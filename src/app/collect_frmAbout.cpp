@@ -46,7 +46,7 @@ collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
   head->addLayout(titles, 1);
   layout->addLayout(head);
 
-  // The description's runs of blanks start new lines ("程序说明：" heads its own line).
+  // The text's runs of blanks start new lines ("程序说明：" heads its own line).
   layout->addWidget(label(this, "lblDescription",
                           ui::breakAtBlankRuns(QStringLiteral("程序说明：                                  本程序由数个子程序组合而成，并且彼此独立。"
                                          "在应用时互不影响。因此，允许多个子程序同时运行。   现阶段只添加了部分相对完整的内容。"

@@ -1,5 +1,5 @@
 #pragma once
-// Files are GBK, as the classic suite on a Chinese Windows machine writes them. We read and write
+// Files are GBK, as programs on a Chinese Windows machine write them. We read and write
 // GB18030, which is byte-identical to GBK for every GBK character and lossless for the rest.
 #include <optional>
 #include <string>

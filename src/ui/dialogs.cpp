@@ -72,7 +72,7 @@ class RealDialogs final : public Dialogs {
     dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The overwrite question is the flow's own (ui/files.h).
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    const QStringList filters = qtFilterFromClassic(filter).split(QStringLiteral(";;"));
+    const QStringList filters = qtFilterFromPattern(filter).split(QStringLiteral(";;"));
     dlg.setNameFilters(filters);
     const int chosen = index >= 1 && index <= filters.size() ? index - 1 : 0;
     dlg.selectNameFilter(filters.at(chosen));
@@ -98,8 +98,8 @@ Dialogs& dialogs() {
 
 void setDialogs(Dialogs* replacement) { g_replacement = replacement; }
 
-QString qtFilterFromClassic(const QString& classic) {
-  const QStringList parts = classic.split(QLatin1Char('|'));
+QString qtFilterFromPattern(const QString& pattern) {
+  const QStringList parts = pattern.split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     const QString description = parts.at(i);

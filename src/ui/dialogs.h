@@ -38,7 +38,7 @@ void setDialogs(Dialogs* replacement);
 
 // "Kelvra_Files(*.kvr)|*.kvr|" -> "Kelvra_Files(*.kvr)" list for QFileDialog: a description that
 // already ends in its bracketed pattern is kept as written; otherwise " (pattern)" is added.
-QString qtFilterFromClassic(const QString& classic);
+QString qtFilterFromPattern(const QString& pattern);
 // The extension a save dialog adds to a typed name under a Qt filter: "Kelvra_Files(*.kvr)" -> "kvr";
 // none for "*" or "*.*" patterns.
 QString defaultSuffixOf(const QString& qtFilter);

@@ -21,7 +21,7 @@ T* findWindow() {
 }
 
 // Creates the window if it is not loaded, without showing it (a caller may write into its controls
-// before it appears, as the classic forms did).
+// before it appears).
 template <class T>
 T* loadWindow() {
   auto& slot = windowSlot<T>();

@@ -290,9 +290,9 @@ TEST_F(FileFlows, PrintAsksWithEachWordingAndPrintsOnlyOnYes) {
 }
 
 TEST(DialogFilters, FiltersNameTheirPatternOnce) {
-  EXPECT_EQ(qtFilterFromClassic(kProjectFilter), QStringLiteral("Kelvra_Files(*.kvr)"));
-  EXPECT_EQ(qtFilterFromClassic(kCalcFilter), QStringLiteral("word文档 (*.doc)"));
-  EXPECT_EQ(qtFilterFromClassic(QStringLiteral("文本|*.txt|全部 (*.*)|*.*")), QStringLiteral("文本 (*.txt);;全部 (*.*)"));
+  EXPECT_EQ(qtFilterFromPattern(kProjectFilter), QStringLiteral("Kelvra_Files(*.kvr)"));
+  EXPECT_EQ(qtFilterFromPattern(kCalcFilter), QStringLiteral("word文档 (*.doc)"));
+  EXPECT_EQ(qtFilterFromPattern(QStringLiteral("文本|*.txt|全部 (*.*)|*.*")), QStringLiteral("文本 (*.txt);;全部 (*.*)"));
   EXPECT_EQ(defaultSuffixOf(QStringLiteral("Kelvra_Files(*.kvr)")), QStringLiteral("kvr"));
   EXPECT_EQ(defaultSuffixOf(QStringLiteral("word文档 (*.doc)")), QStringLiteral("doc"));
   EXPECT_EQ(defaultSuffixOf(QStringLiteral("全部 (*.*)")), QString());
