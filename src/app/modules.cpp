@@ -19,7 +19,7 @@ namespace {
 // Windows below the app layer cannot name the about windows; they reach them through these hooks.
 void connectAboutHooks() {
   static const bool done = [] {
-    SingleBeam_main::openAbout = [] { ui::openWindow<SingleBeam_frmAbout>(); };
+    singlebeam::SingleBeam_main::openAbout = [] { ui::openWindow<SingleBeam_frmAbout>(); };
     anchor::Anchor_Main::openAbout = [] { ui::openWindow<Anchor_frmAbout>(); };
     joint::Joint_Main::openAbout = [] { ui::openWindow<Joint_frmAbout0>(); };
     combinbeam::CombinBeam0::openAbout = [] { ui::openWindow<CombinBeam_frmAbout>(); };
@@ -34,9 +34,9 @@ std::function<void()> moduleOpener(Module m) {
   connectAboutHooks();
   switch (m) {
     case Module::About: return [] { ui::openWindow<collect_frmAbout>(); };
-    case Module::Beam: return [] { ui::openWindow<beam_Form1>(); };
-    case Module::Section: return [] { ui::openWindow<Section_Main>(); };
-    case Module::SingleBeam: return [] { ui::openWindow<SingleBeam_main>(); };
+    case Module::Beam: return [] { ui::openWindow<beam::beam_Form1>(); };
+    case Module::Section: return [] { ui::openWindow<section::Section_Main>(); };
+    case Module::SingleBeam: return [] { ui::openWindow<singlebeam::SingleBeam_main>(); };
     case Module::Joint: return [] { ui::openWindow<joint::Joint_Main>(); };
     case Module::Anchor: return [] { ui::openWindow<anchor::Anchor_Main>(); };
     case Module::Foundation: return [] { ui::openWindow<foundation::Foundation_Main>(); };

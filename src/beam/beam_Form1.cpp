@@ -25,7 +25,7 @@
 #include "ui/widgets.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 const QString kCustomSection = QStringLiteral("自定义截面");
@@ -77,8 +77,8 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
       {"Label34", 17},
       {"Label25", 18,
        {.after = [this] {
-          const int picture = galleryPictureNamed(fields_.utf8("Label34"));
-          showSectionPicture(picture == 0 ? kPictureCustom : picture);
+          const int picture = section::galleryPictureNamed(fields_.utf8("Label34"));
+          showSectionPicture(picture == 0 ? section::kPictureCustom : picture);
         }}},
   });
   load();
@@ -102,7 +102,8 @@ void beam_Form1::connectEvents() {
   connect(Timer1_, &QTimer::timeout, this, &beam_Form1::Timer1_Timer);
   for (QLineEdit* e : {Text1_, Text2_, Text3_, Text4_, Text15_, Text19_, Text20_, Text21_, Text22_, Text23_})
     ui::selectAllOnFocus(e);
-  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawGallerySection(p, r, sectionPicture_); });
+  Picture1_->setPainter(
+      [this](QPainter& p, const QRectF& r) { section::drawGallerySection(p, r, sectionPicture_); });
 }
 
 void beam_Form1::load() {
@@ -134,7 +135,7 @@ void beam_Form1::load() {
   ui::setListedText(Combo8_, QStringLiteral("1.05"));
   ui::setComboText(Combo10_, QStringLiteral("Q235"));
   Combo10_Click();
-  showSectionPicture(kPictureSymmetricH);
+  showSectionPicture(section::kPictureSymmetricH);
   for (QLabel* l : {Label13_, Label15_, Label58_, Label17_, Label19_, Label21_, Label23_, Label11_, Label27_, Label29_,
                     Label50_, Label51_, Label52_})
     l->clear();
@@ -178,7 +179,7 @@ void beam_Form1::lockSectionFields(bool locked) {
 void beam_Form1::Combo7_Click() {
   const QString choice = Combo7_->currentText();
   if (choice == QStringLiteral("自定义")) {
-    showSectionPicture(kPictureCustom);
+    showSectionPicture(section::kPictureCustom);
     Label25_->setText(kCustomSection);
     Label34_->setText(kCustomSection);
     Combo10_->setEnabled(true);
@@ -186,9 +187,9 @@ void beam_Form1::Combo7_Click() {
     lockSectionFields(false);
     return;
   }
-  const std::optional<PickedKind> kind = pickedKindFromText(choice);
+  const std::optional<section::PickedKind> kind = section::pickedKindFromText(choice);
   if (!kind) return;
-  if (*kind == PickedKind::HSection) {
+  if (*kind == section::PickedKind::HSection) {
     Combo10_->setEnabled(true);
     Combo10_->setToolTip(QString());
   } else {
@@ -200,12 +201,12 @@ void beam_Form1::Combo7_Click() {
   }
   lockSectionFields(true);
   ui::setListedText(Combo8_, QStringLiteral("1.05"));
-  openSectionPicker(*this, PickerCaller::SimplySupportedBeam, *kind);
+  section::openSectionPicker(*this, section::PickerCaller::SimplySupportedBeam, *kind);
 }
 
 QString beam_Form1::pickerDesignation() const { return Label25_->text(); }
 
-void beam_Form1::takeSection(const PickedSection& s) {
+void beam_Form1::takeSection(const section::PickedSection& s) {
   showSectionPicture(s.picture);
   Label34_->setText(s.kind);
   Label25_->setText(s.designation);
@@ -337,4 +338,4 @@ void beam_Form1::Command7_Click() {
   fields_.restore(*split);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

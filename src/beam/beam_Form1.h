@@ -21,12 +21,13 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-namespace ostrel {
-namespace ui {
+namespace ostrel::ui {
 class PictureBox;
-}
+}  // namespace ostrel::ui
 
-class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
+namespace ostrel::beam {
+
+class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller {
   Q_OBJECT
  public:
   explicit beam_Form1(QWidget* parent = nullptr);
@@ -54,7 +55,7 @@ class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
 
   // SectionPickerCaller
   QString pickerDesignation() const override;
-  void takeSection(const PickedSection& section) override;
+  void takeSection(const section::PickedSection& section) override;
 
   void Command1_Click();  // 构件验算
   void Command2_Click();  // 界面打印
@@ -147,10 +148,10 @@ class beam_Form1 final : public QMainWindow, public SectionPickerCaller {
   float tf_ = 8;
   double tw_ = 6;
   QString beamName_;
-  int sectionPicture_ = kPictureSymmetricH;
+  int sectionPicture_ = section::kPictureSymmetricH;
   ui::FieldTable fields_;
   std::optional<LastCheck> lastCheck_;
   std::optional<CheckedState> checked_;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -15,7 +15,7 @@
 #include "ui/picture_box.h"
 #include "ui/widgets.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 using ui::caption;
@@ -287,4 +287,4 @@ QWidget* beam_Form1::buildButtons() {
   return w;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

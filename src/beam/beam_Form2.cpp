@@ -23,7 +23,7 @@
 #include "ui/widgets.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 
 beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("beam_Form2"));
@@ -218,4 +218,4 @@ void beam_Form2::Command1_Click() {
 
 void beam_Form2::Command2_Click() { close(); }
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -14,10 +14,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ostrel {
-namespace ui {
+namespace ostrel::ui {
 class PictureBox;
-}
+}  // namespace ostrel::ui
+
+namespace ostrel::beam {
 
 class beam_Form2 final : public QDialog {
   Q_OBJECT
@@ -64,4 +65,4 @@ class beam_Form2 final : public QDialog {
   PlateGrade grade_ = PlateGrade::Q235;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -5,7 +5,7 @@
 #include "common/numtext.h"
 #include "common/rounding.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 void judge(BeamVerdict& v, bool fails) {
@@ -125,4 +125,4 @@ BeamCheck checkBeam(const BeamFieldTexts& texts, int f, int fv) {
   return checkBeam(in);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

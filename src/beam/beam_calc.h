@@ -16,7 +16,7 @@
 
 #include "common/outcome.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 
 // The texts of the fields that enter the check, as they stand.
 struct BeamFieldTexts {
@@ -130,4 +130,4 @@ BeamCheck checkBeam(const SimpleBeamInput& input);
 // Reads and checks in one step: what the check button runs.
 BeamCheck checkBeam(const BeamFieldTexts& texts, int f, int fv);
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -5,7 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 const QColor kSteel(40, 40, 40);
@@ -174,4 +174,4 @@ void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts) {
   p.restore();
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -4,7 +4,7 @@
 class QPainter;
 class QRectF;
 
-namespace ostrel {
+namespace ostrel::beam {
 
 // Plan of a floor bay: secondary beams at spacing b spanning l between two main girders, with an
 // elevation of one secondary beam under its uniform load.
@@ -14,4 +14,4 @@ void drawBeamLayout(QPainter& p, const QRectF& area);
 // with `bolts` bolts in one row (a few are drawn when there are many).
 void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts);
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

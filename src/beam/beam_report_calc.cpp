@@ -6,7 +6,7 @@
 #include "common/records.h"
 #include "data/strength.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
@@ -90,4 +90,4 @@ std::optional<std::vector<std::string>> beamRecordFields(const std::vector<std::
 
 const std::vector<std::string>& beamGrades() { return steelGrades(); }
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -7,7 +7,7 @@
 
 #include "beam/beam_calc.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 
 // The parts of the report that are taken as they stand when it is built; the numbers come from the
 // last check.
@@ -43,4 +43,4 @@ std::optional<std::vector<std::string>> beamRecordFields(const std::vector<std::
 // The grades of the grade list, in its order.
 const std::vector<std::string>& beamGrades();
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -7,7 +7,7 @@
 #include "common/numtext.h"
 #include "common/rounding.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -150,4 +150,4 @@ ConnectionResult checkConnection(const ConnectionInput& in) {
   return r;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

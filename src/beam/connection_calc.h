@@ -14,7 +14,7 @@
 
 #include "common/outcome.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 
 struct BoltSize {
   std::string name;  // "M20"
@@ -86,4 +86,4 @@ inline constexpr const char* kBoltCountOutOfRangeTitle = "注意！";
 
 ConnectionResult checkConnection(const ConnectionInput& input);
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

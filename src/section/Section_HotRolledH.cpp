@@ -12,7 +12,7 @@
 #include "ui/files.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 // A label whose caption keeps its blanks but shows each blank-separated note on its own line,
@@ -111,4 +111,4 @@ void Section_热轧H型钢::Command3_Click() { close(); }
 
 void Section_热轧H型钢::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

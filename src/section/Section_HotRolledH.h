@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
-namespace ostrel {
+namespace ostrel::section {
 
 // The notes of the table: one caption whose notes are separated by runs of blanks, each note
 // shown on a line of its own as the label's width makes them.
@@ -43,4 +43,4 @@ class Section_热轧H型钢 final : public QWidget {
   QPushButton* Command4_ = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::section

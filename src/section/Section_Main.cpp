@@ -18,7 +18,7 @@
 #include "ui/files.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 using namespace section_form;
 
 namespace {
@@ -267,4 +267,4 @@ void Section_Main::Command2_Click() {
   close();
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -27,11 +27,11 @@ class QRadioButton;
 class QTabBar;
 class QGroupBox;
 
-namespace ostrel {
-
-namespace ui {
+namespace ostrel::ui {
 class LinkLabel;
-}
+}  // namespace ostrel::ui
+
+namespace ostrel::section {
 
 // A picture box drawn by a painter function; reports clicks.
 class SectionPictureBox final : public QFrame {
@@ -207,4 +207,4 @@ class Section_Main final : public QMainWindow {
   std::optional<std::string> lastWxmin_;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::section

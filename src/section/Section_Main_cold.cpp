@@ -12,7 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 using namespace section_form;
 
 namespace {
@@ -233,4 +233,4 @@ void Section_Main::calculateLippedZ() {
              t.Wx2, t.Iy, t.iy, t.Wy1, t.Wy2});
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -11,7 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 using namespace section_form;
 
 namespace {
@@ -258,4 +258,4 @@ void Section_Main::Frame4_MouseMove() {
   setBackground(Label118_, face);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -5,7 +5,7 @@
 #include "ui/fields.h"
 #include "ui/form.h"
 
-namespace ostrel::section_form {
+namespace ostrel::section::section_form {
 namespace {
 const char* const kValueProperty = "ostrelCaptionOf";
 const char* const kUnitProperty = "ostrelCaptionUnit";
@@ -92,4 +92,4 @@ void setLabels(QWidget* window, const std::vector<const char*>& names, const std
   }
 }
 
-}  // namespace ostrel::section_form
+}  // namespace ostrel::section::section_form

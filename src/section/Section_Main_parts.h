@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ostrel::section_form {
+namespace ostrel::section::section_form {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
 // A result label: a sunken panel wide enough for the longest value text.
@@ -41,4 +41,4 @@ void openHotRolledHTable();  // the hot-rolled H and split-T table
 // Hides Section_Tabel when it is open (nothing is loaded for it).
 void hideRectTubeTable();
 
-}  // namespace ostrel::section_form
+}  // namespace ostrel::section::section_form

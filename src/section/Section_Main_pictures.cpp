@@ -12,7 +12,7 @@
 #include "section/section_drawing.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 using section_form::selectedRow;
 
 namespace {
@@ -109,4 +109,4 @@ void Section_Main::connectPictures() {
   for (int i : {9, 10, 11}) connect(text(i), &QLineEdit::textChanged, Picture9_, qOverload<>(&QWidget::update));
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -11,7 +11,7 @@
 #include "section/Section_Main_parts.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 using namespace section_form;
 
 namespace {
@@ -279,4 +279,4 @@ void Section_Main::Option2_Click() {
             {"重心距 zx：", "重心距 zy：", "       Iy：", "       iy："});
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -6,7 +6,7 @@
 #include "section/Section_Tabel3.h"
 #include "ui/windows.h"
 
-namespace ostrel::section_form {
+namespace ostrel::section::section_form {
 
 void openRectTubeTable() { ui::openWindow<Section_Tabel>(); }
 void openRoundTubeTable() { ui::openWindow<Section_Tabel2>(); }
@@ -17,4 +17,4 @@ void hideRectTubeTable() {
   if (Section_Tabel* table = ui::findWindow<Section_Tabel>()) table->hide();
 }
 
-}  // namespace ostrel::section_form
+}  // namespace ostrel::section::section_form

@@ -12,7 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 using namespace section_form;
 
 namespace {
@@ -244,4 +244,4 @@ void Section_Main::calculateRectTube() {
   setLabels(this, kRectLabels, {t.Ix, t.Wx, t.ix, t.Sx, t.Iy, t.Wy, t.iy, t.Sy, t.A, t.G, t.U});
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

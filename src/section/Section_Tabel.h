@@ -3,7 +3,7 @@
 // rectangular tube tab; opened modeless with ui::openWindow<Section_Tabel>().
 #include "section/sizetable_window.h"
 
-namespace ostrel {
+namespace ostrel::section {
 
 class Section_Tabel final : public OnePageTableWindow {
   Q_OBJECT
@@ -11,4 +11,4 @@ class Section_Tabel final : public OnePageTableWindow {
   explicit Section_Tabel(QWidget* parent = nullptr);
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -11,7 +11,7 @@
 #include "ui/files.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 
 Section_Tabel2::Section_Tabel2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Section_Tabel2"));
@@ -82,4 +82,4 @@ void Section_Tabel2::Command3_Click() { close(); }
 
 void Section_Tabel2::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

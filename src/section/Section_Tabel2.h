@@ -7,7 +7,7 @@
 class QPushButton;
 class QStackedWidget;
 
-namespace ostrel {
+namespace ostrel::section {
 
 class Section_Tabel2 final : public QWidget {
   Q_OBJECT
@@ -33,4 +33,4 @@ class Section_Tabel2 final : public QWidget {
   QPushButton* Command4_ = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::section

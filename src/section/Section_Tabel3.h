@@ -3,7 +3,7 @@
 // opened modeless with ui::openWindow<Section_Tabel3>().
 #include "section/sizetable_window.h"
 
-namespace ostrel {
+namespace ostrel::section {
 
 class Section_Tabel3 final : public OnePageTableWindow {
   Q_OBJECT
@@ -11,4 +11,4 @@ class Section_Tabel3 final : public OnePageTableWindow {
   explicit Section_Tabel3(QWidget* parent = nullptr);
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -10,7 +10,7 @@
 // order: several results sit on a truncation boundary, and a reordered sum moves the last digit.
 // Powers go through std::pow, written-out products stay products.
 
-namespace ostrel {
+namespace ostrel::section {
 
 namespace {
 
@@ -322,4 +322,4 @@ LippedZResult computeLippedZ(const LippedZInput& in) {
   return r;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

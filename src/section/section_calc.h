@@ -13,7 +13,7 @@
 // leaves its labels as they were and says so.
 #include <string>
 
-namespace ostrel {
+namespace ostrel::section {
 
 enum class SectionError {
   None = 0,
@@ -190,4 +190,4 @@ struct LippedZResult {
 
 LippedZResult computeLippedZ(const LippedZInput& in);
 
-}  // namespace ostrel
+}  // namespace ostrel::section

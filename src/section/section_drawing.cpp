@@ -16,7 +16,7 @@
 // centroidal axes. Here the outline is fitted into the area with room around it for the
 // annotations, and everything is drawn in device pixels so lines and letters stay crisp at any size.
 
-namespace ostrel {
+namespace ostrel::section {
 
 namespace {
 
@@ -386,4 +386,4 @@ QPixmap galleryPixmap(int number, QSize size, qreal devicePixelRatio) {
   return sectionPixmap(e.kind, e.dims, size, devicePixelRatio);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -17,7 +17,7 @@
 class QPainter;
 class QRectF;
 
-namespace ostrel {
+namespace ostrel::section {
 
 enum class SectionPicture {
   HSymmetric,     // letters h, b, tw, t
@@ -65,4 +65,4 @@ int galleryPictureNamed(std::string_view kindText);
 void drawGallerySection(QPainter& painter, const QRectF& area, int number);
 QPixmap galleryPixmap(int number, QSize size, qreal devicePixelRatio = 1.0);
 
-}  // namespace ostrel
+}  // namespace ostrel::section

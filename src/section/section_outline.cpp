@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace ostrel {
+namespace ostrel::section {
 
 namespace {
 
@@ -397,4 +397,4 @@ Figure buildFigure(SectionPicture kind, const SectionDims& dims, double minWall)
   return f;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -10,7 +10,7 @@
 
 #include "section/section_drawing.h"
 
-namespace ostrel {
+namespace ostrel::section {
 
 enum class Side { Left, Top, Right, Bottom };
 
@@ -56,4 +56,4 @@ Figure buildFigure(SectionPicture kind, const SectionDims& dims, double minWall)
 // Where drawSection puts the outline inside `area`, in the area's coordinates.
 QRectF sectionOutlineRect(SectionPicture kind, const SectionDims& dims, const QRectF& area);
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -13,7 +13,7 @@
 #include "ui/form.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::section {
 
 namespace {
 const QString kSimplyName = QStringLiteral("简支梁");
@@ -217,4 +217,4 @@ std::optional<PickedSection> Section_Main::pickedSection() {
   }
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

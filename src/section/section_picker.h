@@ -2,20 +2,20 @@
 // Section picking: the two beam windows borrow the section properties window `Section_Main` to
 // choose their section, restricted to one kind.
 //
-// How a beam window calls it (beam_Form1, SingleBeam_main):
+// How a beam window calls it (beam_Form1, SingleBeam_main), from its own namespace in ostrel:
 //
-//   class beam_Form1 final : public QMainWindow, public ostrel::SectionPickerCaller {
+//   class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller {
 //     ...
-//     QString pickerDesignation() const override;            // the designation it holds now
-//     void takeSection(const PickedSection& s) override;     // writes s into its own controls
+//     QString pickerDesignation() const override;                 // the designation it holds now
+//     void takeSection(const section::PickedSection& s) override; // writes s into its own controls
 //   };
 //
 //   // Click of Combo7, items "H型钢", "工字钢", "槽钢", "矩形管":
-//   if (auto kind = ostrel::pickedKindFromText(Combo7->currentText()))
-//     ostrel::openSectionPicker(*this, ostrel::PickerCaller::SimplySupportedBeam, *kind);
+//   if (auto kind = section::pickedKindFromText(Combo7->currentText()))
+//     section::openSectionPicker(*this, section::PickerCaller::SimplySupportedBeam, *kind);
 //
 //   // SingleBeam_main, its exit button (before closing itself):
-//   ostrel::releaseSectionPicker();
+//   section::releaseSectionPicker();
 //
 // openSectionPicker loads `Section_Main` in its load state if it is not open, writes the notice
 // ("正被简支梁程序调用“H型钢” 仅能调整选定的类型" and its like) into its `Label106`, shows the notice,
@@ -32,7 +32,7 @@
 #include <QString>
 #include <optional>
 
-namespace ostrel {
+namespace ostrel::section {
 
 class Section_Main;
 
@@ -90,4 +90,4 @@ Section_Main* openSectionPicker(const QString& notice);
 // loaded when the section window is not open.
 void releaseSectionPicker();
 
-}  // namespace ostrel
+}  // namespace ostrel::section

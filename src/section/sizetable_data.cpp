@@ -9,7 +9,7 @@
 
 #include "common/numtext.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 // The printed tables' own precision: a fixed number of decimals, or three significant figures
@@ -140,4 +140,4 @@ std::vector<SizeTablePage> sizeTablePages(SizeTable table) {
           hotRolledHPage("窄翼缘（HN）H型钢", {"HN"}), splitTPage()};
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

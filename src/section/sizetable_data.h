@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace ostrel {
+namespace ostrel::section {
 
 struct RectTubeSize {
   double h, b, t, A, G, Ix, Wx, ix, Iy, Wy, iy;
@@ -65,4 +65,4 @@ struct SizeTablePage {
 // 3 for the round tubes and the hot-rolled H-sections.
 std::vector<SizeTablePage> sizeTablePages(SizeTable table);
 
-}  // namespace ostrel
+}  // namespace ostrel::section

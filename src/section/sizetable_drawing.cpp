@@ -18,7 +18,7 @@
 
 #include "ui/form.h"
 
-namespace ostrel::size_table_view {
+namespace ostrel::section::size_table_view {
 namespace {
 
 const QColor kSteel(206, 216, 230);
@@ -372,4 +372,4 @@ void installDefaultAndCancel(QWidget& window, QPushButton* defaultButton, QPushB
                      cancelButton, &QPushButton::click);
 }
 
-}  // namespace ostrel::size_table_view
+}  // namespace ostrel::section::size_table_view

@@ -10,7 +10,7 @@ class QBoxLayout;
 class QPushButton;
 class QStackedWidget;
 
-namespace ostrel::size_table_view {
+namespace ostrel::section::size_table_view {
 
 // The section a page's symbols refer to.
 enum class Sketch { RectTube, RoundTube, WeldedH, HotRolledH, SplitT };
@@ -53,4 +53,4 @@ PagingButtons addPagingButtons(QWidget& window, QBoxLayout& column, const QStrin
 // else the default one, Esc presses the cancel one. Either may be null.
 void installDefaultAndCancel(QWidget& window, QPushButton* defaultButton, QPushButton* cancelButton);
 
-}  // namespace ostrel::size_table_view
+}  // namespace ostrel::section::size_table_view

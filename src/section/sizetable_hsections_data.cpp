@@ -4,7 +4,7 @@
 // and rounded like the printed tables.
 #include "section/sizetable_data.h"
 
-namespace ostrel::size_tables {
+namespace ostrel::section::size_tables {
 namespace {
 
 // H, B, tw, tf, A, G, Ix, Wx, ix, Iy, Wy, iy
@@ -181,4 +181,4 @@ std::span<const WeldedHSize> weldedH() { return kWeldedH; }
 std::span<const HotRolledHSize> hotRolledH() { return kHotRolledH; }
 std::span<const SplitTSize> splitT() { return kSplitT; }
 
-}  // namespace ostrel::size_tables
+}  // namespace ostrel::section::size_tables

@@ -4,7 +4,7 @@
 // and rounded like the printed tables.
 #include "section/sizetable_data.h"
 
-namespace ostrel::size_tables {
+namespace ostrel::section::size_tables {
 namespace {
 
 // h, b, t, A, G, Ix, Wx, ix, Iy, Wy, iy
@@ -551,4 +551,4 @@ std::span<const RoundTubeSize> seamlessTubesSmall() { return kSeamlessTubesSmall
 std::span<const RoundTubeSize> seamlessTubesLarge() { return kSeamlessTubesLarge; }
 std::span<const RoundTubeSize> weldedTubes() { return kWeldedTubes; }
 
-}  // namespace ostrel::size_tables
+}  // namespace ostrel::section::size_tables

@@ -7,7 +7,7 @@
 #include "ui/files.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::section {
 
 OnePageTableWindow::OnePageTableWindow(const OnePageTable& definition, QWidget* parent)
     : QWidget(parent, Qt::Window) {
@@ -48,4 +48,4 @@ void OnePageTableWindow::Command1_Click() { close(); }
 
 void OnePageTableWindow::Command2_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
 
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -9,7 +9,7 @@
 
 class QPushButton;
 
-namespace ostrel {
+namespace ostrel::section {
 
 struct OnePageTable {
   const char* objectName;
@@ -38,4 +38,4 @@ class OnePageTableWindow : public QWidget {
   QPushButton* Command2_ = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::section

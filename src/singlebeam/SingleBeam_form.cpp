@@ -18,7 +18,7 @@
 #include "ui/picture_box.h"
 #include "ui/widgets.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 QString name(const char* n) { return QString::fromLatin1(n); }
@@ -245,7 +245,8 @@ QWidget* SingleBeam_main::buildSection() {
   grid->addLayout(kindRow, 0, 0, 1, 2);
 
   Picture1_ = new ui::PictureBox(frame, "Picture1");
-  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawGallerySection(p, r, sectionPicture_); });
+  Picture1_->setPainter(
+      [this](QPainter& p, const QRectF& r) { section::drawGallerySection(p, r, sectionPicture_); });
   Picture1_->setAccessibleName(QStringLiteral("截面图"));
   Picture1_->setFixedSize(110, 96);
   auto* label27 = makeLabel(Picture1_, "Label27", QStringLiteral("图片类型："));
@@ -442,4 +443,4 @@ void SingleBeam_main::setLabel(const char* objectName, const std::string& utf8) 
   if (QLabel* l = label(name(objectName))) l->setText(ui::q(utf8));
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -20,7 +20,7 @@
 #include "ui/events.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 const QString kEdition = QStringLiteral("03-12-22 Edition    ");
@@ -444,4 +444,4 @@ void SingleBeam_main::Text14_Change() {
   if (!writingTotals_) input_.totals.Md = typedTotal(ui::s(texts_[14]->text()));
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

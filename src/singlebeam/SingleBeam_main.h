@@ -28,15 +28,16 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-namespace ostrel {
-
-class BeamCaseView;
-namespace ui {
+namespace ostrel::ui {
 class LinkLabel;
 class PictureBox;
-}
+}  // namespace ostrel::ui
 
-class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
+namespace ostrel::singlebeam {
+
+class BeamCaseView;
+
+class SingleBeam_main final : public QMainWindow, public section::SectionPickerCaller {
   Q_OBJECT
  public:
   explicit SingleBeam_main(QWidget* parent = nullptr);
@@ -60,7 +61,7 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
 
   // SectionPickerCaller
   QString pickerDesignation() const override;
-  void takeSection(const PickedSection& section) override;
+  void takeSection(const section::PickedSection& section) override;
 
   // Events, named after their control.
   void Combo11_Click();
@@ -181,4 +182,4 @@ class SingleBeam_main final : public QMainWindow, public SectionPickerCaller {
   bool sectionIsTube_ = false;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -25,7 +25,7 @@
 #include "ui/form.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 const QString kCustomSection = QStringLiteral("自定义截面");
@@ -48,7 +48,7 @@ void SingleBeam_main::setGradeLocked(bool locked) {
 void SingleBeam_main::Combo7_Click() {
   const QString picked = combos_[7]->currentText();
   if (picked == QStringLiteral("自定义")) {
-    setPictureNumber(galleryPictureNamed(ui::s(kCustomSection)));
+    setPictureNumber(section::galleryPictureNamed(ui::s(kCustomSection)));
     Label25_->setText(kCustomSection);
     Label34_->setText(kCustomSection);
     setSectionIsTube(false);
@@ -56,12 +56,12 @@ void SingleBeam_main::Combo7_Click() {
     setSectionBoxesLocked(false);
     return;
   }
-  const auto kind = pickedKindFromText(picked);
+  const auto kind = section::pickedKindFromText(picked);
   if (!kind) return;
   setSectionBoxesLocked(true);
   ui::setComboText(combos_[8], QStringLiteral("1.05"));
   Combo8_Change();
-  if (*kind == PickedKind::HSection) {
+  if (*kind == section::PickedKind::HSection) {
     setGradeLocked(false);
   } else {
     if (combos_[10]->currentText() != QStringLiteral("Q235")) {
@@ -70,12 +70,12 @@ void SingleBeam_main::Combo7_Click() {
     }
     setGradeLocked(true);
   }
-  openSectionPicker(*this, PickerCaller::SingleSpanBeam, *kind);
+  section::openSectionPicker(*this, section::PickerCaller::SingleSpanBeam, *kind);
 }
 
 QString SingleBeam_main::pickerDesignation() const { return Label25_->text(); }
 
-void SingleBeam_main::takeSection(const PickedSection& s) {
+void SingleBeam_main::takeSection(const section::PickedSection& s) {
   showSectionPicture(s.picture);
   Label34_->setText(s.kind);
   Label25_->setText(s.designation);
@@ -91,15 +91,15 @@ void SingleBeam_main::showSectionPicture(int picture) {
   setPictureNumber(picture);
   // The wall of a tube counts twice from now on, even when the thickness text the section window
   // writes next is the one the box holds already.
-  setSectionIsTube(picture == kPictureSquareTube || picture == kPictureRectTube);
+  setSectionIsTube(picture == section::kPictureSquareTube || picture == section::kPictureRectTube);
 }
 
 void SingleBeam_main::showSectionPictureNamed(const QString& pictureName) {
-  if (const int n = galleryPictureNamed(ui::s(pictureName))) setPictureNumber(n);
+  if (const int n = section::galleryPictureNamed(ui::s(pictureName))) setPictureNumber(n);
 }
 
 void SingleBeam_main::setPictureNumber(int picture) {
-  if (picture < 1 || picture > kGalleryPictureCount || picture == sectionPicture_) return;
+  if (picture < 1 || picture > section::kGalleryPictureCount || picture == sectionPicture_) return;
   sectionPicture_ = picture;
   Picture1_->update();
 }
@@ -360,7 +360,7 @@ void SingleBeam_main::Command6_Click() {
 void SingleBeam_main::Command3_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
 
 void SingleBeam_main::Command2_Click() {
-  releaseSectionPicker();
+  section::releaseSectionPicker();
   close();
 }
 
@@ -382,4 +382,4 @@ void SingleBeam_main::Form_MouseMove() {
   Label65_->setPalette(pal);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

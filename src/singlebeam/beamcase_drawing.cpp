@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 // The drawing canvas in logical units. Full pictures use all of it; icons only the band of the
@@ -402,4 +402,4 @@ void BeamCaseView::paintEvent(QPaintEvent*) {
     drawBeamCase(painter, QRectF(rect()).adjusted(4, 4, -4, -4), *bc, CaseDetail::Full);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

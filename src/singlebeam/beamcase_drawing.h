@@ -17,7 +17,7 @@
 
 class QPainter;
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 // The lengths the picture of a case is drawn with (L = 1).
 CaseLengths sketchLengths(const BeamCase& beamCase);
@@ -54,4 +54,4 @@ class BeamCaseView final : public QWidget {
   std::string key_;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -4,7 +4,7 @@
 
 #include "singlebeam/beamcases_formulas_calc.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 namespace beamcases {
 
@@ -117,4 +117,4 @@ std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& 
   return warnings;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -20,7 +20,7 @@
 
 #include "common/rounding.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 enum class SupportKind {
   SimplySupported = 1,  // "简支梁": pinned at A and B
@@ -206,4 +206,4 @@ inline constexpr const char* kGeometryWarning = "输入数据有误！";
 std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& lengths,
                                        const LengthFields& fields);
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

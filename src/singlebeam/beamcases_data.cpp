@@ -7,7 +7,7 @@
 
 #include "singlebeam/beamcases_calc.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 struct CaseRow {
@@ -406,4 +406,4 @@ const std::vector<BeamCase>& beamCases() {
   return cases;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

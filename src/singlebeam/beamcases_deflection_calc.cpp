@@ -7,7 +7,7 @@
 #include "singlebeam/beamcases_formulas_calc.h"
 #include "singlebeam/elastic_curve_calc.h"
 
-namespace ostrel::beamcases {
+namespace ostrel::singlebeam::beamcases {
 namespace {
 
 using std::pow;
@@ -264,4 +264,4 @@ DeflectionValue caseDeflection(const BeamCase& bc, const CaseLengths& g, double 
   return v;
 }
 
-}  // namespace ostrel::beamcases
+}  // namespace ostrel::singlebeam::beamcases

@@ -10,7 +10,7 @@
 
 #include "singlebeam/beamcases_formulas_calc.h"
 
-namespace ostrel::beamcases {
+namespace ostrel::singlebeam::beamcases {
 namespace {
 
 using std::pow;
@@ -322,4 +322,4 @@ ForceValues caseForces(const BeamCase& bc, const CaseLengths& g, double Pd, doub
   return {};
 }
 
-}  // namespace ostrel::beamcases
+}  // namespace ostrel::singlebeam::beamcases

@@ -4,7 +4,7 @@
 // beamcases_calc.cpp only.
 #include "singlebeam/beamcases_calc.h"
 
-namespace ostrel::beamcases {
+namespace ostrel::singlebeam::beamcases {
 
 struct ForceValues {
   double RA = 0.0;
@@ -31,4 +31,4 @@ float loadCountRatio(double L, double c);
 // True when N halves to its own whole half, i.e. N is an even whole number.
 bool isEvenCount(float N);
 
-}  // namespace ostrel::beamcases
+}  // namespace ostrel::singlebeam::beamcases

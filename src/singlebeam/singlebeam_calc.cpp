@@ -6,7 +6,7 @@
 #include "common/numtext.h"
 #include "common/rounding.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 double round2(double x) { return roundHalfUpShifted(x, 2); }
 double round1(double x) { return roundHalfUpShifted(x, 1); }
@@ -160,4 +160,4 @@ Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
   return out;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -16,7 +16,7 @@
 
 #include "singlebeam/beamcases_calc.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 // trunc((x + 0.005)·100)/100 and trunc((x + 0.05)·10)/10, toward zero.
 double round2(double x);
@@ -157,4 +157,4 @@ struct Calculation {
 // 0.0001 in it. `previous` supplies the case results an unknown key leaves in place.
 Calculation Calculate(BeamInput& input, const BeamCheckResult& previous);
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -4,7 +4,7 @@
 
 #include "common/records.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 const std::array<const char*, 37> kSingleBeamRecordControls = {
     "Text24", "Text25", "Combo11", "Text1",   "Text2",  "Text3",  "Text4",  "Text5",
@@ -128,4 +128,4 @@ std::optional<std::array<std::string, 37>> readSingleBeamRecord(std::string_view
   return out;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -13,7 +13,7 @@
 
 #include "singlebeam/singlebeam_calc.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 struct SingleBeamFields {
   std::string Text24;                                         // project name
@@ -62,4 +62,4 @@ std::string buildSingleBeamRecord(std::vector<std::string> fields);
 // single-span beam record (tag field 38 not exactly "SingleBeam", or 40 or more separators).
 std::optional<std::array<std::string, 37>> readSingleBeamRecord(std::string_view text);
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

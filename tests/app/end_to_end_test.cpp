@@ -46,12 +46,12 @@ class FromTheLauncher : public ::testing::Test {
 
 TEST_F(FromTheLauncher, SimplySupportedBeamProjectRoundTrip) {
   click("Command1");
-  beam_Form1* beam = ui::findWindow<beam_Form1>();
+  beam::beam_Form1* beam = ui::findWindow<beam::beam_Form1>();
   ASSERT_NE(beam, nullptr);
   beam->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("7.5"));
   // The same button again brings the same window with its inputs.
   click("Command1");
-  EXPECT_EQ(ui::findWindow<beam_Form1>(), beam);
+  EXPECT_EQ(ui::findWindow<beam::beam_Form1>(), beam);
   EXPECT_EQ(text(beam, "Text1"), QStringLiteral("7.5"));
 
   beam->Command1_Click();
@@ -62,10 +62,10 @@ TEST_F(FromTheLauncher, SimplySupportedBeamProjectRoundTrip) {
   beam->Command6_Click();
   beam->close();
   settle();
-  ASSERT_EQ(ui::findWindow<beam_Form1>(), nullptr);
+  ASSERT_EQ(ui::findWindow<beam::beam_Form1>(), nullptr);
 
   click("Command1");
-  beam = ui::findWindow<beam_Form1>();
+  beam = ui::findWindow<beam::beam_Form1>();
   ASSERT_NE(beam, nullptr);
   EXPECT_EQ(text(beam, "Text1"), QStringLiteral("6"));  // loaded afresh with its defaults
   fake.openPaths.push_back(path);
@@ -79,10 +79,10 @@ TEST_F(FromTheLauncher, SingleSpanBeamRefusesASimplySupportedBeamProject) {
   click("Command1");
   const QString path = dir.filePath(QStringLiteral("sb.kvr"));
   fake.savePaths.push_back(path);
-  ui::findWindow<beam_Form1>()->Command6_Click();
+  ui::findWindow<beam::beam_Form1>()->Command6_Click();
 
   click("Command7");
-  SingleBeam_main* single = ui::findWindow<SingleBeam_main>();
+  singlebeam::SingleBeam_main* single = ui::findWindow<singlebeam::SingleBeam_main>();
   ASSERT_NE(single, nullptr);
   fake.openPaths.push_back(path);
   const size_t before = fake.messages.size();
@@ -93,10 +93,10 @@ TEST_F(FromTheLauncher, SingleSpanBeamRefusesASimplySupportedBeamProject) {
 
 TEST_F(FromTheLauncher, SectionWindowOpensOnceFromButtonMenuAndToolbar) {
   click("Command2");
-  Section_Main* section = ui::findWindow<Section_Main>();
+  section::Section_Main* section = ui::findWindow<section::Section_Main>();
   ASSERT_NE(section, nullptr);
   launcher.Toolbar1_ButtonClick(QStringLiteral("Section"));
-  EXPECT_EQ(ui::findWindow<Section_Main>(), section);
+  EXPECT_EQ(ui::findWindow<section::Section_Main>(), section);
   int count = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QStringLiteral("Section_Main")) ++count;

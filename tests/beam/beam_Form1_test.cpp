@@ -9,7 +9,7 @@
 #include "common/encoding.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 using ui::Icon;
@@ -76,7 +76,7 @@ TEST_F(BeamWindowTest, LoadsItsDefaults) {
     EXPECT_TRUE(text(name).isEmpty()) << name;
   EXPECT_EQ(w->f(), 215);
   EXPECT_EQ(w->fv(), 125);
-  EXPECT_EQ(w->sectionPicture(), kPictureSymmetricH);
+  EXPECT_EQ(w->sectionPicture(), section::kPictureSymmetricH);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("简支梁设计验算"));
 }
 
@@ -292,7 +292,7 @@ TEST_F(BeamWindowTest, ReopenedProjectRestoresInputsAndKeepsResults) {
   EXPECT_EQ(w->beamName(), QStringLiteral("二层次梁"));
   EXPECT_EQ(w->f(), 295);
   EXPECT_EQ(w->fv(), 180);
-  EXPECT_EQ(w->sectionPicture(), kPictureCustom);
+  EXPECT_EQ(w->sectionPicture(), section::kPictureCustom);
   EXPECT_EQ(text("Label23"), QStringLiteral("131.59"));
   EXPECT_EQ(combo("Combo7")->currentIndex(), -1);
 }
@@ -301,11 +301,11 @@ TEST_F(BeamWindowTest, DefaultProjectShowsTheSymmetricPicture) {
   fake.savePaths.push_back(path("d.kvr"));
   w->Command6_Click();
   pickSectionType(QStringLiteral("自定义"));
-  ASSERT_EQ(w->sectionPicture(), kPictureCustom);
+  ASSERT_EQ(w->sectionPicture(), section::kPictureCustom);
   fake.openPaths.push_back(path("d.kvr"));
   w->Command7_Click();
   EXPECT_EQ(text("Label34"), QStringLiteral("对称H型钢"));
-  EXPECT_EQ(w->sectionPicture(), kPictureSymmetricH);
+  EXPECT_EQ(w->sectionPicture(), section::kPictureSymmetricH);
 }
 
 struct ForeignFile {
@@ -389,7 +389,7 @@ TEST_F(BeamWindowTest, PickingAnIBeamTakesQ235AndItsValues) {
   for (const char* name : {"Text15", "Text19", "Text20", "Text21", "Text22", "Text23"})
     EXPECT_TRUE(edit(name)->isReadOnly()) << name;
 
-  Section_Main* picker = ui::findWindow<Section_Main>();
+  section::Section_Main* picker = ui::findWindow<section::Section_Main>();
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->findChild<QLabel*>(QStringLiteral("Label106"))->text(),
             QStringLiteral("正被简支梁程序调用“工字钢” 仅能调整选定的类型"));
@@ -398,7 +398,7 @@ TEST_F(BeamWindowTest, PickingAnIBeamTakesQ235AndItsValues) {
   EXPECT_EQ(text("Label34"), QStringLiteral("工字钢"));
   EXPECT_EQ(text("Text23"), QStringLiteral(" 11.4"));
   EXPECT_EQ(text("Text19"), QStringLiteral(" 2370"));
-  EXPECT_EQ(w->sectionPicture(), kPictureIBeam);
+  EXPECT_EQ(w->sectionPicture(), section::kPictureIBeam);
   EXPECT_EQ(w->f(), 215);  // the picked flange is 11.4 mm thick
 }
 
@@ -408,12 +408,12 @@ TEST_F(BeamWindowTest, HSectionKeepsTheGradeFreeAndCustomUnlocks) {
   EXPECT_EQ(text("Combo10"), QStringLiteral("Q345"));
   EXPECT_TRUE(combo("Combo10")->isEnabled());
   EXPECT_TRUE(edit("Text19")->isReadOnly());
-  ASSERT_NE(ui::findWindow<Section_Main>(), nullptr);
+  ASSERT_NE(ui::findWindow<section::Section_Main>(), nullptr);
 
   pickSectionType(QStringLiteral("自定义"));
   EXPECT_EQ(text("Label25"), QStringLiteral("自定义截面"));
   EXPECT_EQ(text("Label34"), QStringLiteral("自定义截面"));
-  EXPECT_EQ(w->sectionPicture(), kPictureCustom);
+  EXPECT_EQ(w->sectionPicture(), section::kPictureCustom);
   EXPECT_TRUE(combo("Combo10")->isEnabled());
   EXPECT_TRUE(combo("Combo10")->toolTip().isEmpty());
   for (const char* name : {"Text15", "Text19", "Text20", "Text21", "Text22", "Text23"})
@@ -435,4 +435,4 @@ TEST_F(BeamWindowTest, PrintsAfterConfirmationAndShowsItsStatusBar) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -5,7 +5,7 @@
 
 #include "beam/beam_window_fixture.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 using ui::Icon;
@@ -137,4 +137,4 @@ TEST_F(ConnectionWindowTest, ReturnOrEscapeClosesOnlyThisWindow) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 BeamFieldTexts defaultTexts() {
@@ -228,4 +228,4 @@ TEST(BeamCheck, NegativeAndOddInputsStillGiveFiniteResults) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -4,7 +4,7 @@
 
 #include "beam/beam_window_fixture.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 struct NoNumber {
@@ -46,4 +46,4 @@ TEST_F(BeamWindowTest, SectionDesignationIsAnnouncedWithItsText) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -7,7 +7,7 @@
 
 #include "common/records.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -133,4 +133,4 @@ TEST(BeamRecord, RefusesAGradeTheListDoesNotHold) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::beam

@@ -5,7 +5,7 @@
 #include "beam/beam_window_fixture.h"
 #include "ui/report_pdf.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 qint64 pdfSize(const QString& path) {
@@ -31,4 +31,4 @@ TEST_F(BeamWindowTest, ReportPdfHoldsTheBeamPicture) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::beam

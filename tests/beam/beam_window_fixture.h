@@ -15,7 +15,7 @@
 #include "ui/clock.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::beam {
 
 class BeamWindowTest : public ::testing::Test {
  protected:
@@ -27,7 +27,7 @@ class BeamWindowTest : public ::testing::Test {
   void TearDown() override {
     delete ui::findWindow<Cal_file>();
     delete ui::findWindow<beam_Form2>();
-    delete ui::findWindow<Section_Main>();
+    delete ui::findWindow<section::Section_Main>();
     delete ui::findWindow<beam_Form1>();
     ui::setFixedClock(QString(), QString());
   }
@@ -67,4 +67,4 @@ class BeamWindowTest : public ::testing::Test {
   beam_Form1* w = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::beam

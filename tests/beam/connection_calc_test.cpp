@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ostrel {
+namespace ostrel::beam {
 namespace {
 
 // The beam window's defaults: V 59.07, plate width 350 - 60.
@@ -154,4 +154,4 @@ TEST(ConnectionFields, GuardsAndDefaults) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::beam

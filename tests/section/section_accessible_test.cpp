@@ -11,7 +11,7 @@
 #include "section/Section_Main.h"
 #include "support/fake_dialogs.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 class SectionAccessibleTest : public ::testing::Test {
@@ -58,4 +58,4 @@ TEST_F(SectionAccessibleTest, EveryResultLabelOfEveryTabNamesItsCaption) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

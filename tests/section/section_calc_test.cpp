@@ -9,7 +9,7 @@
 
 #include "common/numtext.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 using Fields = std::vector<std::pair<const char*, std::string>>;
@@ -348,4 +348,4 @@ TEST_F(AwkwardInputSweep, Tubes) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

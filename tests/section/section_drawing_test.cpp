@@ -14,7 +14,7 @@
 
 #include "section/section_outline.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 constexpr SectionPicture kAllPictures[] = {
@@ -290,4 +290,4 @@ TEST(SectionGallery, SquareAndOblongTubesLookDifferent) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -11,7 +11,7 @@
 #include "section/Section_Main.h"
 #include "support/fake_dialogs.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 void moveOver(QWidget* w) {
@@ -48,4 +48,4 @@ TEST(SectionLinks, StayLitWhileTheMouseMovesOverThemAndFadeOverTheirFrame) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

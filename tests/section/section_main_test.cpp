@@ -27,7 +27,7 @@
 #include "ui/clock.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 using Texts = std::vector<std::pair<const char*, const char*>>;
@@ -490,4 +490,4 @@ TEST_F(SectionMainTest, SizeTablesOpenFromTheirPicturesAndLinks) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

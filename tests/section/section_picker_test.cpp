@@ -21,7 +21,7 @@
 #include "support/fake_dialogs.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 const char* const kCallerBoxes[] = {"Text15", "Text19", "Text20", "Text21", "Text22", "Text23"};
@@ -330,4 +330,4 @@ TEST_F(PickerTest, ReleaseClosesAPickerAndFreesAWindowInFreeUse) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

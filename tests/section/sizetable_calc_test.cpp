@@ -12,7 +12,7 @@
 
 #include "common/numtext.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 // ---- pages and their texts ------------------------------------------------------------------
@@ -262,4 +262,4 @@ TEST(SizeTableConsistencyTest, SplitTIsHalfOfItsHSection) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -20,7 +20,7 @@
 #include "ui/form.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::section {
 namespace {
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -282,4 +282,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::section

@@ -9,7 +9,7 @@
 
 #include "singlebeam/beamcase_drawing.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 struct Ink {
@@ -87,4 +87,4 @@ TEST(CasePicture, SketchLengthsKeepEachCasesGeometryRule) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

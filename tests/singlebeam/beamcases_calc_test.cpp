@@ -10,7 +10,7 @@
 
 #include "elastic_beam.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 struct Evaluated {
@@ -313,4 +313,4 @@ INSTANTIATE_TEST_SUITE_P(CaseFormulas, AgainstElasticBeam,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

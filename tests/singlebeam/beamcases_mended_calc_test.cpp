@@ -9,7 +9,7 @@
 #include "elastic_beam.h"
 #include "singlebeam/beamcases_calc.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 using std::pow;
@@ -286,4 +286,4 @@ TEST(Mended, ProppedTrapezoidDeflectionWithinAFifthOfAPercent) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

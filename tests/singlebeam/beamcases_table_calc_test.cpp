@@ -7,7 +7,7 @@
 
 #include "singlebeam/beamcases_calc.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 struct CaseRow {
@@ -314,4 +314,4 @@ TEST(BeamCaseTable, PicturesDimensionTheLengthsTheCaseTakes) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

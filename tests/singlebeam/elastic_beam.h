@@ -8,7 +8,7 @@
 
 #include "singlebeam/beamcases_calc.h"
 
-namespace ostrel::testing {
+namespace ostrel::singlebeam::testing {
 
 struct ElasticResult {
   double RA = 0.0;
@@ -150,4 +150,4 @@ class ElasticBeam {
   std::vector<Segment> segments_;
 };
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::singlebeam::testing

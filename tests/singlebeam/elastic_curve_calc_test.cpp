@@ -125,7 +125,7 @@ TEST_P(SecondMethod, ElasticCurveAgreesWithTheNumericalSolution) {
   const BeamCase* bc = findBeamCase(row.key);
   ASSERT_NE(bc, nullptr);
   // Fine steps: a moment's jump inside a step costs the trapezoid rule accuracy of the order of a step.
-  const double numeric = ostrel::testing::ElasticBeam(*bc, row.g).solve(384000).maxAbsDeflection;
+  const double numeric = testing::ElasticBeam(*bc, row.g).solve(384000).maxAbsDeflection;
   const double exact = fEI(row.key, row.g);
   ASSERT_GT(numeric, 0.0);
   EXPECT_NEAR(exact, numeric, 2e-5 * numeric) << row.key;

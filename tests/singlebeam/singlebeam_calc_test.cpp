@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 // ---- Load totals -----------------------------------------------------------------------------
@@ -406,4 +406,4 @@ TEST(Check, AwkwardInputGivesNumbersOrAnInputError) {
   EXPECT_GT(refused, 0);
 }
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

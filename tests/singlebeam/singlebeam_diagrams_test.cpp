@@ -6,7 +6,7 @@
 #include "singlebeam/singlebeam_window_fixture.h"
 #include "ui/Cal_file.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 using singlebeam::SingleBeam_Diagrams;
@@ -113,4 +113,4 @@ TEST_F(SingleBeamDiagrams, ReportCarriesTheCaseAndTheThreeDiagramsIntoItsPdf) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

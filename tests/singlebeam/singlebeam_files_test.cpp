@@ -11,7 +11,7 @@
 #include "ui/clock.h"
 #include "ui/files.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 class SingleBeamFiles : public SingleBeamWindow {
@@ -242,7 +242,7 @@ TEST_F(SingleBeamFiles, AboutLinkOpensTheAboutWindowThroughTheHook) {
 
 TEST_F(SingleBeamFiles, IBeamPickedAndLeftAtOnceArrivesWithItsValues) {
   pick("Combo7", "工字钢");
-  Section_Main* section = ui::findWindow<Section_Main>();
+  section::Section_Main* section = ui::findWindow<section::Section_Main>();
   ASSERT_NE(section, nullptr);
   EXPECT_EQ(section->findChild<QLabel*>(QStringLiteral("Label106"))->text(),
             QStringLiteral("正被单跨梁程序调用“工字钢” 仅能调整选定的类型"));
@@ -261,13 +261,14 @@ TEST_F(SingleBeamFiles, IBeamPickedAndLeftAtOnceArrivesWithItsValues) {
 // wall text equals the one the box held, and when a saved tube project is opened again.
 TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
   pick("Combo7", "矩形管");
-  ui::findWindow<Section_Main>()->Command2_Click();  // the tube of the load state, 120*80*6
+  // The tube of the load state, 120*80*6.
+  ui::findWindow<section::Section_Main>()->Command2_Click();
   EXPECT_EQ(text("Label34"), "不等边矩形管");
   EXPECT_EQ(text("Text15"), "6");  // the text the box held already
   EXPECT_EQ(w->input().tw, 12.0);
 
   pick("Combo7", "矩形管");
-  Section_Main* section = ui::findWindow<Section_Main>();
+  section::Section_Main* section = ui::findWindow<section::Section_Main>();
   section->findChild<QLineEdit*>(QStringLiteral("Text9"))->setText(QStringLiteral("150"));
   section->findChild<QLineEdit*>(QStringLiteral("Text10"))->setText(QStringLiteral("150"));
   section->findChild<QLineEdit*>(QStringLiteral("Text11"))->setText(QStringLiteral("10"));
@@ -295,20 +296,20 @@ TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
 
 TEST_F(SingleBeamFiles, ExitClosesAServingSectionWindowFirst) {
   pick("Combo7", "H型钢");
-  ASSERT_NE(ui::findWindow<Section_Main>(), nullptr);
+  ASSERT_NE(ui::findWindow<section::Section_Main>(), nullptr);
   w->Command2_Click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(ui::findWindow<Section_Main>(), nullptr);
+  EXPECT_EQ(ui::findWindow<section::Section_Main>(), nullptr);
   EXPECT_EQ(ui::findWindow<SingleBeam_main>(), nullptr);
 }
 
 TEST_F(SingleBeamFiles, ExitLeavesASectionWindowInFreeUseOpen) {
-  Section_Main* section = ui::openWindow<Section_Main>();
+  section::Section_Main* section = ui::openWindow<section::Section_Main>();
   w->Command2_Click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(ui::findWindow<Section_Main>(), section);
+  EXPECT_EQ(ui::findWindow<section::Section_Main>(), section);
   EXPECT_TRUE(section->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->isEnabled());
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -7,7 +7,7 @@
 #include "common/numtext.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 using ui::Icon;
@@ -110,4 +110,4 @@ TEST_F(SingleBeamKeys, SectionDesignationIsAnnouncedWithItsText) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

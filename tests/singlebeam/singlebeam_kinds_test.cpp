@@ -5,7 +5,7 @@
 #include "singlebeam/singlebeam_window_fixture.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 class SingleBeamKinds : public SingleBeamWindow {
@@ -55,4 +55,4 @@ TEST_F(SingleBeamKinds, TheFreeEndOfACantileverIsNotMarkedFalse) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -8,7 +8,7 @@
 
 #include "common/records.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 SingleBeamFields startingFields() {
@@ -251,4 +251,4 @@ TEST(Record, RefusesRecordsOfOtherModules) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

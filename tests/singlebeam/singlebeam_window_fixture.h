@@ -14,7 +14,7 @@
 #include "support/fake_dialogs.h"
 #include "ui/windows.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 
 class SingleBeamWindow : public ::testing::Test {
  protected:
@@ -100,4 +100,4 @@ class SingleBeamWindow : public ::testing::Test {
   SingleBeam_main* w = nullptr;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

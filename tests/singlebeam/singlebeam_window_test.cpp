@@ -6,7 +6,7 @@
 #include "singlebeam/singlebeam_window_fixture.h"
 #include "ui/form.h"
 
-namespace ostrel {
+namespace ostrel::singlebeam {
 namespace {
 
 using ui::Icon;
@@ -391,4 +391,4 @@ TEST_F(SingleBeamWindow, StrengthOutOfRangeKeepsTheStrengthAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace ostrel::singlebeam

@@ -278,13 +278,14 @@ def main():
             "// and rounded like the printed tables.",
             '#include "section/sizetable_data.h"',
             "",
-            "namespace ostrel::size_tables {",
+            "namespace ostrel::section::size_tables {",
             "namespace {",
             "",
         ]
 
     def write(name, lines, accessors):
-        lines += ["", "}  // namespace", ""] + accessors + ["", "}  // namespace ostrel::size_tables"]
+        lines += ["", "}  // namespace", ""] + accessors
+        lines += ["", "}  // namespace ostrel::section::size_tables"]
         with open(os.path.join(ROOT, "src", "section", name), "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
 
