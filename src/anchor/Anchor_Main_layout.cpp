@@ -66,7 +66,7 @@ QWidget* Anchor_Main::buildHeader() {
   grid->setContentsMargins(0, 0, 0, 0);
   auto* title = new QLabel(QStringLiteral("柱脚锚栓设计"));
   title->setObjectName(QStringLiteral("Label32"));
-  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  title->setFont(ui::namedFont(QStringLiteral("楷体_GB2312"), 15.75));
   ui::setTextColour(title, QColor(0, 0, 255));
   grid->addWidget(title, 0, 0, 1, 4, Qt::AlignLeft);
 

@@ -55,7 +55,7 @@ SubAboutWindow::SubAboutWindow(const AboutText& text, void (*openHistory)()) {
   head->addWidget(icon);
   auto* titles = new QVBoxLayout;
   QLabel* title = addLabel(this, titles, "lblTitle", text.title);
-  title->setFont(ui::classicFont(QStringLiteral("宋体"), 14, true));
+  title->setFont(ui::namedFont(QStringLiteral("宋体"), 14, true));
   if (openHistory) {
     auto* version = new ui::LinkLabel(text.version, this);
     version->setObjectName(QStringLiteral("lblVersion"));

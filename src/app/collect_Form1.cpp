@@ -80,7 +80,7 @@ void collect_Form1::buildButtons() {
   for (const auto& def : kButtons) {
     auto* b = new QPushButton(QString::fromUtf16(def.caption), central);
     b->setObjectName(QString::fromLatin1(def.name));
-    b->setFont(ui::classicFont(def.songti ? QStringLiteral("宋体") : QStringLiteral("华文细黑"), 12));
+    b->setFont(ui::namedFont(def.songti ? QStringLiteral("宋体") : QStringLiteral("华文细黑"), 12));
     place(b, def.row, def.column, 735);
     const auto opener = moduleOpener(def.module);
     b->setEnabled(static_cast<bool>(opener));
@@ -89,7 +89,7 @@ void collect_Form1::buildButtons() {
   }
   auto* exitButton = new QPushButton(QStringLiteral("退出"), central);
   exitButton->setObjectName(QStringLiteral("Command5"));
-  exitButton->setFont(ui::classicFont(QStringLiteral("华文细黑"), 12));
+  exitButton->setFont(ui::namedFont(QStringLiteral("华文细黑"), 12));
   place(exitButton, 4, 3, 495);
   connect(exitButton, &QPushButton::clicked, this, [] { ui::quitProgram(); });
 }

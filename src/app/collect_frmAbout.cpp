@@ -38,7 +38,7 @@ collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
   head->addWidget(icon);
   auto* titles = new QVBoxLayout;
   auto* lblTitle = label(this, "lblTitle", QString());
-  lblTitle->setFont(ui::classicFont(QStringLiteral("宋体"), 14, true));
+  lblTitle->setFont(ui::namedFont(QStringLiteral("宋体"), 14, true));
   auto* lblVersion = label(this, "lblVersion", QString());
   lblVersion->setToolTip(QStringLiteral("以最近一次增改为准"));
   titles->addWidget(lblTitle);
@@ -112,13 +112,13 @@ void collect_frmAbout::Label6_Click() { ui::dialogs().openExternally(QString::fr
 void collect_frmAbout::Label7_Click() { ui::dialogs().openExternally(QString::fromUtf16(kContactForum)); }
 
 void collect_frmAbout::link_MouseMove(ui::LinkLabel* link) {
-  link->setFont(ui::classicFont(QStringLiteral("宋体"), 10));
+  link->setFont(ui::namedFont(QStringLiteral("宋体"), 10));
   ui::setTextColour(link, kHoverColour);
 }
 
 void collect_frmAbout::Form_MouseMove() {
   for (ui::LinkLabel* link : {Label2_, Label6_, Label7_}) {
-    link->setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+    link->setFont(ui::namedFont(QStringLiteral("宋体"), 9));
     ui::setTextColour(link, kLinkColour);
   }
 }

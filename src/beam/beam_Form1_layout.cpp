@@ -48,7 +48,7 @@ void inputRow(QGridLayout* grid, int row, const QString& label, QWidget* field, 
 }  // namespace
 
 void beam_Form1::buildForm() {
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* outer = new QVBoxLayout(central);
@@ -58,7 +58,7 @@ void beam_Form1::buildForm() {
   auto* top = new QHBoxLayout;
   auto* title = new QLabel(QStringLiteral("简支梁设计验算："));
   title->setObjectName(QStringLiteral("Label28"));
-  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  title->setFont(ui::namedFont(QStringLiteral("楷体_GB2312"), 15.75));
   ui::setTextColour(title, QColor(0, 0, 255));
   top->addWidget(title);
   top->addStretch(1);

@@ -40,7 +40,7 @@ beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
 beam_Form2::~beam_Form2() = default;
 
 void beam_Form2::buildForm() {
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(10, 8, 10, 10);
   Picture1_ = new ui::PictureBox(nullptr, "Picture1");

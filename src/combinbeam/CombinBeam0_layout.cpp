@@ -101,12 +101,12 @@ QWidget* CombinBeam0::buildHeader() {
   row->setContentsMargins(0, 0, 0, 0);
   auto* title = new QLabel(QStringLiteral("组合梁截面特性"));
   title->setObjectName(QStringLiteral("Label1"));
-  title->setFont(ui::classicFont(QStringLiteral("华文细黑"), 16, true));
+  title->setFont(ui::namedFont(QStringLiteral("华文细黑"), 16, true));
   row->addWidget(title);
   row->addStretch();
   Label65_ = new ui::LinkLabel(QStringLiteral("关于本程序..."), header);
   Label65_->setObjectName(QStringLiteral("Label65"));
-  QFont f = ui::classicFont(QStringLiteral("宋体"), 10.5);
+  QFont f = ui::namedFont(QStringLiteral("宋体"), 10.5);
   f.setItalic(true);
   Label65_->setFont(f);
   Label65_->setMargin(2);

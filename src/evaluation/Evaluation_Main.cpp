@@ -71,7 +71,7 @@ Evaluation_Main::Evaluation_Main(QWidget* parent) : QMainWindow(parent) {
 Evaluation_Main::~Evaluation_Main() = default;
 
 void Evaluation_Main::buildForm() {
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   auto* central = new QWidget;
   setCentralWidget(central);
   auto* outer = new QVBoxLayout(central);
@@ -80,7 +80,7 @@ void Evaluation_Main::buildForm() {
 
   auto* title = new QLabel(kTitle);
   title->setObjectName(QStringLiteral("Label6"));
-  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 21.75));
+  title->setFont(ui::namedFont(QStringLiteral("楷体_GB2312"), 21.75));
   title->setAlignment(Qt::AlignCenter);
   ui::setTextColour(title, kTitleColour);
   outer->addWidget(title);

@@ -49,7 +49,7 @@ QGridLayout* compactGrid(QWidget* parent) {
 }  // namespace
 
 void Foundation_Main::buildForm() {
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* outer = new QVBoxLayout(central);
@@ -89,7 +89,7 @@ QWidget* Foundation_Main::buildHeader() {
   h->setContentsMargins(0, 0, 0, 0);
   auto* title = new QLabel(QStringLiteral("独立基础设计"));
   title->setObjectName(QStringLiteral("Label2"));
-  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  title->setFont(ui::namedFont(QStringLiteral("楷体_GB2312"), 15.75));
   ui::setTextColour(title, QColor(0, 0, 255));
   h->addWidget(title);
   h->addSpacing(12);

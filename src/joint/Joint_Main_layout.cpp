@@ -78,7 +78,7 @@ QWidget* Joint_Main::buildHeader() {
   auto* row = new QHBoxLayout;
   tight(row, 6);
   auto* title = named("Label3", QStringLiteral("  拼接节点设计"));
-  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  title->setFont(ui::namedFont(QStringLiteral("楷体_GB2312"), 15.75));
   ui::setTextColour(title, QColor(0, 0, 255));
   row->addWidget(title);
   row->addSpacing(12);
@@ -104,7 +104,7 @@ QGroupBox* Joint_Main::buildLayoutFrame() {
   auto* l = new QVBoxLayout(frame);
   tight(l);
   auto* rows = named("Label34", QString());
-  rows->setFont(ui::classicFont(QStringLiteral("宋体"), 10.5, true));
+  rows->setFont(ui::namedFont(QStringLiteral("宋体"), 10.5, true));
   l->addWidget(rows);
   Image2_ = new ui::PictureBox(nullptr, "Image2");
   Image2_->setAccessibleName(QStringLiteral("高强螺栓布置图"));

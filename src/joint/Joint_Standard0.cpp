@@ -33,7 +33,7 @@ Joint_Standard0::Joint_Standard0(QWidget* parent) : QDialog(parent) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     const bool heading = std::string_view(name) == "Label1";
-    label->setFont(ui::classicFont(QStringLiteral("宋体"), heading ? 9.5 : 8.5, heading));
+    label->setFont(ui::namedFont(QStringLiteral("宋体"), heading ? 9.5 : 8.5, heading));
     l->addWidget(label);
   }
   l->addStretch(1);

@@ -89,7 +89,7 @@ Section_Main::~Section_Main() = default;
 void Section_Main::buildForm() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);

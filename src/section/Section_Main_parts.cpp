@@ -48,7 +48,7 @@ QListWidget* makeList(QWidget* parent, const char* name, const std::vector<std::
   auto* list = new QListWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  list->setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   for (const std::string& row : rows) list->addItem(ui::q(row));
   return list;
 }

@@ -265,7 +265,7 @@ QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& obje
   auto* title = new QLabel(ui::q(page.title), widget);
   title->setObjectName(objectName + QStringLiteral("_Title"));
   title->setAlignment(Qt::AlignCenter);
-  title->setFont(ui::classicFont(QStringLiteral("宋体"), 11, true));
+  title->setFont(ui::namedFont(QStringLiteral("宋体"), 11, true));
   column->addWidget(title);
 
   auto* row = new QHBoxLayout;

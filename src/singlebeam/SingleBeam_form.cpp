@@ -60,7 +60,7 @@ QWidget* SingleBeam_main::buildHeader() {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(4, 2, 4, 2);
   auto* title = makeLabel(header, "Label1", QStringLiteral("单跨梁设计与计算"));
-  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  title->setFont(ui::namedFont(QStringLiteral("楷体_GB2312"), 15.75));
   ui::setTextColour(title, QColor(0, 0, 255));
   row->addWidget(title);
   row->addStretch(1);
@@ -78,7 +78,7 @@ QWidget* SingleBeam_main::buildHeader() {
   row->addSpacing(12);
   Label65_ = new ui::LinkLabel(QStringLiteral("关于本程序..."), header);
   Label65_->setObjectName(QStringLiteral("Label65"));
-  Label65_->setFont(ui::classicFont(QStringLiteral("宋体"), 10.5));
+  Label65_->setFont(ui::namedFont(QStringLiteral("宋体"), 10.5));
   QFont f = Label65_->font();
   f.setItalic(true);
   Label65_->setFont(f);
@@ -408,7 +408,7 @@ QWidget* SingleBeam_main::buildButtons() {
 }
 
 void SingleBeam_main::buildForm() {
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* outer = new QVBoxLayout(central);

@@ -52,12 +52,12 @@ Steel_Concrete_Tabel1::Steel_Concrete_Tabel1(QWidget* parent) : QWidget(parent) 
   setObjectName(QStringLiteral("Steel_Concrete_Tabel1"));
   setWindowTitle(QStringLiteral("组合柱相关表格"));
   setWindowFlags(Qt::Window);
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   auto* column = new QVBoxLayout(this);
   title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("TableTitle"));
   title_->setAlignment(Qt::AlignCenter);
-  title_->setFont(ui::classicFont(QStringLiteral("宋体"), 10.5, true));
+  title_->setFont(ui::namedFont(QStringLiteral("宋体"), 10.5, true));
   column->addWidget(title_);
   auto* cell = new QGridLayout;
   Picture2_ = buildTable(referenceTable(ReferenceTableKind::CompositeModulus), this);

@@ -43,7 +43,7 @@ void row(QGridLayout* g, int r, const QString& caption, QWidget* field, int colu
 }  // namespace
 
 void Steel_Concrete::buildForm() {
-  setFont(ui::classicFont(QStringLiteral("宋体"), 9));
+  setFont(ui::namedFont(QStringLiteral("宋体"), 9));
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* outer = new QVBoxLayout(central);
@@ -53,7 +53,7 @@ void Steel_Concrete::buildForm() {
   auto* top = new QHBoxLayout;
   auto* title = new QLabel(QStringLiteral("钢管混凝土柱"));
   title->setObjectName(QStringLiteral("Label1"));
-  title->setFont(ui::classicFont(QStringLiteral("楷体_GB2312"), 15.75));
+  title->setFont(ui::namedFont(QStringLiteral("楷体_GB2312"), 15.75));
   ui::setTextColour(title, QColor(0, 0, 255));
   top->addWidget(title);
   top->addStretch(1);

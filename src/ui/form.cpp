@@ -127,7 +127,7 @@ void installStatusBar(QMainWindow& window, const QString& edition, const QString
   }
 }
 
-QFont classicFont(const QString& family, double pointSize, bool bold) {
+QFont namedFont(const QString& family, double pointSize, bool bold) {
   // The named fonts ("宋体", "华文细黑", ...) are used where installed; elsewhere the default font
   // stays, and Qt's own fallback finds the installed CJK font. Asking for a missing family on every
   // control costs a font-substitution search each time, so each family is looked up once.

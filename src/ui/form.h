@@ -52,7 +52,7 @@ QColor textColour(const QWidget* widget);
 void installStatusBar(QMainWindow& window, const QString& edition, const QString& title);
 
 // Fonts by their names (宋体, 楷体_GB2312, ...), falling back to the installed CJK fonts.
-QFont classicFont(const QString& family, double pointSize, bool bold = false);
+QFont namedFont(const QString& family, double pointSize, bool bold = false);
 
 // Sets a combo's text (editable combos) or selects the item with that text (lists).
 void setComboText(QComboBox* combo, const QString& text);
