@@ -380,11 +380,11 @@ QWidget* SingleBeam_main::buildButtons() {
   auto* area = new QWidget(this);
   auto* row = new QHBoxLayout(area);
   row->setContentsMargins(4, 0, 4, 0);
-  // The note's blanks only pushed "定" onto the next line of a narrow label; without them the note
-  // wraps where its width ends, with no gap inside "稳定".
+  // The note wraps after "稳定，" where a phrase ends, not inside "稳定", and with no blanks to force
+  // the break.
   auto* note = makeLabel(area, "Label16_18", QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，在应用时应做进一步验算。"));
   note->setWordWrap(true);
-  note->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳")) + 6);
+  note->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，")) + 6);
   ui::setTextColour(note, QColor(128, 0, 0));
   row->addWidget(note);
   row->addStretch(1);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "beam/beam_window_fixture.h"
+#include "common/numtext.h"
 
 namespace ostrel::beam {
 namespace {
@@ -33,9 +34,21 @@ INSTANTIATE_TEST_SUITE_P(Fields, BeamNoNumber,
 TEST_F(BeamWindowTest, ATypedZeroSpanKeepsItsOwnGuard) {
   edit("Text1")->setText(QStringLiteral("0"));
   child<QPushButton>("Command1")->click();
-  // Whatever the zero gives, it is the check's own answer, not the refusal of a missing number:
-  // the check ran and left no "ok!" for a beam without a span.
-  EXPECT_NE(text("Label50"), QStringLiteral("ok!"));
+  // A typed 0 is a number: the check runs with its guards instead of refusing. No load gives no
+  // stress, and the deflection of 0 is replaced by 0.0001, so r = 0 and the deflection check fails.
+  ASSERT_EQ(fake.messages.size(), 1u);
+  const ui::RecordedMessage& m = fake.lastMessage();
+  EXPECT_EQ(m.title, QStringLiteral("校核结果"));
+  EXPECT_EQ(m.icon, ui::Icon::Stop);
+  EXPECT_EQ(text("Label19"), QStringLiteral("0"));  // Mmax
+  EXPECT_EQ(text("Label27"), QString::fromStdString(plainText(0.0001)));
+  EXPECT_EQ(text("Label29"), QStringLiteral("0"));
+  EXPECT_EQ(text("Label50"), QStringLiteral(" ok! "));
+  EXPECT_EQ(text("Label51"), QStringLiteral(" ok! "));
+  EXPECT_EQ(text("Label52"), QStringLiteral(" false! "));
+  EXPECT_TRUE(m.text.endsWith(QStringLiteral("跨中挠度相对值 1/［］= 1/ 0 >  挠度控制值 1/［］:1/ 250 false! ")))
+      << m.text.toStdString();
+  EXPECT_TRUE(w->lastCheck().has_value());
 }
 
 TEST_F(BeamWindowTest, SectionDesignationIsAnnouncedWithItsText) {

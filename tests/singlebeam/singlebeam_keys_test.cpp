@@ -47,6 +47,24 @@ INSTANTIATE_TEST_SUITE_P(Fields, SingleBeamNoNumber,
                                            NoNumber{"emptyIx", "Text19", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SingleBeamKeys, ATypedZeroSpanIsANumberAndRunsTheCheckWithItsGuard) {
+  // 1-1 with the starting loads (Pd = 93.6 kN): the span of 0 is stored as 0.0001, so RA = RB =
+  // Pd / 2, the moment and the deflection round to 0, and nothing fails.
+  type("Text2", "0");
+  dialogs.messages.clear();
+  calculate();
+  EXPECT_EQ(w->input().lengths.L, 0.0001);
+  ASSERT_TRUE(w->lastResult().calculated);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("校核结果"));
+  EXPECT_NE(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(text("Label17"), "46.8");
+  EXPECT_EQ(text("Label18"), "46.8");
+  EXPECT_EQ(text("Label19"), "0");
+  EXPECT_EQ(text("Label28"), "0");
+  for (const char* l : {"Label30", "Label31", "Label32", "Label33"}) EXPECT_EQ(text(l), " ok! ") << l;
+}
+
 TEST_F(SingleBeamKeys, OnlyTheLengthBoxesTheCaseUsesMustHoldANumber) {
   // 1-1 leaves a, b, c disabled and empty: the check runs.
   calculate();
@@ -100,6 +118,18 @@ TEST_F(SingleBeamKeys, AboutLinkIsReachedWithTabAndOpenedWithEnter) {
   test::pressKey(link, Qt::Key_Return);
   EXPECT_EQ(opened, 1);
   SingleBeam_main::openAbout = nullptr;
+}
+
+TEST_F(SingleBeamKeys, TheNoteWrapsAfterItsPhraseNotInsideAWord) {
+  QLabel* note = label("Label16_18");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->text().contains(QLatin1Char(' ')));
+  EXPECT_TRUE(note->wordWrap());
+  // The first line holds "…局部稳定，" whole, and the rest goes on a second line.
+  const QFontMetrics m(note->font());
+  const int room = note->contentsRect().width();
+  EXPECT_GE(room, m.horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，")));
+  EXPECT_LT(room, m.horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，在")));
 }
 
 TEST_F(SingleBeamKeys, SectionDesignationIsAnnouncedWithItsText) {

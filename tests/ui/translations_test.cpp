@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -33,6 +34,7 @@ TEST(ChineseDialogs, SaveDialogIsQtsOwnInChineseWithOneFilterAndTheExtension) {
   ASSERT_TRUE(installChineseTranslations());
   setDialogs(nullptr);
   QStringList filters;
+  QStringList shownTypes;
   QString suffix;
   QStringList buttonTexts;
   bool native = true;
@@ -44,6 +46,9 @@ TEST(ChineseDialogs, SaveDialogIsQtsOwnInChineseWithOneFilterAndTheExtension) {
       return;
     }
     filters = dlg->nameFilters();
+    // What the user reads in the file-type box, not only what was handed to the dialog.
+    if (auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+      for (int i = 0; i < types->count(); ++i) shownTypes << types->itemText(i);
     suffix = dlg->defaultSuffix();
     native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
     for (auto* b : dlg->findChildren<QDialogButtonBox*>().value(0)->buttons()) buttonTexts << b->text();
@@ -51,6 +56,7 @@ TEST(ChineseDialogs, SaveDialogIsQtsOwnInChineseWithOneFilterAndTheExtension) {
   });
   EXPECT_EQ(dialogs().saveFileName(kProjectFilter, 1), QString());
   EXPECT_EQ(filters, QStringList{QStringLiteral("Kelvra_Files(*.kvr)")});
+  EXPECT_EQ(shownTypes, QStringList{QStringLiteral("Kelvra_Files(*.kvr)")});
   EXPECT_EQ(suffix, QStringLiteral("kvr"));
   EXPECT_FALSE(native);
   EXPECT_TRUE(buttonTexts.contains(QStringLiteral("取消"))) << buttonTexts.join(QLatin1Char('|')).toStdString();
