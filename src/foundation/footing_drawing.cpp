@@ -115,16 +115,18 @@ void drawSection(QPainter& p, const QRectF& area, const FootingShape& s, const F
   const double left = std::max(34.0, fm.horizontalAdvance(h0Text) + 16);
   const double right = std::max(20.0, fm.horizontalAdvance(dText) + 22);
   const double top = 30, bottom = 8;
-  const double stub = 0.3 * s.d;
-  const double scale = std::min((area.width() - left - right) / s.L, (area.height() - top - bottom) / (s.d + stub));
+  // The column is drawn a little above the ground line, where the loads act.
+  const double columnAboveGround = 0.3 * s.d;
+  const double scale = std::min((area.width() - left - right) / s.L,
+                                (area.height() - top - bottom) / (s.d + columnAboveGround));
   if (!(scale > 0)) return;
   const double w = s.L * scale;
   const double cx = area.left() + left + (area.width() - left - right) / 2;
-  const double spare = area.height() - top - bottom - (s.d + stub) * scale;
+  const double spare = area.height() - top - bottom - (s.d + columnAboveGround) * scale;
   const double base = area.bottom() - bottom - spare / 2;
   const double footingTop = base - s.h * scale;
   const double ground = base - s.d * scale;
-  const double columnTop = ground - stub * scale;
+  const double columnTop = ground - columnAboveGround * scale;
   const QRectF footing(cx - w / 2, footingTop, w, s.h * scale);
   const QRectF column(cx - s.ac * scale / 2, columnTop, s.ac * scale, footingTop - columnTop);
 
@@ -162,7 +164,7 @@ void drawSection(QPainter& p, const QRectF& area, const FootingShape& s, const F
   arrow(p, QPointF(column.left() - 26, vxLevel), QPointF(column.left() - 1, vxLevel));
   p.drawText(QPointF(column.left() - 28, vxLevel - 4), QStringLiteral("Vx"));
   const double radius = std::max(s.ac * scale / 2 + 8, 12.0);
-  const QPointF c(cx, ground - stub * scale / 2);
+  const QPointF c(cx, ground - columnAboveGround * scale / 2);
   const QRectF circle(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
   QPainterPath arc;
   const double startDeg = 150, sweepDeg = -120;
