@@ -1,6 +1,7 @@
 // The report file and the project record of the column-base window.
 #include <QFile>
 
+#include "anchor_report_expected.h"
 #include "anchor/anchor_window_fixture.h"
 #include "common/records.h"
 
@@ -10,50 +11,8 @@ namespace {
 using ui::Icon;
 using namespace Qt::StringLiterals;
 
-std::string dashes(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "－";
-  return s;
-}
-
 std::string defaultsReport(const std::string& concreteLine, const std::string& verdict) {
-  const std::string sp10(10, ' ');
-  const std::string lines[] = {
-      std::string(30, ' ') + "柱脚锚栓设计",
-      dashes(35),
-      "        工程名称：工程一     锚栓编号：M1     2024-01-02 10:11:12",
-      "",
-      "   一、基础设计参数：",
-      sp10 + "弯矩          M： 50   KN.M",
-      sp10 + "轴力          N： 100   KN",
-      sp10 + "底板长        L： 700   mm",
-      sp10 + "底板宽        B： 300   mm",
-      sp10 + "锚栓至边距离  d： 650   mm",
-      sp10 + "混凝土等级     ： C25",
-      "",
-      "   二、选用锚栓：",
-      sp10 + "锚栓大小       ： M24",
-      sp10 + "单侧锚栓颗数   ： 2 颗",
-      sp10 + "锚栓材质       ： Q235",
-      "",
-      "   三、计算结果：",
-      sp10 + "最大压应力    σmax=N/(B*L)+6*M/(B*L^2)= 2.51   N/mm2",
-      sp10 + "最小压应力    σmin=N/(B*L)-6*M/(B*L^2)=-1.57   N/mm2",
-      sp10 + "压应力分布长度e=σmax/(σmax+|σmin|)*L= 430.63   mm",
-      sp10 + "压应力合力至锚栓距离            x=d-e/3= 506.45   mm",
-      sp10 + "压应力合力至轴心压力距离      a=L/2-e/3= 206.45   mm",
-      sp10 + "锚栓所受最大拉力           Nt=(M-N*a)/x= 57.96   KN",
-      "   四、验算结果：",
-      sp10 + "锚栓所受最大拉力 Nt =  57.96KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!",
-      sp10 + concreteLine,
-      "",
-      sp10 + verdict,
-      dashes(12) + "kelvra之柱脚锚栓设计" + dashes(12),
-  };
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r";
-  text.back() = '\r';
-  return text.substr(0, text.size() - 1) + "\r\n";
+  return testing::expectedDefaultsFile(concreteLine, verdict);
 }
 
 TEST_F(AnchorWindowTest, ReportBeforeAnyCheckOnlyWarns) {
