@@ -13,6 +13,7 @@
 
 #include "anchor/Anchor_Main.h"
 #include "common/encoding.h"
+#include "support/controls.h"
 #include "support/fake_dialogs.h"
 #include "ui/clock.h"
 #include "ui/windows.h"
@@ -39,20 +40,12 @@ class AnchorWindowTest : public ::testing::Test {
 
   template <class T>
   T* child(const char* name) const {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    return test::control<T>(w, name);
   }
   QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
   QComboBox* combo(const char* name) const { return child<QComboBox>(name); }
   QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-  QString text(const char* name) const {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
-    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
-    if (auto* c = w->findChild<QComboBox*>(QString::fromLatin1(name))) return c->currentText();
-    ADD_FAILURE() << "no control " << name;
-    return {};
-  }
+  QString text(const char* name) const { return test::controlText(w, name); }
   void type(const char* name, const QString& value) {
     if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) {
       e->setText(value);

@@ -10,6 +10,7 @@
 #include "beam/beam_Form1.h"
 #include "beam/beam_Form2.h"
 #include "section/Section_Main.h"
+#include "support/controls.h"
 #include "support/fake_dialogs.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
@@ -34,19 +35,11 @@ class BeamWindowTest : public ::testing::Test {
 
   template <class T>
   T* child(const char* name) const {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    return test::control<T>(w, name);
   }
   QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
   QComboBox* combo(const char* name) const { return child<QComboBox>(name); }
-  QString text(const char* name) const {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
-    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
-    if (auto* c = w->findChild<QComboBox*>(QString::fromLatin1(name))) return c->currentText();
-    ADD_FAILURE() << "no control " << name;
-    return {};
-  }
+  QString text(const char* name) const { return test::controlText(w, name); }
 
   // Picks an item of a list as the user would: selection, then its Click.
   void pickGrade(const QString& grade) {

@@ -14,6 +14,7 @@
 #include "common/encoding.h"
 #include "joint/Joint_Main.h"
 #include "joint/Joint_Standard0.h"
+#include "support/controls.h"
 #include "support/fake_dialogs.h"
 #include "ui/clock.h"
 #include "ui/windows.h"
@@ -42,21 +43,13 @@ class JointWindowTest : public ::testing::Test {
 
   template <class T>
   T* child(const char* name) const {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    return test::control<T>(w, name);
   }
   QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
   QComboBox* combo(const char* name) const { return child<QComboBox>(name); }
   QRadioButton* option(const char* name) const { return child<QRadioButton>(name); }
   void click(const char* button) const { child<QPushButton>(button)->click(); }
-  QString text(const char* name) const {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
-    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
-    if (auto* c = w->findChild<QComboBox*>(QString::fromLatin1(name))) return c->currentText();
-    ADD_FAILURE() << "no control " << name;
-    return {};
-  }
+  QString text(const char* name) const { return test::controlText(w, name); }
   void type(const char* name, const QString& t) const { edit(name)->setText(t); }
   // Picks a list item as the user does: the selection, then the list's activation.
   void pick(const char* name, int index) const {

@@ -16,6 +16,7 @@
 #include "steelconcrete/Steel_Concrete_Tabel1.h"
 #include "steelconcrete/steelconcrete_report_calc.h"
 #include "steelconcrete/steelconcrete_tables_data.h"
+#include "support/controls.h"
 #include "support/fake_dialogs.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
@@ -39,9 +40,7 @@ class SteelConcreteTest : public ::testing::Test {
 
   template <class T>
   T* child(const char* name) const {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    return test::control<T>(w, name);
   }
   QString label(const char* name) const { return child<QLabel>(name)->text(); }
   QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
