@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -146,6 +148,8 @@ TEST(ReportViewer, SavesTheReportWithItsFiguresAsPdf) {
   int drawn = 0;
   Cal_file* viewer = Cal_file::showReport(
       "计算书\r第二行", {{QStringLiteral("弯矩图"), [&](QPainter&, const QRectF&) { ++drawn; }, 0.5}});
+  if (const char* shots = std::getenv("OSTREL_SCREENSHOT_DIR"))
+    viewer->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/Cal_file.png"));
   fake.savePaths.push_back(dir.filePath(QStringLiteral("计算书")));  // typed without its extension
   viewer->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
   QFile f(dir.filePath(QStringLiteral("计算书.pdf")));
