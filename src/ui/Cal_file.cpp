@@ -1,6 +1,5 @@
 #include "ui/Cal_file.h"
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -10,7 +9,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "ui/dialogs.h"
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/windows.h"
@@ -114,15 +112,10 @@ void Cal_file::Command1_Click() {
 void Cal_file::Command3_Click() { close(); }
 
 void Cal_file::Command4_Click() {
-  const QString path =
-      ui::withExtension(ui::dialogs().saveFileName(QStringLiteral("PDF文件 (*.pdf)|*.pdf"), 1), QStringLiteral(".pdf"));
-  if (path.isEmpty()) return;
-  if (QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
-      ui::dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
-                            ui::Buttons::YesNo, ui::Icon::Information, ui::Answer::Yes) != ui::Answer::Yes)
-    return;
-  QString reason;
-  if (!ui::writeReportPdf(path, reportText(), figures_, &reason)) ui::showSaveFailure(path, reason);
+  const std::string text = reportText();
+  ui::saveFileAs(QStringLiteral("PDF文件 (*.pdf)|*.pdf"), QStringLiteral(".pdf"), [&](const QString& path, QString* reason) {
+    return ui::writeReportPdf(path, text, figures_, reason);
+  });
 }
 
 }  // namespace ostrel

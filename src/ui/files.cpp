@@ -24,18 +24,29 @@ QString whyNotWritten(const QString& path, const QString& systemError) {
   return systemError.isEmpty() ? QStringLiteral("写入时出错。") : systemError;
 }
 
-// The overwrite question and the write of both save flows. A folder of that name is not asked
+// The overwrite question and the write of every save flow. A folder of that name is not asked
 // about: it cannot be replaced, so the failure is told at once.
-bool saveTo(const QString& path, const std::string& utf8, const std::function<bool()>& confirmOverwrite) {
+bool saveTo(const QString& path, const std::function<bool()>& confirmOverwrite,
+            const std::function<bool(const QString&, QString*)>& write) {
   if (QFileInfo(path).isDir()) {
     showSaveFailure(path, whyNotWritten(path, QString()));
     return false;
   }
   if (QFileInfo::exists(path) && !confirmOverwrite()) return false;
   QString reason;
-  if (writeTextFile(path, utf8, &reason)) return true;
+  if (write(path, &reason)) return true;
   showSaveFailure(path, reason);
   return false;
+}
+
+bool saveTextTo(const QString& path, const std::string& utf8, const std::function<bool()>& confirmOverwrite) {
+  return saveTo(path, confirmOverwrite,
+                [&](const QString& p, QString* reason) { return writeTextFile(p, utf8, reason); });
+}
+
+bool confirmCalcOverwrite(const QString& path) {
+  return dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"), Buttons::YesNo,
+                           Icon::Information, Answer::Yes) == Answer::Yes;
 }
 
 }  // namespace
@@ -87,7 +98,7 @@ QString withExtension(const QString& path, const QString& extension) {
 bool saveProject(const std::string& recordUtf8, int filterIndex) {
   const QString path = withExtension(dialogs().saveFileName(kProjectFilter, filterIndex), kProjectExtension);
   if (path.isEmpty()) return false;
-  return saveTo(path, recordUtf8, [&] {
+  return saveTextTo(path, recordUtf8, [&] {
     return dialogs().message(path + QStringLiteral(" 文件已经存在，是否覆盖？"), QStringLiteral("注意"), Buttons::YesNo,
                              Icon::Exclamation, Answer::No) == Answer::Yes;
   });
@@ -121,14 +132,18 @@ std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const st
                      kMaxRecordFields, filterIndex);
 }
 
-std::optional<QString> saveCalcFileAs(const std::string& reportUtf8) {
-  const QString path = withExtension(dialogs().saveFileName(kCalcFilter, 1), kCalcExtension);
+std::optional<QString> saveFileAs(const QString& filter, const QString& extension,
+                                  const std::function<bool(const QString& path, QString* reason)>& write) {
+  const QString path = withExtension(dialogs().saveFileName(filter, 1), extension);
   if (path.isEmpty()) return std::nullopt;
-  const bool saved = saveTo(path, reportUtf8 + "\r\n", [&] {
-    return dialogs().message(path + QStringLiteral(" 已经存在。\r是否覆盖?"), QStringLiteral("覆盖提示"),
-                             Buttons::YesNo, Icon::Information, Answer::Yes) == Answer::Yes;
-  });
+  const bool saved = saveTo(path, [&] { return confirmCalcOverwrite(path); }, write);
   return saved ? std::optional<QString>(path) : std::nullopt;
+}
+
+std::optional<QString> saveCalcFileAs(const std::string& reportUtf8) {
+  const std::string text = reportUtf8 + "\r\n";
+  return saveFileAs(kCalcFilter, kCalcExtension,
+                    [&](const QString& path, QString* reason) { return writeTextFile(path, text, reason); });
 }
 
 bool saveCalcFile(const std::string& reportUtf8) { return saveCalcFileAs(reportUtf8).has_value(); }

@@ -59,6 +59,11 @@ bool saveCalcFile(const std::string& reportUtf8);
 // when cancelled, answered No or failed (the failure already told).
 std::optional<QString> saveCalcFileAs(const std::string& reportUtf8);
 
+// The same flow for a report in another form (a PDF): the dialog with that filter, its extension
+// added, the calculation file's overwrite question, then write(path, &reason); a failure is told.
+std::optional<QString> saveFileAs(const QString& filter, const QString& extension,
+                                  const std::function<bool(const QString& path, QString* reason)>& write);
+
 // Print window: question with wording A ("你确定要打印此界面吗？") or B ("确定要打印此界面吗？").
 enum class PrintWording { A, B };
 void printWindowFlow(QWidget& window, PrintWording wording);
