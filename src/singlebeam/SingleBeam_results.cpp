@@ -189,7 +189,6 @@ void SingleBeam_main::Command1_Click() {
   }
   input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
   const Calculation calc = Calculate(input_, result_);
-  for (int i = 0; i < calc.unfinishedNotices; ++i) ui::showMessage({kUnfinishedItemMessage, "", MessageIcon::None});
   const Outcome<BeamCheckResult> outcome = calc.outcome();
   if (!outcome.ok()) {
     ui::showInputError();

@@ -170,12 +170,8 @@ struct CaseDeflection {
 
 enum class CaseStatus {
   Evaluated,   // results replaced
-  Unfinished,  // results replaced; the item is not worked out yet (0 and its text): the window
-               // shows kUnfinishedItemMessage once
   UnknownKey,  // nothing changed
 };
-
-inline constexpr const char* kUnfinishedItemMessage = "此分项尚未完成！";
 
 // RA, RB and Mmax from the design loads. An unknown key leaves `forces` as it was.
 CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd,

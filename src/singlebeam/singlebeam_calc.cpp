@@ -100,9 +100,7 @@ Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
   Calculation out;
   BeamCheckResult r = previous;
 
-  if (Core_Cal(in.key, in.lengths, in.totals.Pd, in.totals.qd, in.totals.Md, r.forces) ==
-      CaseStatus::Unfinished)
-    ++out.unfinishedNotices;
+  Core_Cal(in.key, in.lengths, in.totals.Pd, in.totals.qd, in.totals.Md, r.forces);
 
   // Section checks.
   if (in.Wx == 0.0) in.Wx = 0.0001;
@@ -113,9 +111,7 @@ Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
   r.tauA = ((r.forces.RA * in.Sx) / (in.Ix * in.tw)) * 100;
   r.tauB = ((r.forces.RB * in.Sx) / (in.Ix * in.tw)) * 100;
 
-  if (Core_Check_f_EI(in.key, in.lengths, in.totals.Pk, in.totals.qk, in.totals.Mk, r.deflection) ==
-      CaseStatus::Unfinished)
-    ++out.unfinishedNotices;
+  Core_Check_f_EI(in.key, in.lengths, in.totals.Pk, in.totals.qk, in.totals.Mk, r.deflection);
 
   // Stiffness.
   r.fmax = kDeflectionUnit * static_cast<double>(r.deflection.fEI) / (kElasticModulus * in.Ix);

@@ -141,15 +141,12 @@ struct BeamCheckResult {
 };
 
 struct Calculation {
-  // The check as every window shows one: the result and the summary message with its icon (the
-  // unfinished-item notices come before it and are not part of it).
+  // The check as every window shows one: the result and the summary message with its icon.
   Outcome<BeamCheckResult> outcome() const;
 
   // false when some value would not be a finite number: the window shows the input error and keeps
-  // its previous results (the notices below are still shown first).
+  // its previous results.
   bool ok = false;
-  // How many kUnfinishedItemMessage boxes to show, before anything else.
-  int unfinishedNotices = 0;
   BeamCheckResult result;
 };
 

@@ -112,7 +112,6 @@ Calculation calculate(BeamInput in, const BeamCheckResult& previous = {}) {
 TEST(Check, StartingValuesPassEveryCheck) {
   const Calculation c = calculate(startingValues());
   ASSERT_TRUE(c.ok);
-  EXPECT_EQ(c.unfinishedNotices, 0);
   const BeamCheckResult& r = c.result;
   EXPECT_EQ(r.raText, "46.8");
   EXPECT_EQ(r.rbText, "46.8");
@@ -226,14 +225,13 @@ TEST(Check, ADeflectionWithoutClosedFormulaIsCheckedAndCanFail) {
   in.n = 2000;
   const Calculation c = calculate(in);
   ASSERT_TRUE(c.ok);
-  EXPECT_EQ(c.unfinishedNotices, 0);
   EXPECT_GT(c.result.fmax, 0.0);
   EXPECT_NE(c.result.rText, "1/∞");
   EXPECT_EQ(c.result.deflectionCheck.verdict, " false!");
   EXPECT_EQ(c.result.deflection.text, "fmax 由弹性曲线求得");
   in.key = "2-4";
   in.lengths.c = 1.5;
-  EXPECT_EQ(calculate(in).unfinishedNotices, 0);
+  EXPECT_TRUE(calculate(in).ok);
 }
 
 TEST(Check, NoLoadIsInfinitelyStiff) {
