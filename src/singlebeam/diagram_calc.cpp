@@ -9,8 +9,6 @@
 namespace ostrel::singlebeam {
 namespace {
 
-constexpr double kElasticModulus = 206000.0;     // N/mm²
-constexpr double kDeflectionUnit = 100000000.0;  // kN·m³ / (N/mm² · cm⁴) -> mm
 constexpr int kSamples = 400;
 // Load points beyond this many are not given their own pair of values (a row of many equal forces
 // is drawn from the even samples).

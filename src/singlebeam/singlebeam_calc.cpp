@@ -45,8 +45,6 @@ float deflectionLimit(std::string_view text) {
 
 namespace {
 
-constexpr double kElasticModulus = 206000.0;     // N/mm²
-constexpr double kDeflectionUnit = 100000000.0;  // kN·m³ / (N/mm² · cm⁴) -> mm
 constexpr float kNoDeflectionRatio = 100000000.0f;
 
 bool allFinite(std::initializer_list<double> values) {

@@ -84,6 +84,11 @@ struct BeamInput {
   bool operator==(const BeamInput&) const = default;
 };
 
+// The deflection in mm is kDeflectionUnit · fmax·E·I / (kElasticModulus · Ix), with fmax·E·I in kN·m³
+// and Ix in cm⁴.
+inline constexpr double kElasticModulus = 206000.0;     // N/mm²
+inline constexpr double kDeflectionUnit = 100000000.0;  // kN·m³ / (N/mm² · cm⁴) -> mm
+
 inline constexpr const char* kRelationLess = " < ";
 inline constexpr const char* kRelationGreater = " > ";
 inline constexpr const char* kRelationEqual = " = ";
