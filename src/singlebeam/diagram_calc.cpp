@@ -23,13 +23,11 @@ std::vector<DiagramPoint> sample(const ElasticLine& line, const std::vector<Poly
   std::vector<DiagramPoint> pts;
   const double L = line.L;
   const size_t n = polys.size();
-  std::vector<double> xs;
-  for (int i = 0; i <= kSamples; ++i) xs.push_back(L * i / kSamples);
-  std::sort(xs.begin(), xs.end());
   size_t stretch = 0;
   auto valueIn = [&](size_t i, double x) { return scale * evaluate(polys[i], x - line.x[i]); };
   const bool markStretches = n <= kMaxMarkedStretches;
-  for (double x : xs) {
+  for (int i = 0; i <= kSamples; ++i) {
+    const double x = L * i / kSamples;
     while (stretch + 1 < n && x >= line.x[stretch + 1]) {
       if (markStretches) {
         // Both values at the load point: the end of one stretch and the start of the next.
@@ -41,7 +39,6 @@ std::vector<DiagramPoint> sample(const ElasticLine& line, const std::vector<Poly
     }
     pts.push_back({x, valueIn(stretch, x)});
   }
-  std::stable_sort(pts.begin(), pts.end(), [](const DiagramPoint& a, const DiagramPoint& b) { return a.x < b.x; });
   return pts;
 }
 
