@@ -8,7 +8,13 @@
 
 namespace ostrel {
 
-double val(std::string_view text) {
+namespace {
+
+enum class Reading { Number, NoNumber, OutOfRange };
+
+// The leading number of a text and how the reading went.
+double leadingNumber(std::string_view text, Reading& how) {
+  how = Reading::Number;
   // Collect the leading number with the skippable characters removed, then convert it in one step
   // so that the result is the correctly rounded value of the digits typed.
   std::string mantissa;
@@ -51,7 +57,10 @@ double val(std::string_view text) {
     }
     break;
   }
-  if (!seenDigit) return 0.0;
+  if (!seenDigit) {
+    how = Reading::NoNumber;
+    return 0.0;
+  }
   std::string number = mantissa;
   // "1E" and "1E-" read as 1: an exponent without digits is no exponent.
   if (!exponent.empty() && exponent != "-") {
@@ -68,8 +77,27 @@ double val(std::string_view text) {
   // decimal point whatever the machine's language. Out of range either way reads 0.
   double x = 0.0;
   const auto res = std::from_chars(number.data(), number.data() + number.size(), x, std::chars_format::general);
-  if (res.ec != std::errc() || !isFiniteNumber(x)) return 0.0;
+  if (res.ec != std::errc() || !isFiniteNumber(x)) {
+    // A value too small for a double is that small number (0); one too large is no number at all.
+    const bool tiny = !exponent.empty() && exponent[0] == '-';
+    how = tiny ? Reading::Number : Reading::OutOfRange;
+    return 0.0;
+  }
   return negative ? -x : x;
+}
+
+}  // namespace
+
+double val(std::string_view text) {
+  Reading how;
+  return leadingNumber(text, how);
+}
+
+std::optional<double> readNumber(std::string_view text) {
+  Reading how;
+  const double x = leadingNumber(text, how);
+  if (how != Reading::Number) return std::nullopt;
+  return x;
 }
 
 namespace {

@@ -9,12 +9,17 @@
 // Double texts carry up to 15 significant digits, float texts up to 7 (a float that round-trips in 7
 // digits or fewer shows those digits). Exponent form below 1E-4 and from 1E+15 (1E+7 for float):
 // "1E-05", "1.5E+15", " 1E-05". Non-finite values never reach a label: they show as "0".
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace ostrel {
 
 double val(std::string_view text);
+// The number a check field holds: its leading-number reading, or nothing when the text holds no
+// number at all ("", "abc", full-width digits "１２") or one beyond the range of a double ("1e400").
+// A check refuses such a field instead of reading it as 0.
+std::optional<double> readNumber(std::string_view text);
 
 std::string plainText(double x);
 std::string plainText(float x);

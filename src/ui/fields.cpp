@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "common/numtext.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
 #include "ui/widgets.h"
 
 namespace ostrel::ui {
@@ -71,6 +73,8 @@ FieldTable::FieldTable(QWidget& window, std::vector<FieldSpec> specs) : specs_(s
   for (const FieldSpec& s : specs_) {
     QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(s.objectName));
     if (!w) throw std::logic_error(std::string("field table: no control ") + s.objectName);
+    // A field known by its caption is named by it to a screen reader unless it has a name already.
+    if (!s.options.caption.isEmpty() && w->accessibleName().isEmpty()) w->setAccessibleName(s.options.caption);
     entries_.push_back({s, w});
   }
 }
@@ -124,6 +128,69 @@ void FieldTable::restore(const std::vector<std::string>& fields) const {
     write(e, QString::fromStdString(text));
   }
 }
+
+std::optional<QString> listedEntry(const QStringList& entries, const QString& typed) {
+  auto key = [](const QString& t) {
+    QString k;
+    for (const QChar c : t)
+      if (!c.isSpace()) k += c.toLower();
+    return k;
+  };
+  const QString wanted = key(typed);
+  for (const QString& e : entries)
+    if (key(e) == wanted) return e;
+  return std::nullopt;
+}
+
+QStringList comboEntries(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+std::optional<FieldProblem> FieldTable::store() const {
+  for (const Entry& e : entries_) {
+    if (!e.spec.options.store) continue;
+    const bool stored = e.spec.options.store(read(e));
+    const bool judged = e.widget->isEnabled() && e.widget->isVisibleTo(e.widget->window());
+    if (!stored && judged) return FieldProblem{e.spec.objectName, e.spec.options.caption};
+  }
+  return std::nullopt;
+}
+
+bool FieldTable::readInputs() const {
+  const auto problem = store();
+  if (!problem) return true;
+  showInputError();
+  QWidget* w = entry(problem->objectName).widget;
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  return false;
+}
+
+std::optional<FieldProblem> FieldTable::unsavable() const {
+  for (const Entry& e : entries_) {
+    if (e.spec.recordPosition <= 0) continue;
+    for (const QChar c : read(e))
+      if (c.unicode() < 0x20 || c.unicode() == 0x7f) return FieldProblem{e.spec.objectName, e.spec.options.caption};
+  }
+  return std::nullopt;
+}
+
+namespace detail {
+
+QLabel* findResultLabel(QWidget& window, const char* objectName) {
+  auto* label = window.findChild<QLabel*>(QString::fromLatin1(objectName));
+  if (!label) throw std::logic_error(std::string("result table: no label ") + objectName);
+  return label;
+}
+
+void writeResultLabel(QLabel* label, const std::string& utf8, std::optional<bool> failed) {
+  label->setText(QString::fromStdString(utf8));
+  if (failed) setVerdictColour(label, *failed);
+}
+
+}  // namespace detail
 
 void describeResult(QWidget* label, const QString& caption, const QString& unit) {
   static const bool installed = [] {

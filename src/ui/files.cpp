@@ -7,6 +7,7 @@
 #include "common/encoding.h"
 #include "common/records.h"
 #include "ui/dialogs.h"
+#include "ui/fields.h"
 
 namespace ostrel::ui {
 namespace {
@@ -102,6 +103,19 @@ bool saveProject(const std::string& recordUtf8, int filterIndex) {
     return dialogs().message(path + QStringLiteral(" 文件已经存在，是否覆盖？"), QStringLiteral("注意"), Buttons::YesNo,
                              Icon::Exclamation, Answer::No) == Answer::Yes;
   });
+}
+
+void showUnsavableField(const QString& caption) {
+  dialogs().message(QStringLiteral("「") + caption + QStringLiteral("」中含有控制字符，无法保存到工程文件，请删除后再保存。"),
+                    QStringLiteral("文件保存错误"), Buttons::Ok, Icon::Exclamation);
+}
+
+bool saveProject(const FieldTable& fields, const std::string& recordUtf8, int filterIndex) {
+  if (const auto problem = fields.unsavable()) {
+    showUnsavableField(problem->caption.isEmpty() ? QString::fromLatin1(problem->objectName) : problem->caption);
+    return false;
+  }
+  return saveProject(recordUtf8, filterIndex);
 }
 
 std::optional<std::vector<std::string>> openProject(

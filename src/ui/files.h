@@ -40,6 +40,13 @@ inline const QString kCalcExtension = QStringLiteral(".doc");
 // when the file was written.
 // filterIndex: the filter the dialog starts on (some windows name 2; the filter has one type).
 bool saveProject(const std::string& recordUtf8, int filterIndex = 1);
+class FieldTable;
+// The same flow for a window's fields: a field whose text a record cannot hold (a control character,
+// such as the record separator pasted into a box) is named in a message and nothing is saved, so a
+// saved project always opens again.
+bool saveProject(const FieldTable& fields, const std::string& recordUtf8, int filterIndex = 1);
+// "「<caption>」中含有控制字符，无法保存到工程文件，请删除后再保存。", title "文件保存错误", exclamation.
+void showUnsavableField(const QString& caption);
 
 // Open project: dialog, read, split (at most maxFields), identify. On a mismatch shows
 // "打开的文件与本子程序不匹配！" and returns nothing (also for a whole record of another module that has

@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include "common/numtext.h"
+
 #include <QKeyEvent>
 #include <QRegularExpression>
 
@@ -64,24 +66,7 @@ void onFocusIn(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new FocusFilter(widget, QEvent::FocusIn, std::move(handler)));
 }
 
-bool holdsNumber(const QString& text) {
-  bool seenSign = false;
-  bool seenPoint = false;
-  for (const QChar c : text) {
-    if (c == u' ' || c == u'\t' || c == u'\n') continue;
-    if (c >= u'0' && c <= u'9') return true;
-    if ((c == u'+' || c == u'-') && !seenSign && !seenPoint) {
-      seenSign = true;
-      continue;
-    }
-    if (c == u'.' && !seenPoint) {
-      seenPoint = true;
-      continue;
-    }
-    return false;
-  }
-  return false;
-}
+bool holdsNumber(const QString& text) { return readNumber(text.toStdString()).has_value(); }
 
 QString breakAtBlankRuns(const QString& text) {
   static const QRegularExpression run(QStringLiteral(" {3,}"));

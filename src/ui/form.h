@@ -28,9 +28,8 @@ void onFocusOut(QWidget* widget, std::function<void()> handler);
 // Runs handler when the widget gets the focus.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
 
-// True when the leading-number reading of the text finds a digit ("12", " -.5", "3kg"); false for a
-// text with no number at all ("", "abc", a full-width "６"), which a check refuses rather than read
-// as 0.
+// True when the text holds a number for a check (common/numtext.h readNumber): "12", " -.5", "3kg";
+// false for "", "abc", a full-width "６" or "1e400", which a check refuses rather than read as 0.
 bool holdsNumber(const QString& text);
 
 // A text that used runs of blanks to push its next words onto a new line of a narrow label: each run

@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"huge", 1e300, "1E+300", " 1E+300"}, TextCase{"tenThousandth", 1e-4 * 3, "0.0003", " .0003"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// What a check field refuses rather than read as 0, and what it takes.
+TEST(ReadNumber, TextsWithoutANumberOrBeyondRangeHoldNone) {
+  for (const char* t : {"", "   ", "abc", "-", ".", "+.", "１２", "e5", "1e400", "-1e400", "1D999999999"})
+    EXPECT_FALSE(readNumber(t).has_value()) << t;
+  const std::pair<const char*, double> numbers[] = {
+      {"12", 12}, {" -.5", -0.5}, {"3kg", 3}, {"1E3", 1000}, {"0", 0}, {"1e-400", 0}, {"1.5 D2", 150}};
+  for (const auto& [t, x] : numbers) {
+    ASSERT_TRUE(readNumber(t).has_value()) << t;
+    EXPECT_EQ(*readNumber(t), x) << t;
+    EXPECT_EQ(val(t), x) << t;  // the same number the leading-number reading gives
+  }
+  EXPECT_EQ(val("1e400"), 0.0);
+}
+
 TEST(FloatText, SevenDigitsAndShortestRoundTrip) {
   EXPECT_EQ(plainText(0.7f), "0.7");            // not 0.699999988
   EXPECT_EQ(signedText(0.7f), " .7");

@@ -11,6 +11,8 @@
 #include "support/fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/fields.h"
+#include "ui/files.h"
+#include "ui/form.h"
 #include "ui/widgets.h"
 
 namespace ostrel::ui {
@@ -99,6 +101,106 @@ TEST(DescribedResult, AScreenReaderReadsCaptionValueAndUnit) {
   EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Ix： 8000 cm4"));
   w.result->clear();
   EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Ix："));
+}
+
+struct BoundInput {
+  double L = -1;
+  float t = -1;
+  int n = -1;
+  std::string size;
+};
+
+// Bound fields read into the input in one step; the one shared rule refuses a field without a number.
+TEST(FieldTable, BoundFieldsReadIntoTheInputAndAFieldWithoutANumberIsRefused) {
+  FakeDialogs fake;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  QLineEdit* L = textBox("Text1");
+  QLineEdit* t = textBox("Text2");
+  QLineEdit* n = textBox("Text3");
+  QComboBox* size = comboBox("Combo1", true, {QStringLiteral(" M20"), QStringLiteral(" M24")});
+  for (QWidget* w : std::initializer_list<QWidget*>{L, t, n, size}) layout->addWidget(w);
+  BoundInput in;
+  FieldTable fields(window, {{"Text1", 1, number(in, &BoundInput::L, QStringLiteral("跨度 L"), QStringLiteral("m"))},
+                             {"Text2", 2, single(in, &BoundInput::t, QStringLiteral("厚度 t"))},
+                             {"Text3", 3, integer(in, &BoundInput::n, QStringLiteral("螺栓数"))},
+                             {"Combo1", 4, listed(in, &BoundInput::size, comboEntries(size), QStringLiteral("螺栓"))}});
+  window.show();
+  EXPECT_EQ(L->accessibleName(), QStringLiteral("跨度 L"));
+  L->setText(QStringLiteral("6.5m"));
+  t->setText(QStringLiteral("0.1"));
+  n->setText(QStringLiteral("4.9"));
+  size->setEditText(QStringLiteral("m24"));
+  EXPECT_FALSE(fields.store().has_value());
+  EXPECT_EQ(in.L, 6.5);
+  EXPECT_EQ(in.t, 0.1f);
+  EXPECT_EQ(in.n, 4);
+  EXPECT_EQ(in.size, " M24");  // the entry as listed
+
+  struct Bad {
+    QLineEdit* edit;
+    const char* text;
+    const char* field;
+  };
+  for (const Bad& b : {Bad{L, "", "Text1"}, Bad{L, "abc", "Text1"}, Bad{L, "１２", "Text1"}, Bad{t, "1e400", "Text2"},
+                       Bad{t, "1e39", "Text2"}, Bad{n, "9e9", "Text3"}}) {
+    const QString before = b.edit->text();
+    b.edit->setText(QString::fromUtf8(b.text));
+    const auto problem = fields.store();
+    ASSERT_TRUE(problem.has_value()) << b.text;
+    EXPECT_STREQ(problem->objectName, b.field);
+    b.edit->setText(before);
+  }
+  size->setEditText(QStringLiteral("M36"));
+  ASSERT_TRUE(fields.store().has_value());
+  EXPECT_STREQ(fields.store()->objectName, "Combo1");
+  size->setEditText(QStringLiteral(" M20"));
+
+  // A disabled or hidden field is never refused; readInputs tells the user and puts the focus there.
+  L->clear();
+  L->setEnabled(false);
+  EXPECT_TRUE(fields.readInputs());
+  L->setEnabled(true);
+  EXPECT_FALSE(fields.readInputs());
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("注意"));
+  L->hide();
+  EXPECT_TRUE(fields.readInputs());
+}
+
+TEST(FieldTable, AFieldHoldingAControlCharacterIsNotSaved) {
+  FakeDialogs fake;
+  FieldWindow w;
+  w.text->setText(QStringLiteral("A") + QChar(1) + QStringLiteral("B"));
+  ASSERT_TRUE(w.fields.unsavable().has_value());
+  EXPECT_STREQ(w.fields.unsavable()->objectName, "Text1");
+  EXPECT_FALSE(saveProject(w.fields, "x\x01"));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_TRUE(fake.lastMessage().text.contains(QStringLiteral("Text1")));
+  EXPECT_TRUE(fake.fileFilters.empty());  // refused before any file dialog
+  w.text->setText(QStringLiteral("AB"));
+  EXPECT_FALSE(w.fields.unsavable().has_value());
+}
+
+TEST(ResultTable, WritesEveryLabelWithItsVerdictColourAndDescribesIt) {
+  struct R {
+    double sigma;
+    bool failed;
+  };
+  QWidget window;
+  auto* label = resultLabel("Label9");
+  label->setParent(&window);
+  ResultTable<R> results(window, {{"Label9", QStringLiteral("σ"), QStringLiteral("N/mm2"),
+                                   [](const R& r) { return plainText(r.sigma); },
+                                   [](const R& r) { return std::optional<bool>(r.failed); }}});
+  results.write({131.59, true});
+  EXPECT_EQ(label->text(), QStringLiteral("131.59"));
+  EXPECT_EQ(textColour(label), kFailColour);
+  results.write({80, false});
+  EXPECT_EQ(textColour(label), kPassColour);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("σ 80 N/mm2"));
 }
 
 TEST(ShowOutcome, AnInputErrorKeepsTheResultsAndOtherwiseMessagesFollowTheResults) {
