@@ -9,3 +9,5 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && [ "$(id -u)" -eq 0 ]
 fi
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 120
+# The readers of numbers, records and files, fuzzed for a short while where clang is installed.
+bash "$root/tests/fuzz/run.sh"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <system_error>
 #include <string>
 
@@ -130,22 +131,32 @@ Decimal decompose(const char* begin, const char* end) {
   return d;
 }
 
-Decimal decimalOf(double x, int maxDigits) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-  Decimal shortest = decompose(buf, res.ptr);
-  if (static_cast<int>(shortest.digits.size()) <= maxDigits) return shortest;
-  res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, maxDigits - 1);
-  return decompose(buf, res.ptr);
+// Whether a written text reads back as a finite value of type T, read as every field is read (a
+// double, rounded to single precision for a float).
+template <typename T>
+bool readsBackFinite(const char* begin, const char* end) {
+  double x = 0.0;
+  const auto res = std::from_chars(begin, end, x, std::chars_format::scientific);
+  return res.ec == std::errc() && isFiniteNumber(static_cast<double>(static_cast<T>(x)));
 }
 
-Decimal decimalOf(float x, int maxDigits) {
+template <typename T>
+Decimal decimalOf(T x, int maxDigits) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
   Decimal shortest = decompose(buf, res.ptr);
   if (static_cast<int>(shortest.digits.size()) <= maxDigits) return shortest;
   res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, maxDigits - 1);
-  return decompose(buf, res.ptr);
+  Decimal rounded = decompose(buf, res.ptr);
+  // Next to the largest value of the type, rounding up can step past it ("1.79769313486232E+308"):
+  // such a text would read back as no number at all. There the digits are cut instead, which keeps
+  // the text below the value and inside the range.
+  if (rounded.exponent == std::numeric_limits<T>::max_exponent10 && !readsBackFinite<T>(buf, res.ptr)) {
+    shortest.digits.resize(static_cast<size_t>(maxDigits));
+    while (shortest.digits.size() > 1 && shortest.digits.back() == '0') shortest.digits.pop_back();
+    return shortest;
+  }
+  return rounded;
 }
 
 // Writes |x| from its decimal form. leadingZero: "0.5" (plain) or ".5" (blank-signed).

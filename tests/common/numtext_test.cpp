@@ -115,6 +115,40 @@ TEST(NumberText, TextsReadBackAsTheirValue) {
   }
 }
 
+// Found by fuzzing: rounded to 15 (7) digits, the largest values were written above the largest
+// double (float), so their texts read back as no number (in single precision, as infinity shown "0").
+// Their digits are cut instead.
+TEST(NumberText, LargestValuesReadBackAsNumbers) {
+  const double maxDouble = std::numeric_limits<double>::max();
+  const float maxFloat = std::numeric_limits<float>::max();
+  struct Case {
+    double value;
+    const char* plain;
+  };
+  const Case doubles[] = {{maxDouble, "1.79769313486231E+308"},
+                          {-maxDouble, "-1.79769313486231E+308"},
+                          {1.797693134862315e308, "1.79769313486231E+308"},
+                          {1.797693134862314e308, "1.79769313486231E+308"},
+                          {1.7976931348623e308, "1.7976931348623E+308"},
+                          {9.99999999999999999e307, "1E+308"}};
+  for (const Case& c : doubles) {
+    EXPECT_EQ(plainText(c.value), c.plain);
+    const auto back = readNumber(plainText(c.value));
+    ASSERT_TRUE(back.has_value()) << c.plain;
+    EXPECT_EQ(plainText(*back), c.plain);
+    EXPECT_NEAR(*back / c.value, 1.0, 1e-14) << c.plain;
+    EXPECT_EQ(readNumber(signedText(c.value)), back) << signedText(c.value);
+  }
+  EXPECT_EQ(signedText(maxDouble), " 1.79769313486231E+308");
+  EXPECT_EQ(plainText(maxFloat), "3.402823E+38");
+  EXPECT_EQ(signedText(-maxFloat), "-3.402823E+38");
+  const float heldBack = static_cast<float>(val(plainText(maxFloat)));
+  EXPECT_TRUE(std::isfinite(heldBack));
+  EXPECT_EQ(plainText(heldBack), "3.402823E+38");
+  // One step below the largest float still rounds up to the nearest 7-digit text within range.
+  EXPECT_EQ(plainText(std::nextafter(maxFloat, 0.0f)), "3.402823E+38");
+}
+
 }  // namespace
 }  // namespace ostrel
 
