@@ -25,14 +25,19 @@ bool allFinite(std::initializer_list<double> values) {
 
 // ---- circular ----
 
+bool admissible(const CircularInput& in) { return in.d > 0 && in.Esc > 0 && in.Kh2 > 0 && in.alphaS > 0; }
+
 Outcome<CircularResult> ComputeCircularStiffness(const CircularInput& in) {
   Outcome<CircularResult> o;
+  if (!admissible(in)) return o;
   const double d = in.d;
   CircularResult& r = o.result;
   r.Asc = single(R(std::pow(d, 2) * 3.1415926 / 4, 2));
   r.EA = single(R(static_cast<double>(r.Asc) * in.Esc, 2));
   r.EI = single(R(std::pow(d, 4) * in.Kh2 * in.Esc * (0.94 * in.alphaS + 0.66) * 3.1415926 / 64, 2));
-  o.status = allFinite({r.Asc, r.EA, r.EI}) ? CheckStatus::Ok : CheckStatus::InputError;
+  if (!allFinite({r.Asc, r.EA, r.EI})) return o;
+  r.texts = {plainText(r.Asc), plainText(r.EA), plainText(r.EI)};
+  o.status = CheckStatus::Ok;
   return o;
 }
 
@@ -47,6 +52,16 @@ double phiLong(double ln) {
 
 }  // namespace
 
+bool admissible(const CfstInput& in) {
+  const double t = in.t;
+  const bool tube = in.a > 0 && in.b > 0 && t > 0 && 2 * t < in.a && 2 * t < in.b;
+  const bool loads = in.N >= 0 && in.Mx >= 0 && in.My >= 0;
+  const bool lengths = in.Lox > 0 && in.Loy > 0;
+  const bool factors = in.betaX > 0 && in.betaX <= 1 && in.betaY > 0 && in.betaY <= 1 && in.gammaRE > 0 &&
+                       in.gammaRE <= 1;
+  return tube && loads && lengths && factors;
+}
+
 double stabilityFactor(double ln) {
   if (ln <= 0.215) return 1 - 0.65 * std::pow(ln, 2);
   return phiLong(ln);
@@ -59,9 +74,7 @@ Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStren
   const double b = in.b;
   const double t = in.t;
   const std::optional<ConcreteRow> concrete = concreteByGrade(in.concrete);
-  // A wall that fills the whole side leaves no concrete core: the formulas of a filled tube do not
-  // apply to a solid steel section.
-  if (!concrete || a == 2 * t || b == 2 * t) return o;
+  if (!concrete || !admissible(in)) return o;
 
   // Section, with the stiffnesses from the unrounded properties.
   double Ac = (a - 2 * t) * (b - 2 * t);
@@ -156,6 +169,7 @@ Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStren
   r.stabilityY = {yFails ? "绕 Y 轴稳定性不满足要求！" : "绕 Y 轴稳定性满足要求！", yFails};
   r.message = r.strength.word + "\r" + r.stabilityX.word + "\r" + r.stabilityY.word;
   r.passed = !strengthFails && !xFails && !yFails;
+  r.texts = resultTexts(r);
   o.messages.push_back({r.message, kCheckTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
   o.status = CheckStatus::Ok;
   return o;
@@ -226,37 +240,37 @@ double sevenDigits(float x) {
 
 }  // namespace
 
-std::vector<LabelText> rectangularLabels(const CfstResult& r) {
-  return {
-      {"Label8", groupedInteger(r.As), ""},
-      {"Label9", groupedInteger(r.Ac), ""},
-      {"Label10", parenthesizedInteger(r.EA), plainText(r.EA)},
-      {"Label11", plainText(r.EI), plainText(r.EI)},
-      {"Label14", groupedInteger(r.Nu), plainText(r.Nu)},
-      {"Label15", fixedDecimals(sevenDigits(r.alphaC), 3), ""},
-      {"Label16", fixedDecimals(r.dnx, 2), ""},
-      {"Label17", fixedDecimals(sevenDigits(r.dny), 2), ""},
-      {"Label18", plainText(r.Mux), plainText(r.Mux)},
-      {"Label19", plainText(r.Muy), plainText(r.Muy)},
-      {"Label20", plainText(r.Isx), plainText(r.Isx)},
-      {"Label21", plainText(r.Isy), plainText(r.Isy)},
-      {"Label22", plainText(r.Icx), plainText(r.Icx)},
-      {"Label23", plainText(r.Icy), plainText(r.Icy)},
-      {"Label24", fixedDecimals(r.phiX, 3), ""},
-      {"Label25", fixedDecimals(sevenDigits(r.phiY), 3), ""},
-      {"Label26", fixedDecimals(r.ix, 2), ""},
-      {"Label27", fixedDecimals(sevenDigits(r.iy), 2), ""},
-      {"Label28", fixedDecimals(r.lambdaX, 2), ""},
-      {"Label29", fixedDecimals(r.lambdaY, 2), ""},
-      {"Label30", groupedInteger(r.NEx), plainText(r.NEx)},
-      {"Label31", groupedInteger(sevenDigits(r.NEy)), plainText(r.NEy)},
-      {"Label32", fixedDecimals(r.S1, 3), ""},
-      {"Label33", fixedDecimals(sevenDigits(r.S2), 3), ""},
-      {"Label42", fixedDecimals(r.X1, 3), ""},
-      {"Label43", fixedDecimals(sevenDigits(r.X2), 3), ""},
-      {"Label44", fixedDecimals(r.Y1, 3), ""},
-      {"Label45", fixedDecimals(sevenDigits(r.Y2), 3), ""},
-  };
+CfstTexts resultTexts(const CfstResult& r) {
+  CfstTexts t;
+  t.As = {groupedInteger(r.As), ""};
+  t.Ac = {groupedInteger(r.Ac), ""};
+  t.EA = {parenthesizedInteger(r.EA), plainText(r.EA)};
+  t.EI = {plainText(r.EI), plainText(r.EI)};
+  t.Nu = {groupedInteger(r.Nu), plainText(r.Nu)};
+  t.alphaC = {fixedDecimals(sevenDigits(r.alphaC), 3), ""};
+  t.dnx = {fixedDecimals(r.dnx, 2), ""};
+  t.dny = {fixedDecimals(sevenDigits(r.dny), 2), ""};
+  t.Mux = {plainText(r.Mux), plainText(r.Mux)};
+  t.Muy = {plainText(r.Muy), plainText(r.Muy)};
+  t.Isx = {plainText(r.Isx), plainText(r.Isx)};
+  t.Isy = {plainText(r.Isy), plainText(r.Isy)};
+  t.Icx = {plainText(r.Icx), plainText(r.Icx)};
+  t.Icy = {plainText(r.Icy), plainText(r.Icy)};
+  t.phiX = {fixedDecimals(r.phiX, 3), ""};
+  t.phiY = {fixedDecimals(sevenDigits(r.phiY), 3), ""};
+  t.ix = {fixedDecimals(r.ix, 2), ""};
+  t.iy = {fixedDecimals(sevenDigits(r.iy), 2), ""};
+  t.lambdaX = {fixedDecimals(r.lambdaX, 2), ""};
+  t.lambdaY = {fixedDecimals(r.lambdaY, 2), ""};
+  t.NEx = {groupedInteger(r.NEx), plainText(r.NEx)};
+  t.NEy = {groupedInteger(sevenDigits(r.NEy)), plainText(r.NEy)};
+  t.S1 = {fixedDecimals(r.S1, 3), ""};
+  t.S2 = {fixedDecimals(sevenDigits(r.S2), 3), ""};
+  t.X1 = {fixedDecimals(r.X1, 3), ""};
+  t.X2 = {fixedDecimals(sevenDigits(r.X2), 3), ""};
+  t.Y1 = {fixedDecimals(r.Y1, 3), ""};
+  t.Y2 = {fixedDecimals(sevenDigits(r.Y2), 3), ""};
+  return t;
 }
 
 // ---- replacement ----

@@ -25,6 +25,35 @@ TEST(CircularStiffness, DefaultsHeldInSinglePrecision) {
   EXPECT_TRUE(o.messages.empty());
 }
 
+TEST(CircularStiffness, EachInputMustBePositive) {
+  struct Row {
+    const char* name;
+    void (*change)(CircularInput&);
+  };
+  const Row rows[] = {
+      {"ZeroDiameter", [](CircularInput& i) { i.d = 0; }},
+      {"NegativeDiameter", [](CircularInput& i) { i.d = -500; }},
+      {"ZeroModulus", [](CircularInput& i) { i.Esc = 0; }},
+      {"NegativeModulus", [](CircularInput& i) { i.Esc = -50000; }},
+      {"ZeroKh2", [](CircularInput& i) { i.Kh2 = 0; }},
+      {"NegativeKh2", [](CircularInput& i) { i.Kh2 = -1.2f; }},
+      {"ZeroAlphaS", [](CircularInput& i) { i.alphaS = 0; }},
+      {"NegativeAlphaS", [](CircularInput& i) { i.alphaS = -0.12f; }},
+  };
+  for (const Row& r : rows) {
+    CircularInput in;
+    r.change(in);
+    EXPECT_FALSE(admissible(in)) << r.name;
+    const Outcome<CircularResult> o = ComputeCircularStiffness(in);
+    EXPECT_FALSE(o.ok()) << r.name;
+    EXPECT_TRUE(o.messages.empty()) << r.name;
+  }
+  CircularInput small;
+  small.d = 0.5f;
+  small.alphaS = 0.01f;
+  EXPECT_TRUE(ComputeCircularStiffness(small).ok());
+}
+
 TEST(CircularStiffness, OverflowIsAnInputError) {
   CircularInput in;
   in.d = 1e30f;
@@ -245,11 +274,81 @@ TEST(ConcreteTable, FourteenClassesInListOrder) {
   EXPECT_EQ(concreteByGrade("C30")->fc, 14.3f);
 }
 
-TEST(ReferenceTables, ValuesAreCellsBeyondTheRowHeads) {
-  ReferenceTable t{"Picture2", "Esc", {"混凝土", "Q235"}, {{"C30", ""}, {"C40", ""}}};
-  EXPECT_FALSE(hasValues(t));
-  t.rows[1][1] = "1";
-  EXPECT_TRUE(hasValues(t));
+TEST(ReferenceTables, EveryGradeAndClassOfTheWindowHasARow) {
+  const ReferenceTables t = emptyTables();
+  for (const ReferenceTable* table : {&t.modulus, &t.factor}) {
+    ASSERT_EQ(table->alphaS.size(), static_cast<size_t>(kAlphaColumns));
+    ASSERT_EQ(table->values.size(), std::size(kSteelGrades));
+    for (const auto& grade : table->values) {
+      ASSERT_EQ(grade.size(), concreteTable().size());
+      for (const auto& row : grade) {
+        ASSERT_EQ(row.size(), static_cast<size_t>(kAlphaColumns));
+        for (const std::string& v : row) EXPECT_TRUE(v.empty());
+      }
+    }
+  }
+}
+
+TEST(ReferenceTables, ACellHoldsOnePositiveNumberOrNothing) {
+  const struct {
+    const char* text;
+    bool value;
+  } cases[] = {{"", true},        {"34500", true},  {" 1.25 ", true}, {"3.45E4", true},  {".5", true},
+               {"0.04", true},    {"0", false},     {"-1", false},    {"+5", false},     {"abc", false},
+               {"１２", false},   {"12abc", false}, {"1e400", false}, {".", false},      {"1E", false},
+               {"1 2", false},    {"1,5", false},   {"1.5.2", false}};
+  for (const auto& c : cases) EXPECT_EQ(isTableValue(c.text), c.value) << c.text;
+  EXPECT_EQ(tableValueText("  1.25\t"), "1.25");
+}
+
+ReferenceTables someValues() {
+  ReferenceTables t = emptyTables();
+  t.modulus.alphaS[0] = "0.04";
+  t.modulus.alphaS[8] = "0.2";
+  t.modulus.values[1][3][0] = "34500";
+  t.modulus.values[3][13][8] = "52500.5";
+  t.factor.alphaS[4] = "0.12";
+  t.factor.values[0][0][4] = "1.2";
+  return t;
+}
+
+TEST(ReferenceTables, WrittenAndReadBackUnchanged) {
+  const ReferenceTables t = someValues();
+  const std::string text = writeTables(t);
+  const auto back = readTables(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, t);
+  EXPECT_EQ(readTables(writeTables(emptyTables())), emptyTables());
+  // Line ends of either kind are read.
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  EXPECT_EQ(readTables(crlf), t);
+}
+
+TEST(ReferenceTables, ADamagedFileIsNoTables) {
+  const std::string good = writeTables(someValues());
+  const size_t secondLine = good.find('\n') + 1;
+  const size_t cellAt = good.find("34500");
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"Empty", ""},
+      {"OtherHead", "x" + good},
+      {"Truncated", good.substr(0, good.size() / 2)},
+      {"NoLastLineEnd", good.substr(0, good.size() - 1)},
+      {"LineMissing", good.substr(0, secondLine) + good.substr(good.find('\n', secondLine) + 1)},
+      {"ExtraLine", good + "Esc\tQ235\tC15\n"},
+      {"LetterInACell", good.substr(0, cellAt) + "3450x" + good.substr(cellAt + 5)},
+      {"NegativeCell", good.substr(0, cellAt) + "-3450" + good.substr(cellAt + 5)},
+      {"BlankAroundACell", good.substr(0, cellAt) + " 3450" + good.substr(cellAt + 5)},
+      {"CellMissing", good.substr(0, cellAt - 1) + good.substr(cellAt + 5)},
+      {"Binary", std::string("\0\x01\x02", 3)},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(readTables(c.text).has_value()) << c.name;
 }
 
 // ---- stability factor ----
@@ -297,8 +396,66 @@ INSTANTIATE_TEST_SUITE_P(
                                  i.t = 0;
                                })},
                       ErrorRow{"Overflow", with([](CfstInput& i) { i.a = 1e300; })},
+                      // a wall thicker than half a side: no concrete inside (t = 1011 on a 500 tube)
+                      ErrorRow{"WallThickerThanTheTube", with([](CfstInput& i) { i.t = 1011; })},
+                      ErrorRow{"WallOverHalfOfB",
+                               with([](CfstInput& i) {
+                                 i.b = 300;
+                                 i.t = 150.5f;
+                               })},
+                      ErrorRow{"NegativeWall", with([](CfstInput& i) { i.t = -14; })},
+                      ErrorRow{"NegativeA", with([](CfstInput& i) { i.a = -500; })},
+                      ErrorRow{"NegativeB", with([](CfstInput& i) { i.b = -500; })},
+                      ErrorRow{"NegativeBoth",
+                               with([](CfstInput& i) {
+                                 i.a = -500;
+                                 i.b = -500;
+                                 i.t = -14;
+                               })},
+                      ErrorRow{"TensionForce", with([](CfstInput& i) { i.N = -300; })},
+                      ErrorRow{"NegativeMx", with([](CfstInput& i) { i.Mx = -1000; })},
+                      ErrorRow{"NegativeMy", with([](CfstInput& i) { i.My = -500; })},
+                      ErrorRow{"NegativeLength", with([](CfstInput& i) { i.Lox = -6000; })},
+                      ErrorRow{"NegativeBetaX", with([](CfstInput& i) { i.betaX = -5; })},
+                      ErrorRow{"ZeroBetaX", with([](CfstInput& i) { i.betaX = 0; })},
+                      ErrorRow{"BetaXAboveOne", with([](CfstInput& i) { i.betaX = 1.2; })},
+                      ErrorRow{"ZeroBetaY", with([](CfstInput& i) { i.betaY = 0; })},
+                      ErrorRow{"BetaYAboveOne", with([](CfstInput& i) { i.betaY = 10; })},
+                      ErrorRow{"ZeroGammaRE", with([](CfstInput& i) { i.gammaRE = 0; })},
+                      ErrorRow{"GammaREAboveOne", with([](CfstInput& i) { i.gammaRE = 1.25f; })},
                       ErrorRow{"UnlistedConcrete", with([](CfstInput& i) { i.concrete = "C90"; })}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// The edges of the admissible inputs are computed.
+TEST(RectangularCheck, EdgesOfTheAdmissibleInputsAreChecked) {
+  const ErrorRow rows[] = {
+      {"NoLoads", with([](CfstInput& i) {
+         i.N = 0;
+         i.Mx = 0;
+         i.My = 0;
+       })},
+      {"FactorsOfOne", with([](CfstInput& i) {
+         i.betaX = 1;
+         i.betaY = 1;
+       })},
+      {"SmallFactors", with([](CfstInput& i) {
+         i.betaX = 0.3;
+         i.betaY = 0.3f;
+       })},
+      {"ThinCore", with([](CfstInput& i) { i.t = 249; })},
+  };
+  for (const ErrorRow& r : rows) {
+    EXPECT_TRUE(admissible(r.in)) << r.name;
+    const Outcome<CfstResult> o = CheckRectangularColumn(r.in, {});
+    EXPECT_TRUE(o.ok()) << r.name;
+    EXPECT_GT(o.result.Ac, 0) << r.name;
+  }
+  // No loads: every check value is 0 and the column passes.
+  const CfstResult none = CheckRectangularColumn(rows[0].in, {}).result;
+  EXPECT_EQ(none.S1, 0);
+  EXPECT_EQ(none.Y2, 0);
+  EXPECT_TRUE(none.passed);
+}
 
 // ---- label formats ----
 
@@ -334,34 +491,58 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"TwoDecimalsInfinite", twoDecimals, INFINITY, "0"}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST(ResultLabels, DefaultsAsTheWindowShowsThem) {
+TEST(ResultTexts, DefaultsAsTheWindowShowsThem) {
   const Outcome<CfstResult> o = CheckRectangularColumn({}, {});
+  ASSERT_TRUE(o.ok());
+  const CfstTexts& t = o.result.texts;
+  const std::pair<const char*, const ResultText*> named[] = {
+      {"As", &t.As},   {"Ac", &t.Ac},   {"EA", &t.EA},         {"EI", &t.EI},         {"Nu", &t.Nu},
+      {"αc", &t.alphaC}, {"dnx", &t.dnx}, {"dny", &t.dny},     {"Mux", &t.Mux},       {"Muy", &t.Muy},
+      {"Isx", &t.Isx}, {"Isy", &t.Isy}, {"Icx", &t.Icx},       {"Icy", &t.Icy},       {"φx", &t.phiX},
+      {"φy", &t.phiY}, {"ix", &t.ix},   {"iy", &t.iy},         {"λx", &t.lambdaX},    {"λy", &t.lambdaY},
+      {"NEx", &t.NEx}, {"NEy", &t.NEy}, {"S1", &t.S1},         {"S2", &t.S2},         {"X1", &t.X1},
+      {"X2", &t.X2},   {"Y1", &t.Y1},   {"Y2", &t.Y2}};
   std::string all;
-  for (const LabelText& l : rectangularLabels(o.result))
-    all += std::string(l.objectName) + "=" + l.text + "[" + l.toolTip + "] ";
+  for (const auto& [name, text] : named) all += std::string(name) + "=" + text->text + "[" + text->toolTip + "] ";
   EXPECT_EQ(all,
-            "Label8=27,216[] Label9=222,784[] Label10=12290016000[12290016000] "
-            "Label11=3.449702E+14[3.449702E+14] Label14=11,555,936[11555936] Label15=0.270[] Label16=170.93[] "
-            "Label17=170.93[] Label18=1671355874[1671355874] Label19=1.671356E+09[1.671356E+09] "
-            "Label20=1072274112[1072274112] Label21=1072274112[1072274112] Label22=4136059221[4136059221] "
-            "Label23=4136059221[4136059221] Label24=0.920[] Label25=0.920[] Label26=211.95[] Label27=211.95[] "
-            "Label28=28.31[] Label29=28.31[] Label30=94,565,493[94565493] Label31=94,565,500[9.45655E+07] "
-            "Label32=0.681[] Label33=0.897[] Label42=0.680[] Label43=0.814[] Label44=0.675[] Label45=0.727[] ");
+            "As=27,216[] Ac=222,784[] EA=12290016000[12290016000] "
+            "EI=3.449702E+14[3.449702E+14] Nu=11,555,936[11555936] αc=0.270[] dnx=170.93[] "
+            "dny=170.93[] Mux=1671355874[1671355874] Muy=1.671356E+09[1.671356E+09] "
+            "Isx=1072274112[1072274112] Isy=1072274112[1072274112] Icx=4136059221[4136059221] "
+            "Icy=4136059221[4136059221] φx=0.920[] φy=0.920[] ix=211.95[] iy=211.95[] "
+            "λx=28.31[] λy=28.31[] NEx=94,565,493[94565493] NEy=94,565,500[9.45655E+07] "
+            "S1=0.681[] S2=0.897[] X1=0.680[] X2=0.814[] Y1=0.675[] Y2=0.727[] ");
+  EXPECT_EQ(resultTexts(o.result).Y2, t.Y2);
 }
 
-TEST(ResultLabels, NegativeSectionShowsEaInParentheses) {
+TEST(ResultTexts, CircularInPlainNumberText) {
+  const CircularResult r = ComputeCircularStiffness({}).result;
+  EXPECT_EQ(r.texts.Asc, "196349.5");
+  EXPECT_EQ(r.texts.EA, "9.817477E+09");
+  EXPECT_EQ(r.texts.EI, "1.422552E+14");
+}
+
+TEST(WindowRules, SeismicFactorAndThicknessBeyondTheTable) {
+  EXPECT_EQ(seismicGammaRE("不考虑"), 1.0f);
+  EXPECT_EQ(seismicGammaRE("考虑"), 0.75f);
+  EXPECT_FALSE(seismicGammaRE("").has_value());
+  EXPECT_FALSE(seismicGammaRE("考虑 ").has_value());
+  EXPECT_FALSE(beyondSteelTable(100));
+  EXPECT_TRUE(beyondSteelTable(100.01));
+  EXPECT_FALSE(beyondSteelTable(-200));
+  // What the table gives up to 100 mm and nothing beyond: the same edge.
+  EXPECT_EQ(steelStrength("Q345", 100).has_value(), !beyondSteelTable(100));
+  EXPECT_EQ(steelStrength("Q345", 100.01).has_value(), !beyondSteelTable(100.01));
+}
+
+// A negative wall once gave a negative steel area and EA "(9620000000)" with a verdict; it is now an
+// input error (no tube), so no admissible section shows a negative area or stiffness.
+TEST(ResultLabels, NegativeWallIsNoSection) {
   CfstInput in;
   in.a = 300;
   in.b = 300;
-  in.t = -50;  // a negative wall: the steel area and EA come out negative
-  const Outcome<CfstResult> o = CheckRectangularColumn(in, {});
-  ASSERT_TRUE(o.ok());
-  ASSERT_LT(o.result.EA, 0);
-  const auto labels = rectangularLabels(o.result);
-  EXPECT_EQ(o.result.EA, -9619999999.99);
-  EXPECT_EQ(labels[2].text, "(9620000000)");
-  EXPECT_EQ(labels[2].toolTip, "-9619999999.99");
-  EXPECT_EQ(labels[0].text.front(), '-');
+  in.t = -50;
+  EXPECT_FALSE(CheckRectangularColumn(in, {}).ok());
 }
 
 // ---- replacement ----
