@@ -13,7 +13,9 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QKeyEvent>
+#include <QDir>
 #include <QFile>
+#include <cstdlib>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -484,6 +486,10 @@ TEST_F(SteelConcreteTest, TablesAreFilledOnceKeptAndClickedIntoTheFields) {
 
   // The check uses the values clicked in.
   press("Command3");
+  if (const char* folder = std::getenv("OSTREL_STEELCONCRETE_PNG")) {
+    kh2.window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("tables.png")));
+    w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("circular.png")));
+  }
   CircularInput in;
   in.Esc = 36400;
   in.Kh2 = 1.35f;

@@ -95,52 +95,70 @@ CfstInput with(void (*change)(CfstInput&)) {
 }
 
 const Expected kCases[] = {
-    {"Defaults", {}, 27216, 222784, 1072274112, 1072274112, 4136059221, 4136059221, 310, 345, 14.3f, 310, 14,
-     170.93, 170.93f, 1671355874, 1671355904.0f, 0.27f, 11555936, 0.681, 0.897f, 211.95, 211.95f, 28.31, 28.31,
-     0.37, 0.37f, 0.92, 0.92f, 94565493, 94565496.0f, 0.68, 0.814f, 0.675, 0.727f, false, false, false},
+    {.name = "Defaults",
+     .in = {},
+     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
+     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 310, .G = 14, .dnx = 170.93, .dny = 170.93f, .Mux = 1671355874,
+     .Muy = 1671355904.0f, .alphaC = 0.27f, .Nu = 11555936, .S1 = 0.681, .S2 = 0.897f, .ix = 211.95,
+     .iy = 211.95f, .lambdaX = 28.31, .lambdaY = 28.31, .lambdaNX = 0.37, .lambdaNY = 0.37f, .phiX = 0.92,
+     .phiY = 0.92f, .NEx = 94565493, .NEy = 94565496.0f, .X1 = 0.68, .X2 = 0.814f, .Y1 = 0.675, .Y2 = 0.727f,
+     .strengthFails = false, .xFails = false, .yFails = false},
     // a side under 300 mm: fc' = 0.8·14.3, G = R(11.44, 0) = 11
-    {"SideUnder300",
-     with([](CfstInput& i) {
-       i.a = 290;
-       i.b = 400;
-       i.t = 10;
-     }),
-     13400, 102600, 312046667, 189671667, 1234620000, 623295000, 310, 345, 11.4400005f, 310, 11, 153.29, 100.97f,
-     617674380, 488678112.0f, 0.214f, 5282600, 2.134, 2.642f, 169.89, 128.29f, 35.32, 46.77, 0.46, 0.61f, 0.887,
-     0.824f, 27772415, 15838728.0f, 2.078, 2.364f, 2.042, 2.195f, true, true, true},
+    {.name = "SideUnder300",
+     .in = with([](CfstInput& i) {
+         i.a = 290;
+         i.b = 400;
+         i.t = 10;
+       }),
+     .As = 13400, .Ac = 102600, .Isx = 312046667, .Isy = 189671667, .Icx = 1234620000, .Icy = 623295000, .f = 310,
+     .fy = 345, .fcPrime = 11.4400005f, .F = 310, .G = 11, .dnx = 153.29, .dny = 100.97f, .Mux = 617674380,
+     .Muy = 488678112.0f, .alphaC = 0.214f, .Nu = 5282600, .S1 = 2.134, .S2 = 2.642f, .ix = 169.89, .iy = 128.29f,
+     .lambdaX = 35.32, .lambdaY = 46.77, .lambdaNX = 0.46, .lambdaNY = 0.61f, .phiX = 0.887, .phiY = 0.824f,
+     .NEx = 27772415, .NEy = 15838728.0f, .X1 = 2.078, .X2 = 2.364f, .Y1 = 2.042, .Y2 = 2.195f,
+     .strengthFails = true, .xFails = true, .yFails = true},
     // γRE = 0.75: F = R(310 / 0.75, 0) = 413, G = R(14.3 / 0.75, 0) = 19
-    {"Seismic", with([](CfstInput& i) { i.gammaRE = 0.75f; }), 27216, 222784, 1072274112, 1072274112, 4136059221,
-     4136059221, 310, 345, 14.3f, 413, 19, 170.06, 170.06f, 2229051662, 2229051648.0f, 0.274f, 15473104, 0.508,
-     0.673f, 211.42, 211.42f, 28.38, 28.38, 0.37, 0.37f, 0.92, 0.92f, 94573967, 94573968.0f, 0.508, 0.61f, 0.505,
-     0.545f, false, false, false},
+    {.name = "Seismic",
+     .in = with([](CfstInput& i) { i.gammaRE = 0.75f; }),
+     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
+     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 413, .G = 19, .dnx = 170.06, .dny = 170.06f, .Mux = 2229051662,
+     .Muy = 2229051648.0f, .alphaC = 0.274f, .Nu = 15473104, .S1 = 0.508, .S2 = 0.673f, .ix = 211.42,
+     .iy = 211.42f, .lambdaX = 28.38, .lambdaY = 28.38, .lambdaNX = 0.37, .lambdaNY = 0.37f, .phiX = 0.92,
+     .phiY = 0.92f, .NEx = 94573967, .NEy = 94573968.0f, .X1 = 0.508, .X2 = 0.61f, .Y1 = 0.505, .Y2 = 0.545f,
+     .strengthFails = false, .xFails = false, .yFails = false},
     // t = 16.5 falls in the second thickness group; λnx = 0.19 takes φ = 1 - 0.65·λ²
-    {"Q235SecondGroupShortColumn",
-     with([](CfstInput& i) {
-       i.grade = "Q235";
-       i.concrete = "C40";
-       i.t = 16.5f;
-       i.a = 400;
-       i.b = 600;
-       i.N = 2000;
-       i.Mx = 300;
-       i.My = 100;
-       i.Lox = 4000;
-       i.Loy = 7000;
-     }),
-     31911, 208089, 1625139623, 864391723, 5574860377, 2335608277, 205, 225, 19.1f, 205, 19, 187.08, 102.16f,
-     1518115520, 1107079680.0f, 0.377f, 10495446, 0.37, 0.288f, 221.18, 155.18f, 18.08, 45.11, 0.19, 0.47f, 0.977,
-     0.884f, 318433817, 51152912.0f, 0.383, 0.263f, 0.415, 0.234f, false, false, false},
-    {"HeavyLoadSlender",
-     with([](CfstInput& i) {
-       i.N = 9000;
-       i.Lox = 12000;
-       i.Loy = 9000;
-       i.betaX = 0.85;
-       i.betaY = 0.65f;
-     }),
-     27216, 222784, 1072274112, 1072274112, 4136059221, 4136059221, 310, 345, 14.3f, 310, 14, 170.93, 170.93f,
-     1671355874, 1671355904.0f, 0.27f, 11555936, 1.434, 0.897f, 211.95, 211.95f, 56.62, 42.46, 0.74, 0.55f, 0.758,
-     0.851f, 23641373, 42039008.0f, 1.7, 0.87f, 1.45, 0.598f, true, true, true},
+    {.name = "Q235SecondGroupShortColumn",
+     .in = with([](CfstInput& i) {
+         i.grade = "Q235";
+         i.concrete = "C40";
+         i.t = 16.5f;
+         i.a = 400;
+         i.b = 600;
+         i.N = 2000;
+         i.Mx = 300;
+         i.My = 100;
+         i.Lox = 4000;
+         i.Loy = 7000;
+       }),
+     .As = 31911, .Ac = 208089, .Isx = 1625139623, .Isy = 864391723, .Icx = 5574860377, .Icy = 2335608277,
+     .f = 205, .fy = 225, .fcPrime = 19.1f, .F = 205, .G = 19, .dnx = 187.08, .dny = 102.16f, .Mux = 1518115520,
+     .Muy = 1107079680.0f, .alphaC = 0.377f, .Nu = 10495446, .S1 = 0.37, .S2 = 0.288f, .ix = 221.18,
+     .iy = 155.18f, .lambdaX = 18.08, .lambdaY = 45.11, .lambdaNX = 0.19, .lambdaNY = 0.47f, .phiX = 0.977,
+     .phiY = 0.884f, .NEx = 318433817, .NEy = 51152912.0f, .X1 = 0.383, .X2 = 0.263f, .Y1 = 0.415, .Y2 = 0.234f,
+     .strengthFails = false, .xFails = false, .yFails = false},
+    {.name = "HeavyLoadSlender",
+     .in = with([](CfstInput& i) {
+         i.N = 9000;
+         i.Lox = 12000;
+         i.Loy = 9000;
+         i.betaX = 0.85;
+         i.betaY = 0.65f;
+       }),
+     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
+     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 310, .G = 14, .dnx = 170.93, .dny = 170.93f, .Mux = 1671355874,
+     .Muy = 1671355904.0f, .alphaC = 0.27f, .Nu = 11555936, .S1 = 1.434, .S2 = 0.897f, .ix = 211.95,
+     .iy = 211.95f, .lambdaX = 56.62, .lambdaY = 42.46, .lambdaNX = 0.74, .lambdaNY = 0.55f, .phiX = 0.758,
+     .phiY = 0.851f, .NEx = 23641373, .NEy = 42039008.0f, .X1 = 1.7, .X2 = 0.87f, .Y1 = 1.45, .Y2 = 0.598f,
+     .strengthFails = true, .xFails = true, .yFails = true},
 };
 
 class RectangularCase : public ::testing::TestWithParam<Expected> {};
