@@ -58,13 +58,14 @@ class SteelConcreteTest : public ::testing::Test {
   QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
   void press(const char* name) const { child<QPushButton>(name)->click(); }
   void showPage(int index) const { child<QTabBar>("TabStrip1")->setCurrentIndex(index); }
-  // A pick from a list as the user makes it: the selection, then its Click.
+  // A pick from a list as the user makes it: the arrow keys move the list to the entry.
   void pick(const char* combo, const QString& text) const {
     QComboBox* c = child<QComboBox>(combo);
-    const int i = c->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    const int target = c->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    for (int k = 0; k < c->count() && c->currentIndex() != target; ++k)
+      QTest::keyClick(c, c->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(c->currentIndex(), target) << text.toStdString();
   }
 
   QTemporaryDir folder;
@@ -517,6 +518,23 @@ TEST_F(SteelConcreteTest, ACellTextThatIsNoValueIsRefused) {
   // Emptying a cell takes its value away.
   typeInto(esc.grid, 1, 1, QString());
   EXPECT_TRUE(readTables(*ui::readTextFile(Steel_Concrete_Tabel1::tablesFilePath()))->modulus.values[0][0][0].empty());
+}
+
+TEST_F(SteelConcreteTest, TablesWindowPrintsAfterAskingAndClosesWithItsButton) {
+  press("Command2");
+  auto* tables = ui::findWindow<Steel_Concrete_Tabel1>();
+  ASSERT_NE(tables, nullptr);
+  test::control<QPushButton>(tables, "PrintTables")->click();
+  EXPECT_EQ(fake.prints, 0);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("确定要打印此界面吗？"));
+  EXPECT_EQ(fake.lastMessage().defaultButton, ui::Answer::No);
+  fake.answers.push_back(ui::Answer::Yes);
+  test::control<QPushButton>(tables, "PrintTables")->click();
+  EXPECT_EQ(fake.prints, 1);
+  QPointer<Steel_Concrete_Tabel1> alive(tables);
+  test::control<QPushButton>(tables, "CloseTables")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(SteelConcreteTest, ADamagedTablesFileGivesEmptyTables) {
