@@ -537,6 +537,25 @@ TEST_F(SteelConcreteTest, TablesWindowPrintsAfterAskingAndClosesWithItsButton) {
   EXPECT_TRUE(alive.isNull());
 }
 
+TEST_F(SteelConcreteTest, ATablesFileThatCannotBeWrittenIsTold) {
+  // A file where the folder should be: the tables file cannot be made.
+  QFile blocker(folder.filePath(QStringLiteral("blocked")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString path = folder.filePath(QStringLiteral("blocked/tables.txt"));
+  Steel_Concrete_Tabel1::setTablesFilePath(path);
+  w->show();
+  press("Command1");
+  const Tables esc = shownTables(ReferenceTableKind::CompositeModulus);
+  typeInto(esc.grid, 1, 1, QStringLiteral("22000"));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("文件保存失败：") + path)) << fake.lastMessage().text.toStdString();
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件保存错误"));
+  // The value stays in the window for this session.
+  EXPECT_EQ(esc.grid->item(1, 1)->text(), QStringLiteral("22000"));
+  EXPECT_EQ(esc.window->tables().modulus.values[0][0][0], "22000");
+}
+
 TEST_F(SteelConcreteTest, ADamagedTablesFileGivesEmptyTables) {
   const char* damaged[] = {"", "Ostrel 钢管混凝土柱查表数值 1\nEsc\tαs\t0.04\n", "\x01\x02 not a table"};
   for (const char* text : damaged) {
