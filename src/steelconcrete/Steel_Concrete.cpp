@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -35,29 +36,53 @@ Steel_Concrete::Steel_Concrete(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   buildForm();
+  bindResults();
   ui::installStatusBar(*this, QStringLiteral("04-11-08 Edition    "), QStringLiteral("钢管混凝土柱"));
   setFixedSize(ui::twips(10035), ui::twips(8895));
-  fields_ = ui::FieldTable(*this, {
-                                      {"Text1", 0, {.checked = false}},
-                                      {"Text2", 0, {.checked = false}},
-                                      {"Text3", 0, {.checked = false}},
-                                      {"Text4", 0, {.checked = false}},
-                                      {"Text5", 0},
-                                      {"Text6", 0},
-                                      {"Text7", 0},
-                                      {"Combo2", 0, {.after = [this] { Combo2_Click(); }}},
-                                      {"Combo1", 0, {.after = [this] { Combo1_Click(); }}},
-                                      {"Combo3", 0, {.after = [this] { Combo3_Click(); }}},
-                                      {"Text8", 0},
-                                      {"Text9", 0},
-                                      {"Text10", 0},
-                                      {"Text13", 0},
-                                      {"Text14", 0},
-                                      {"Text11", 0},
-                                      {"Text12", 0},
-                                      {"Text15", 0, {.checked = false}},
-                                      {"Text16", 0, {.checked = false}},
-                                  });
+  // The circular page's inputs enter no report: they are not part of the checked texts.
+  const auto circular = [](ui::FieldOptions o) {
+    o.checked = false;
+    return o;
+  };
+  QStringList classes;
+  for (const ConcreteRow& r : concreteTable()) classes << QString::fromLatin1(r.grade);
+  QStringList grades;
+  for (const char* g : kSteelGrades) grades << QString::fromLatin1(g);
+  ui::FieldOptions seismic{.after = [this] { Combo3_Click(); },
+                           .caption = QStringLiteral("抗震"),
+                           .store = [this](const QString& t) {
+                             const auto g = seismicGammaRE(t.toStdString());
+                             if (g) rectIn_.gammaRE = *g;
+                             return g.has_value();
+                           }};
+  ui::FieldOptions grade = ui::listed(rectIn_, &CfstInput::grade, grades, QStringLiteral("钢材牌号"));
+  grade.after = [this] { Combo2_Click(); };
+  ui::FieldOptions concrete = ui::listed(rectIn_, &CfstInput::concrete, classes, QStringLiteral("混凝土强度等级"));
+  concrete.after = [this] { Combo1_Click(); };
+  fields_ = ui::FieldTable(
+      *this,
+      {
+          {"Text1", 0, circular(ui::single(circularIn_, &CircularInput::d, QStringLiteral("柱直径d"), QStringLiteral("mm")))},
+          {"Text2", 0,
+           circular(ui::single(circularIn_, &CircularInput::Esc, QStringLiteral("组合轴压弹性模量Esc"), QStringLiteral("N/mm2")))},
+          {"Text3", 0, circular(ui::single(circularIn_, &CircularInput::Kh2, QStringLiteral("换算系数 Kh2")))},
+          {"Text4", 0, circular(ui::single(circularIn_, &CircularInput::alphaS, QStringLiteral("截面抵抗矩系数 αs")))},
+          {"Text5", 0, ui::number(rectIn_, &CfstInput::a, QStringLiteral("a"), QStringLiteral("mm"))},
+          {"Text6", 0, ui::number(rectIn_, &CfstInput::b, QStringLiteral("b"), QStringLiteral("mm"))},
+          {"Text7", 0, ui::single(rectIn_, &CfstInput::t, QStringLiteral("t"), QStringLiteral("mm"))},
+          {"Combo2", 0, grade},
+          {"Combo1", 0, concrete},
+          {"Combo3", 0, seismic},
+          {"Text8", 0, ui::number(rectIn_, &CfstInput::N, QStringLiteral("N"), QStringLiteral("kN"))},
+          {"Text9", 0, ui::number(rectIn_, &CfstInput::Mx, QStringLiteral("Mx"), QStringLiteral("kN·m"))},
+          {"Text10", 0, ui::single(rectIn_, &CfstInput::My, QStringLiteral("My"), QStringLiteral("kN·m"))},
+          {"Text13", 0, ui::number(rectIn_, &CfstInput::betaX, QStringLiteral("βx"))},
+          {"Text14", 0, ui::single(rectIn_, &CfstInput::betaY, QStringLiteral("βy"))},
+          {"Text11", 0, ui::number(rectIn_, &CfstInput::Lox, QStringLiteral("Lox"), QStringLiteral("mm"))},
+          {"Text12", 0, ui::single(rectIn_, &CfstInput::Loy, QStringLiteral("Loy"), QStringLiteral("mm"))},
+          {"Text15", 0, {.checked = false, .caption = QStringLiteral("工程名称")}},
+          {"Text16", 0, {.checked = false, .caption = QStringLiteral("柱编号")}},
+      });
   connectEvents();
   load();
 }
@@ -100,9 +125,8 @@ void Steel_Concrete::connectEvents() {
 void Steel_Concrete::load() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
   shape_ = Shape::Circular;
-  grade_ = "Q345";
-  concrete_ = "C30";
-  gammaRE_ = 1.0f;
+  circularIn_ = {};
+  rectIn_ = {};
   steel_ = {310, 345};
   const struct {
     const char* name;
@@ -139,17 +163,16 @@ void Steel_Concrete::TabStrip1_Click() {
 void Steel_Concrete::Combo1_Click() {
   const int i = Combo1_->currentIndex();
   const auto& rows = concreteTable();
-  if (i >= 0 && i < static_cast<int>(rows.size())) concrete_ = rows[static_cast<size_t>(i)].grade;
+  if (i >= 0 && i < static_cast<int>(rows.size())) rectIn_.concrete = rows[static_cast<size_t>(i)].grade;
 }
 
 void Steel_Concrete::Combo2_Click() {
   const int i = Combo2_->currentIndex();
-  if (i >= 0 && i < static_cast<int>(std::size(kSteelGrades))) grade_ = kSteelGrades[i];
+  if (i >= 0 && i < static_cast<int>(std::size(kSteelGrades))) rectIn_.grade = kSteelGrades[i];
 }
 
 void Steel_Concrete::Combo3_Click() {
-  if (Combo3_->currentIndex() == 0) gammaRE_ = 1.0f;
-  if (Combo3_->currentIndex() == 1) gammaRE_ = 0.75f;
+  if (const auto g = seismicGammaRE(ui::s(Combo3_->currentText()))) rectIn_.gammaRE = *g;
 }
 
 void Steel_Concrete::warnThickness() {
@@ -160,60 +183,34 @@ void Steel_Concrete::warnThickness() {
 }
 
 void Steel_Concrete::Text7_Change() {
-  if (val(ui::s(Text7_->text())) <= 100) return;
+  if (!beyondSteelTable(val(ui::s(Text7_->text())))) return;
   warnThickness();
   Text7_->setFocus();
 }
 
 void Steel_Concrete::Text7_LostFocus() {
-  if (warning_ || !isVisible() || val(ui::s(Text7_->text())) <= 100) return;
+  if (warning_ || !isVisible() || !beyondSteelTable(val(ui::s(Text7_->text())))) return;
   warnThickness();
   // The focus is still on its way to the next control: send it back once it has arrived.
   QTimer::singleShot(0, Text7_, [this] { Text7_->setFocus(); });
 }
 
-CfstInput Steel_Concrete::rectangularInput() const {
-  CfstInput in;
-  in.a = fields_.value("Text5");
-  in.b = fields_.value("Text6");
-  in.t = single(fields_.value("Text7"));
-  in.grade = grade_;
-  in.concrete = concrete_;
-  in.gammaRE = gammaRE_;
-  in.N = fields_.value("Text8");
-  in.Mx = fields_.value("Text9");
-  in.My = single(fields_.value("Text10"));
-  in.Lox = fields_.value("Text11");
-  in.Loy = single(fields_.value("Text12"));
-  in.betaX = fields_.value("Text13");
-  in.betaY = single(fields_.value("Text14"));
-  return in;
-}
-
 void Steel_Concrete::writeRectangular(const CfstResult& r) {
-  for (const LabelText& l : rectangularLabels(r)) {
-    auto* label = findChild<QLabel*>(QString::fromLatin1(l.objectName));
-    label->setText(ui::q(l.text));
-    label->setToolTip(ui::q(l.toolTip));
-  }
+  rectangularResults_.write(r);
+  for (const auto& [label, text] : rectangularTips_) label->setToolTip(ui::q((r.texts.*text).toolTip));
 }
 
 void Steel_Concrete::Command3_Click() {
+  // Only the page shown is judged: the other page's fields are hidden.
+  if (!fields_.readInputs()) return;
   if (shape_ == Shape::Circular) {
-    CircularInput in;
-    in.d = single(fields_.value("Text1"));
-    in.Esc = single(fields_.value("Text2"));
-    in.Kh2 = single(fields_.value("Text3"));
-    in.alphaS = single(fields_.value("Text4"));
-    ui::showOutcome(ComputeCircularStiffness(in), [this](const CircularResult& r) {
+    ui::showOutcome(ComputeCircularStiffness(circularIn_), [this](const CircularResult& r) {
       circular_ = r;
-      findChild<QLabel*>(QStringLiteral("Label3"))->setText(ui::q(plainText(r.Asc)));
-      findChild<QLabel*>(QStringLiteral("Label4"))->setText(ui::q(plainText(r.EA)));
-      findChild<QLabel*>(QStringLiteral("Label5"))->setText(ui::q(plainText(r.EI)));
+      circularResults_.write(r);
     });
     return;
   }
-  const CfstInput in = rectangularInput();
+  const CfstInput in = rectIn_;
   const Outcome<CfstResult> o = CheckRectangularColumn(in, steel_);
   ui::showOutcome(o, [&](const CfstResult& r) {
     steel_ = r.steel;
@@ -237,12 +234,11 @@ void Steel_Concrete::Command5_Click() {
   const Outcome<Replacement> o = FindReplacementTube(shape_, EA, EI);
   for (const Message& m : o.messages) ui::showMessage(m);
   if (!o.result.found) return;
-  findChild<QLabel*>(QString::fromLatin1(circular ? "Label6" : "Label12"))->setText(ui::q(o.result.sizeLabel));
-  findChild<QLabel*>(QString::fromLatin1(circular ? "Label7" : "Label13"))->setText(ui::q(o.result.ratioLabel));
+  (circular ? circularReplacement_ : rectangularReplacement_).write(o.result);
 }
 
 void Steel_Concrete::Command7_Click() {
-  if (!rectangular_ || findChild<QLabel*>(QStringLiteral("Label45"))->text().isEmpty()) {
+  if (!rectangular_) {
     ui::showMessage(warning(kNotComputedText));
     return;
   }
@@ -255,9 +251,18 @@ void Steel_Concrete::Command7_Click() {
       buildRectangularReport(fields_.utf8("Text15"), fields_.utf8("Text16"), rectangular_->first, rectangular_->second));
 }
 
-void Steel_Concrete::Command1_Click() { ui::openWindow<Steel_Concrete_Tabel1>()->showTable(ReferenceTableKind::CompositeModulus); }
+void Steel_Concrete::openTables(ReferenceTableKind kind) {
+  Steel_Concrete_Tabel1* tables = ui::openWindow<Steel_Concrete_Tabel1>();
+  tables->showTable(kind);
+  // A value clicked in either table goes to its field here, as if typed; not once this window is gone.
+  tables->setPick([window = QPointer<Steel_Concrete>(this)](ReferenceTableKind k, const QString& value) {
+    if (window) window->fields_.write(k == ReferenceTableKind::CompositeModulus ? "Text2" : "Text3", value);
+  });
+}
 
-void Steel_Concrete::Command2_Click() { ui::openWindow<Steel_Concrete_Tabel1>()->showTable(ReferenceTableKind::ConversionFactor); }
+void Steel_Concrete::Command1_Click() { openTables(ReferenceTableKind::CompositeModulus); }
+
+void Steel_Concrete::Command2_Click() { openTables(ReferenceTableKind::ConversionFactor); }
 
 void Steel_Concrete::Command6_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
 

@@ -8,10 +8,12 @@
 //   the two lookup buttons -> Steel_Concrete_Tabel1
 #include <QMainWindow>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "steelconcrete/steelconcrete_calc.h"
+#include "steelconcrete/steelconcrete_tables_data.h"
 #include "ui/fields.h"
 
 class QComboBox;
@@ -39,9 +41,10 @@ class Steel_Concrete final : public QMainWindow {
   Shape shape() const { return shape_; }
   // The strengths the next check starts from (the last check's, 310 and 345 in a fresh window).
   SteelStrength strengths() const { return steel_; }
-  float gammaRE() const { return gammaRE_; }
-  std::string grade() const { return grade_; }
-  std::string concrete() const { return concrete_; }
+  float gammaRE() const { return rectIn_.gammaRE; }
+  std::string grade() const { return rectIn_.grade; }
+  std::string concrete() const { return rectIn_.concrete; }
+  const ui::FieldTable& fieldTable() const { return fields_; }
 
   void TabStrip1_Click();
   void Combo1_Click();
@@ -68,7 +71,8 @@ class Steel_Concrete final : public QMainWindow {
   void connectEvents();
   void load();
   void warnThickness();
-  CfstInput rectangularInput() const;
+  void openTables(ReferenceTableKind kind);
+  void bindResults();
   void writeRectangular(const CfstResult& r);
 
   QTabBar* TabStrip1_ = nullptr;
@@ -89,14 +93,22 @@ class Steel_Concrete final : public QMainWindow {
   QPushButton* Command7_ = nullptr;
   std::vector<QLineEdit*> inputs_;  // Text1 .. Text16
 
+  // The inputs of each page as its bound fields last stored them (a pick from a list is stored at
+  // once, so the window's grade, class and γRE follow the lists).
+  CircularInput circularIn_;
+  CfstInput rectIn_;
   ui::FieldTable fields_;
   Shape shape_ = Shape::Circular;
-  std::string grade_ = "Q345";
-  std::string concrete_ = "C30";
-  float gammaRE_ = 1.0f;
   SteelStrength steel_;
   bool warning_ = false;  // a thickness warning is on screen
   QObject* lostFocusFilter_ = nullptr;
+
+  ui::ResultTable<CircularResult> circularResults_;
+  ui::ResultTable<CfstResult> rectangularResults_;
+  ui::ResultTable<Replacement> circularReplacement_;
+  ui::ResultTable<Replacement> rectangularReplacement_;
+  std::vector<ui::ResultSpec<CfstResult>> rectangularRows_;  // as the result frame is built
+  std::vector<std::pair<QLabel*, ResultText CfstTexts::*>> rectangularTips_;
 
   CircularResult circular_;  // EI of 0: not computed
   std::optional<std::pair<CfstInput, CfstResult>> rectangular_;

@@ -29,12 +29,6 @@ QLabel* result(const char* name, int width = 78) {
   return l;
 }
 
-QLabel* describedResult(const char* name, const QString& caption, const QString& unit = QString(), int width = 78) {
-  QLabel* l = result(name, width);
-  ui::describeResult(l, caption, unit);
-  return l;
-}
-
 void row(QGridLayout* g, int r, const QString& caption, QWidget* field, int column = 0) {
   g->addWidget(ui::caption(caption, field), r, column, Qt::AlignRight);
   g->addWidget(field, r, column + 1);
@@ -118,13 +112,12 @@ QWidget* Steel_Concrete::buildCircularPage() {
   g->addWidget(Command2_, 2, 2);
   row(g, 3, QStringLiteral("截面抵抗矩系数 αs："), ui::textBox("Text4", 90));
   g->setRowMinimumHeight(4, 16);
-  row(g, 5, QStringLiteral("截面面积Asc(mm2)："), describedResult("Label3", QStringLiteral("截面面积Asc"), QStringLiteral("mm2"), 130));
-  row(g, 6, QStringLiteral("轴向刚度EA=Esc*Asc："), describedResult("Label4", QStringLiteral("轴向刚度EA"), QString(), 130));
-  row(g, 7, QStringLiteral("弯曲刚度EI："), describedResult("Label5", QStringLiteral("弯曲刚度EI"), QString(), 130));
+  row(g, 5, QStringLiteral("截面面积Asc(mm2)："), result("Label3", 130));
+  row(g, 6, QStringLiteral("轴向刚度EA=Esc*Asc："), result("Label4", 130));
+  row(g, 7, QStringLiteral("弯曲刚度EI："), result("Label5", 130));
   g->setRowMinimumHeight(8, 16);
-  QLabel* Label6 = describedResult("Label6", QStringLiteral("替换截面"), QString(), 130);
-  row(g, 9, QStringLiteral("替换截面："), Label6);
-  g->addWidget(describedResult("Label7", QStringLiteral("误差率"), QString(), 130), 10, 1);
+  row(g, 9, QStringLiteral("替换截面："), result("Label6", 130));
+  g->addWidget(result("Label7", 130), 10, 1);
   g->setRowStretch(11, 1);
   h->addLayout(g, 1);
   return Frame1_;
@@ -155,7 +148,9 @@ QWidget* Steel_Concrete::buildRectangularPage() {
   for (const ConcreteRow& r : concreteTable()) classes << QString::fromLatin1(r.grade);
   Combo1_ = ui::comboBox("Combo1", false, classes, 76);
   row(section, 4, QStringLiteral("混凝土强度等级："), Combo1_);
-  Combo3_ = ui::comboBox("Combo3", false, {QStringLiteral("不考虑"), QStringLiteral("考虑")}, 76);
+  QStringList seismic;
+  for (const char* c : kSeismicChoices) seismic << QString::fromUtf8(c);
+  Combo3_ = ui::comboBox("Combo3", false, seismic, 76);
   row(section, 5, QStringLiteral("抗震："), Combo3_);
   section->setRowStretch(6, 1);
   top->addLayout(section);
@@ -187,8 +182,8 @@ QWidget* Steel_Concrete::buildRectangularPage() {
   }
   right->addLayout(factors);
   auto* replacement = new QGridLayout;
-  row(replacement, 0, QStringLiteral("替换截面："), describedResult("Label12", QStringLiteral("替换截面"), QString(), 150));
-  replacement->addWidget(describedResult("Label13", QStringLiteral("误差率"), QString(), 150), 1, 1);
+  row(replacement, 0, QStringLiteral("替换截面："), result("Label12", 150));
+  replacement->addWidget(result("Label13", 150), 1, 1);
   right->addLayout(replacement);
   right->addStretch(1);
   top->addLayout(right, 1);
@@ -208,28 +203,49 @@ QWidget* Steel_Concrete::buildResultFrame() {
     const char* tip;  // empty: none
     const char* name;
     const char* unit;
+    ResultText CfstTexts::*text;
   };
   const Item items[] = {
-      {"As：", "钢管截面面积", "Label8", "mm2"},          {"Ac：", "混凝土截面面积", "Label9", "mm2"},
-      {"EA：", "轴向刚度", "Label10", "N"},               {"EI：", "弯曲刚度", "Label11", "N.mm2"},
-      {"Nu：", "轴心受压承载力", "Label14", "N"},         {"αc：", "混凝土工作承担系数", "Label15", ""},
-      {"dnx：", "混凝土绕X受压区高度", "Label16", "mm"},  {"dny：", "混凝土绕Y受压区高度", "Label17", "mm"},
-      {"Mux：", "绕X轴抗弯承载力", "Label18", "N.mm"},    {"Muy：", "绕Y轴抗弯承载力", "Label19", "N.mm"},
-      {"Isx：", "钢管X轴截面惯性矩", "Label20", "mm4"},   {"Isy：", "钢管Y轴截面惯性矩", "Label21", "mm4"},
-      {"Icx：", "混凝土X轴截面惯性矩", "Label22", "mm4"}, {"Icy：", "混凝土Y轴截面惯性矩", "Label23", "mm4"},
-      {"φx：", "绕X轴心受压稳定系数", "Label24", ""},     {"φy：", "绕Y轴心受压稳定系数", "Label25", ""},
-      {"γx：", "", "Label26", "mm"},                      {"γy：", "", "Label27", "mm"},
-      {"λx：", "X方向长细比", "Label28", ""},             {"λy：", "Y方向长细比", "Label29", ""},
-      {"NEx：", "绕X轴欧拉临界力", "Label30", "N"},       {"NEy：", "绕X轴欧拉临界力", "Label31", "N"},
-      {"强度一：", "", "Label32", ""},                    {"强度二：", "", "Label33", ""},
-      {"X稳定一:", "", "Label42", ""},                    {"X稳定二:", "", "Label43", ""},
-      {"Y稳定一:", "", "Label44", ""},                    {"Y稳定二:", "", "Label45", ""},
+      {"As：", "钢管截面面积", "Label8", "mm2", &CfstTexts::As},
+      {"Ac：", "混凝土截面面积", "Label9", "mm2", &CfstTexts::Ac},
+      {"EA：", "轴向刚度", "Label10", "N", &CfstTexts::EA},
+      {"EI：", "弯曲刚度", "Label11", "N.mm2", &CfstTexts::EI},
+      {"Nu：", "轴心受压承载力", "Label14", "N", &CfstTexts::Nu},
+      {"αc：", "混凝土工作承担系数", "Label15", "", &CfstTexts::alphaC},
+      {"dnx：", "混凝土绕X受压区高度", "Label16", "mm", &CfstTexts::dnx},
+      {"dny：", "混凝土绕Y受压区高度", "Label17", "mm", &CfstTexts::dny},
+      {"Mux：", "绕X轴抗弯承载力", "Label18", "N.mm", &CfstTexts::Mux},
+      {"Muy：", "绕Y轴抗弯承载力", "Label19", "N.mm", &CfstTexts::Muy},
+      {"Isx：", "钢管X轴截面惯性矩", "Label20", "mm4", &CfstTexts::Isx},
+      {"Isy：", "钢管Y轴截面惯性矩", "Label21", "mm4", &CfstTexts::Isy},
+      {"Icx：", "混凝土X轴截面惯性矩", "Label22", "mm4", &CfstTexts::Icx},
+      {"Icy：", "混凝土Y轴截面惯性矩", "Label23", "mm4", &CfstTexts::Icy},
+      {"φx：", "绕X轴心受压稳定系数", "Label24", "", &CfstTexts::phiX},
+      {"φy：", "绕Y轴心受压稳定系数", "Label25", "", &CfstTexts::phiY},
+      {"γx：", "", "Label26", "mm", &CfstTexts::ix},
+      {"γy：", "", "Label27", "mm", &CfstTexts::iy},
+      {"λx：", "X方向长细比", "Label28", "", &CfstTexts::lambdaX},
+      {"λy：", "Y方向长细比", "Label29", "", &CfstTexts::lambdaY},
+      {"NEx：", "绕X轴欧拉临界力", "Label30", "N", &CfstTexts::NEx},
+      {"NEy：", "绕X轴欧拉临界力", "Label31", "N", &CfstTexts::NEy},
+      {"强度一：", "", "Label32", "", &CfstTexts::S1},
+      {"强度二：", "", "Label33", "", &CfstTexts::S2},
+      {"X稳定一:", "", "Label42", "", &CfstTexts::X1},
+      {"X稳定二:", "", "Label43", "", &CfstTexts::X2},
+      {"Y稳定一:", "", "Label44", "", &CfstTexts::Y1},
+      {"Y稳定二:", "", "Label45", "", &CfstTexts::Y2},
   };
   int i = 0;
   for (const Item& it : items) {
     const QString caption = QString::fromUtf8(it.caption);
-    QLabel* value = describedResult(it.name, caption, QString::fromUtf8(it.unit), 82);
+    QLabel* value = result(it.name, 82);
     QLabel* cap = ui::caption(caption, value);
+    ResultText CfstTexts::*text = it.text;
+    // Every member given: GCC 12 fails on the defaulted verdict member of this template.
+    rectangularRows_.push_back(ui::ResultSpec<CfstResult>{
+        it.name, caption, QString::fromUtf8(it.unit), [text](const CfstResult& r) { return (r.texts.*text).text; },
+        nullptr});
+    rectangularTips_.push_back({value, text});
     if (*it.tip) cap->setToolTip(QString::fromUtf8(it.tip));
     const int r = i / 4;
     const int c = (i % 4) * 2;
@@ -239,6 +255,26 @@ QWidget* Steel_Concrete::buildResultFrame() {
   }
   for (int c = 1; c < 8; c += 2) g->setColumnStretch(c, 1);
   return Frame3;
+}
+
+void Steel_Concrete::bindResults() {
+  circularResults_ = ui::ResultTable<CircularResult>(
+      *this, {
+                 {"Label3", QStringLiteral("截面面积Asc"), QStringLiteral("mm2"),
+                  [](const CircularResult& r) { return r.texts.Asc; }, nullptr},
+                 {"Label4", QStringLiteral("轴向刚度EA"), QString(), [](const CircularResult& r) { return r.texts.EA; }, nullptr},
+                 {"Label5", QStringLiteral("弯曲刚度EI"), QString(), [](const CircularResult& r) { return r.texts.EI; }, nullptr},
+             });
+  const auto replacement = [this](const char* size, const char* ratio) {
+    return ui::ResultTable<Replacement>(
+        *this, {
+                   {size, QStringLiteral("替换截面"), QString(), [](const Replacement& r) { return r.sizeLabel; }, nullptr},
+                   {ratio, QStringLiteral("误差率"), QString(), [](const Replacement& r) { return r.ratioLabel; }, nullptr},
+               });
+  };
+  circularReplacement_ = replacement("Label6", "Label7");
+  rectangularReplacement_ = replacement("Label12", "Label13");
+  rectangularResults_ = ui::ResultTable<CfstResult>(*this, rectangularRows_);
 }
 
 }  // namespace ostrel::steelconcrete

@@ -25,14 +25,19 @@ bool allFinite(std::initializer_list<double> values) {
 
 // ---- circular ----
 
+bool admissible(const CircularInput& in) { return in.d > 0 && in.Esc > 0 && in.Kh2 > 0 && in.alphaS > 0; }
+
 Outcome<CircularResult> ComputeCircularStiffness(const CircularInput& in) {
   Outcome<CircularResult> o;
+  if (!admissible(in)) return o;
   const double d = in.d;
   CircularResult& r = o.result;
   r.Asc = single(R(std::pow(d, 2) * 3.1415926 / 4, 2));
   r.EA = single(R(static_cast<double>(r.Asc) * in.Esc, 2));
   r.EI = single(R(std::pow(d, 4) * in.Kh2 * in.Esc * (0.94 * in.alphaS + 0.66) * 3.1415926 / 64, 2));
-  o.status = allFinite({r.Asc, r.EA, r.EI}) ? CheckStatus::Ok : CheckStatus::InputError;
+  if (!allFinite({r.Asc, r.EA, r.EI})) return o;
+  r.texts = {plainText(r.Asc), plainText(r.EA), plainText(r.EI)};
+  o.status = CheckStatus::Ok;
   return o;
 }
 
@@ -47,25 +52,32 @@ double phiLong(double ln) {
 
 }  // namespace
 
+bool admissible(const CfstInput& in) {
+  const double t = in.t;
+  const bool tube = in.a > 0 && in.b > 0 && t > 0 && 2 * t < in.a && 2 * t < in.b;
+  const bool loads = in.N >= 0 && in.Mx >= 0 && in.My >= 0;
+  const bool lengths = in.Lox > 0 && in.Loy > 0;
+  const bool factors = in.betaX > 0 && in.betaX <= 1 && in.betaY > 0 && in.betaY <= 1 && in.gammaRE > 0 &&
+                       in.gammaRE <= 1;
+  return tube && loads && lengths && factors;
+}
+
 double stabilityFactor(double ln) {
   if (ln <= 0.215) return 1 - 0.65 * std::pow(ln, 2);
   return phiLong(ln);
 }
 
-Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStrength& previous) {
-  Outcome<CfstResult> o;
-  CfstResult& r = o.result;
+namespace {
+
+// The stages of the rectangular check, in order; each reads what the stages before it stored.
+
+// Section properties, with the stiffnesses from the unrounded properties.
+void computeSection(const CfstInput& in, const ConcreteRow& concrete, CfstResult& r) {
   const double a = in.a;
   const double b = in.b;
   const double t = in.t;
-  const std::optional<ConcreteRow> concrete = concreteByGrade(in.concrete);
-  // A wall that fills the whole side leaves no concrete core: the formulas of a filled tube do not
-  // apply to a solid steel section.
-  if (!concrete || a == 2 * t || b == 2 * t) return o;
-
-  // Section, with the stiffnesses from the unrounded properties.
-  double Ac = (a - 2 * t) * (b - 2 * t);
-  double As = a * b - Ac;
+  const double Ac = (a - 2 * t) * (b - 2 * t);
+  const double As = a * b - Ac;
   const double IsxExact = a * std::pow(b, 3) / 12 - (a - 2 * t) * std::pow(b - 2 * t, 3) / 12;
   const double IsyExact = b * std::pow(a, 3) / 12 - (b - 2 * t) * std::pow(a - 2 * t, 3) / 12;
   const double IcxExact = (a - 2 * t) * std::pow(b - 2 * t, 3) / 12;
@@ -74,43 +86,56 @@ Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStren
   r.Isy = R(IsyExact, 0);
   r.Icx = R(IcxExact, 0);
   r.Icy = R(IcyExact, 0);
-  r.fc = concrete->fc;
-  r.Ec = concrete->Ec;
+  r.fc = concrete.fc;
+  r.Ec = concrete.Ec;
   const double EA = kEs * As + static_cast<double>(r.Ec) * Ac;
   const double EI = kEs * IsxExact + static_cast<double>(r.Ec) * IcxExact;
   r.Ac = R(Ac, 2);
   r.As = R(As, 2);
   r.EA = R(EA, 2);
   r.EI = single(R(EI, 2));
+}
 
-  // Strengths.
-  r.steel = steelStrength(in.grade, t).value_or(previous);
-  r.sideUnder300 = a < 300 || b < 300;
+// f and fy by grade and wall, fc' for a small side, and F, G: f and fc' divided by γRE.
+void computeStrengths(const CfstInput& in, const SteelStrength& previous, CfstResult& r) {
+  r.steel = steelStrength(in.grade, in.t).value_or(previous);
+  r.sideUnder300 = in.a < 300 || in.b < 300;
   r.fcPrime = r.sideUnder300 ? single(0.8 * static_cast<double>(r.fc)) : r.fc;
-  const double F = R(r.steel.f / in.gammaRE, 0);
-  const double G = R(r.fcPrime / in.gammaRE, 0);
-  r.F = F;
-  r.G = G;
+  r.F = R(r.steel.f / in.gammaRE, 0);
+  r.G = R(r.fcPrime / in.gammaRE, 0);
+}
 
-  // Plastic neutral axes and capacities.
+// Plastic neutral axes, bending capacities, the concrete's share αc and the axial capacity Nu.
+void computeCapacities(const CfstInput& in, CfstResult& r) {
+  const double a = in.a;
+  const double b = in.b;
+  const double t = in.t;
+  const double F = r.F;
+  const double G = r.G;
   r.dnx = R((r.As - 2 * a * t) / ((a - 2 * t) * G / F + 4 * t), 2);
   r.dny = single(R((r.As - 2 * b * t) / ((b - 2 * t) * G / F + 4 * t), 2));
   const double dny = r.dny;
   r.Mux = R(F * (a * t * (t + r.dnx) + 0.5 * r.As * (b - 2 * t - r.dnx)), 0);
   r.Muy = single(R(F * (b * t * (t + dny) + 0.5 * r.As * (a - 2 * t - dny)), 0));
-  const double Muy = r.Muy;
   r.alphaC = single(R(G * r.Ac / (G * r.Ac + F * r.As), 3));
-  const double alphaC = r.alphaC;
   r.Nu = R(F * r.As + G * r.Ac, 0);
+}
 
-  // Strength.
+// The two strength checks.
+void checkStrength(const CfstInput& in, CfstResult& r) {
   const double N = in.N;
   const double Mx = in.Mx;
   const double My = in.My;
+  const double Muy = r.Muy;
+  const double alphaC = r.alphaC;
   r.S1 = R(1000 * N / r.Nu + (1 - alphaC) * (1000000 * Mx / r.Mux + 1000000 * My / Muy), 3);
   r.S2 = single(R(1000000 * Mx / r.Mux + 1000000 * My / Muy, 3));
+}
 
-  // Slenderness and stability factors.
+// Radii of gyration, slenderness and the stability factors.
+void computeSlenderness(const CfstInput& in, CfstResult& r) {
+  const double F = r.F;
+  const double G = r.G;
   const double Ec = r.Ec;
   r.ix = R(std::sqrt((r.Isx + r.Icx * Ec / kEs) / (r.As + r.Ac * G / F)), 2);
   r.iy = single(R(std::sqrt((r.Isy + r.Icy * Ec / kEs) / (r.As + r.Ac * G / F)), 2));
@@ -123,15 +148,23 @@ Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStren
   const double lny = r.lambdaNY;
   r.phiX = R(stabilityFactor(r.lambdaNX), 3);
   r.phiY = single(R(r.phiYShort ? 1 - 0.65 * std::pow(lny, 2) : phiLong(lny), 3));
-  const double phiY = r.phiY;
+}
 
-  // Euler loads and the stability checks.
+// Euler loads and the four stability checks; false when the axial force reaches 1.25 NE about
+// either axis (1 - 0.8·N/NE at or below 0: the amplified moment has no value).
+bool checkStability(const CfstInput& in, CfstResult& r) {
+  const double N = in.N;
+  const double Mx = in.Mx;
+  const double My = in.My;
+  const double F = r.F;
+  const double Muy = r.Muy;
+  const double alphaC = r.alphaC;
+  const double phiY = r.phiY;
   r.NEx = R(std::pow(3.1416, 2) * 206000 * r.Nu / (F * std::pow(r.lambdaX, 2)), 0);
   r.NEy = single(R(std::pow(3.1416, 2) * 206000 * r.Nu / (F * std::pow(r.lambdaY, 2)), 0));
   const double kx = 1 - 0.8 * 1000 * N / r.NEx;
   const double ky = 1 - 0.8 * 1000 * N / static_cast<double>(r.NEy);
-  // At or beyond kx = 0 the axial force reaches 1.25 NE: the amplified moment has no value.
-  if (!(kx > 0) || !(ky > 0)) return o;
+  if (!(kx > 0) || !(ky > 0)) return false;
   const double bx = in.betaX;
   const double by = in.betaY;
   r.X1 = R(1000 * N / (r.phiX * r.Nu) + (1 - alphaC) * bx * 1000000 * Mx / (kx * r.Mux) +
@@ -142,12 +175,17 @@ Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStren
                bx * 1000000 * Mx / (1.4 * r.Mux),
            3);
   r.Y2 = single(R(by * 1000000 * My / (ky * Muy) + bx * 1000000 * Mx / (1.4 * r.Mux), 3));
+  return true;
+}
 
-  if (!allFinite({r.As, r.Ac, r.Isx, r.Isy, r.Icx, r.Icy, r.EA, r.EI, r.fcPrime, F, G, r.dnx, r.dny, r.Mux, r.Muy,
-                  r.alphaC, r.Nu, r.S1, r.S2, r.ix, r.iy, r.lambdaX, r.lambdaY, r.lambdaNX, r.lambdaNY, r.phiX,
-                  r.phiY, r.NEx, r.NEy, r.X1, r.X2, r.Y1, r.Y2}))
-    return o;
+bool allResultsFinite(const CfstResult& r) {
+  return allFinite({r.As, r.Ac, r.Isx, r.Isy, r.Icx, r.Icy, r.EA, r.EI, r.fcPrime, r.F, r.G, r.dnx, r.dny, r.Mux,
+                    r.Muy, r.alphaC, r.Nu, r.S1, r.S2, r.ix, r.iy, r.lambdaX, r.lambdaY, r.lambdaNX, r.lambdaNY,
+                    r.phiX, r.phiY, r.NEx, r.NEy, r.X1, r.X2, r.Y1, r.Y2});
+}
 
+// A value fails when it is greater than 1; exactly 1 passes.
+void giveVerdicts(CfstResult& r) {
   const bool strengthFails = r.S1 > 1 || r.S2 > 1;
   const bool xFails = r.X1 > 1 || r.X2 > 1;
   const bool yFails = r.Y1 > 1 || r.Y2 > 1;
@@ -156,6 +194,23 @@ Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStren
   r.stabilityY = {yFails ? "绕 Y 轴稳定性不满足要求！" : "绕 Y 轴稳定性满足要求！", yFails};
   r.message = r.strength.word + "\r" + r.stabilityX.word + "\r" + r.stabilityY.word;
   r.passed = !strengthFails && !xFails && !yFails;
+}
+
+}  // namespace
+
+Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStrength& previous) {
+  Outcome<CfstResult> o;
+  CfstResult& r = o.result;
+  const std::optional<ConcreteRow> concrete = concreteByGrade(in.concrete);
+  if (!concrete || !admissible(in)) return o;
+  computeSection(in, *concrete, r);
+  computeStrengths(in, previous, r);
+  computeCapacities(in, r);
+  checkStrength(in, r);
+  computeSlenderness(in, r);
+  if (!checkStability(in, r) || !allResultsFinite(r)) return o;
+  giveVerdicts(r);
+  r.texts = resultTexts(r);
   o.messages.push_back({r.message, kCheckTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
   o.status = CheckStatus::Ok;
   return o;
@@ -226,37 +281,37 @@ double sevenDigits(float x) {
 
 }  // namespace
 
-std::vector<LabelText> rectangularLabels(const CfstResult& r) {
-  return {
-      {"Label8", groupedInteger(r.As), ""},
-      {"Label9", groupedInteger(r.Ac), ""},
-      {"Label10", parenthesizedInteger(r.EA), plainText(r.EA)},
-      {"Label11", plainText(r.EI), plainText(r.EI)},
-      {"Label14", groupedInteger(r.Nu), plainText(r.Nu)},
-      {"Label15", fixedDecimals(sevenDigits(r.alphaC), 3), ""},
-      {"Label16", fixedDecimals(r.dnx, 2), ""},
-      {"Label17", fixedDecimals(sevenDigits(r.dny), 2), ""},
-      {"Label18", plainText(r.Mux), plainText(r.Mux)},
-      {"Label19", plainText(r.Muy), plainText(r.Muy)},
-      {"Label20", plainText(r.Isx), plainText(r.Isx)},
-      {"Label21", plainText(r.Isy), plainText(r.Isy)},
-      {"Label22", plainText(r.Icx), plainText(r.Icx)},
-      {"Label23", plainText(r.Icy), plainText(r.Icy)},
-      {"Label24", fixedDecimals(r.phiX, 3), ""},
-      {"Label25", fixedDecimals(sevenDigits(r.phiY), 3), ""},
-      {"Label26", fixedDecimals(r.ix, 2), ""},
-      {"Label27", fixedDecimals(sevenDigits(r.iy), 2), ""},
-      {"Label28", fixedDecimals(r.lambdaX, 2), ""},
-      {"Label29", fixedDecimals(r.lambdaY, 2), ""},
-      {"Label30", groupedInteger(r.NEx), plainText(r.NEx)},
-      {"Label31", groupedInteger(sevenDigits(r.NEy)), plainText(r.NEy)},
-      {"Label32", fixedDecimals(r.S1, 3), ""},
-      {"Label33", fixedDecimals(sevenDigits(r.S2), 3), ""},
-      {"Label42", fixedDecimals(r.X1, 3), ""},
-      {"Label43", fixedDecimals(sevenDigits(r.X2), 3), ""},
-      {"Label44", fixedDecimals(r.Y1, 3), ""},
-      {"Label45", fixedDecimals(sevenDigits(r.Y2), 3), ""},
-  };
+CfstTexts resultTexts(const CfstResult& r) {
+  CfstTexts t;
+  t.As = {groupedInteger(r.As), ""};
+  t.Ac = {groupedInteger(r.Ac), ""};
+  t.EA = {parenthesizedInteger(r.EA), plainText(r.EA)};
+  t.EI = {plainText(r.EI), plainText(r.EI)};
+  t.Nu = {groupedInteger(r.Nu), plainText(r.Nu)};
+  t.alphaC = {fixedDecimals(sevenDigits(r.alphaC), 3), ""};
+  t.dnx = {fixedDecimals(r.dnx, 2), ""};
+  t.dny = {fixedDecimals(sevenDigits(r.dny), 2), ""};
+  t.Mux = {plainText(r.Mux), plainText(r.Mux)};
+  t.Muy = {plainText(r.Muy), plainText(r.Muy)};
+  t.Isx = {plainText(r.Isx), plainText(r.Isx)};
+  t.Isy = {plainText(r.Isy), plainText(r.Isy)};
+  t.Icx = {plainText(r.Icx), plainText(r.Icx)};
+  t.Icy = {plainText(r.Icy), plainText(r.Icy)};
+  t.phiX = {fixedDecimals(r.phiX, 3), ""};
+  t.phiY = {fixedDecimals(sevenDigits(r.phiY), 3), ""};
+  t.ix = {fixedDecimals(r.ix, 2), ""};
+  t.iy = {fixedDecimals(sevenDigits(r.iy), 2), ""};
+  t.lambdaX = {fixedDecimals(r.lambdaX, 2), ""};
+  t.lambdaY = {fixedDecimals(r.lambdaY, 2), ""};
+  t.NEx = {groupedInteger(r.NEx), plainText(r.NEx)};
+  t.NEy = {groupedInteger(sevenDigits(r.NEy)), plainText(r.NEy)};
+  t.S1 = {fixedDecimals(r.S1, 3), ""};
+  t.S2 = {fixedDecimals(sevenDigits(r.S2), 3), ""};
+  t.X1 = {fixedDecimals(r.X1, 3), ""};
+  t.X2 = {fixedDecimals(sevenDigits(r.X2), 3), ""};
+  t.Y1 = {fixedDecimals(r.Y1, 3), ""};
+  t.Y2 = {fixedDecimals(sevenDigits(r.Y2), 3), ""};
+  return t;
 }
 
 // ---- replacement ----

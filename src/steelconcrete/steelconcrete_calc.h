@@ -55,6 +55,14 @@ struct SteelStrength {
 };
 // f and fy by grade and wall thickness; nothing for t > 100 or a grade outside the table.
 std::optional<SteelStrength> steelStrength(const std::string& grade, double t);
+// A wall the steel table does not cover (t > 100): the window warns "厚度超出规范要求！" as it is
+// typed, and the check keeps the strengths of the previous one.
+bool beyondSteelTable(double t);
+
+// The seismic list of the rectangular page and its adjustment factor γRE: not considered 1.0,
+// considered 0.75. A text off the list has no factor.
+inline constexpr const char* kSeismicChoices[] = {"不考虑", "考虑"};
+std::optional<float> seismicGammaRE(const std::string& choice);
 
 // ---- circular tube ----
 
@@ -65,12 +73,23 @@ struct CircularInput {
   float alphaS = 0.12f;
 };
 
+// Texts of results as their labels show them.
+struct CircularTexts {
+  std::string Asc, EA, EI;  // plain number text
+};
+
 struct CircularResult {
   float Asc = 0;
   float EA = 0;
   float EI = 0;
+  CircularTexts texts;
 };
 
+// The inputs a circular check is defined for: a positive diameter, modulus, conversion factor and
+// coefficient αs (each a property of a real section; none of them can be 0 or negative).
+bool admissible(const CircularInput& in);
+
+// An input outside admissible() is an input error.
 Outcome<CircularResult> ComputeCircularStiffness(const CircularInput& in);
 
 // ---- rectangular tube ----
@@ -89,6 +108,21 @@ struct CfstInput {
   float Loy = 6000;
   double betaX = 1.0;
   float betaY = 1.0f;
+};
+
+// A result as its label shows it: the text and, where the label has one, the tooltip.
+struct ResultText {
+  std::string text;
+  std::string toolTip;  // empty: none
+  bool operator==(const ResultText&) const = default;
+};
+
+// Every result of the rectangular check as shown: counts of mm2 and N with digit grouping, EA
+// without grouping and a negative in parentheses, factors and lengths to fixed decimals, the large
+// section values in plain number text; tooltips give the plain number text of the large values.
+struct CfstTexts {
+  ResultText As, Ac, EA, EI, Nu, alphaC, dnx, dny, Mux, Muy, Isx, Isy, Icx, Icy, phiX, phiY, ix, iy, lambdaX,
+      lambdaY, NEx, NEy, S1, S2, X1, X2, Y1, Y2;
 };
 
 struct CfstResult {
@@ -126,21 +160,30 @@ struct CfstResult {
   Verdict strength, stabilityX, stabilityY;
   std::string message;  // the three verdicts, CR between
   bool passed = false;
+  CfstTexts texts;
 };
+
+// The inputs a rectangular check is defined for:
+//   a tube with concrete inside       a > 0, b > 0, t > 0, 2t < a and 2t < b
+//   loads                             N ≥ 0 (compression; a tension member is outside these
+//                                     formulas), Mx ≥ 0 and My ≥ 0 (magnitudes: a negative moment
+//                                     would lower the check values)
+//   effective lengths                 Lox > 0, Loy > 0
+//   equivalent moment factors         0 < βx ≤ 1, 0 < βy ≤ 1 (the equivalent uniform moment is never
+//                                     larger than the largest moment, nor nothing)
+//   seismic adjustment factor         0 < γRE ≤ 1
+bool admissible(const CfstInput& in);
 
 // The stability factor of a relative slenderness (before rounding).
 double stabilityFactor(double lambdaN);
 
-// previous: f and fy of the previous check, kept for a thickness the table does not cover.
+// previous: f and fy of the previous check, kept for a thickness the table does not cover. An input
+// outside admissible(), a class off the concrete table, or a value that would not be a finite number
+// is an input error.
 Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStrength& previous);
 
-// The texts of the result labels of the rectangular page.
-struct LabelText {
-  const char* objectName;
-  std::string text;
-  std::string toolTip;  // empty: none
-};
-std::vector<LabelText> rectangularLabels(const CfstResult& r);
+// The texts of the results of a check (CheckRectangularColumn fills them in).
+CfstTexts resultTexts(const CfstResult& r);
 
 // Label formats: 0 decimals with digit grouping ("1,234"); 0 decimals, a negative in parentheses
 // ("(1234)"); k decimals ("0.400").

@@ -52,4 +52,12 @@ std::optional<SteelStrength> steelStrength(const std::string& grade, double t) {
   return std::nullopt;
 }
 
+bool beyondSteelTable(double t) { return t > 100; }
+
+std::optional<float> seismicGammaRE(const std::string& choice) {
+  if (choice == kSeismicChoices[0]) return 1.0f;
+  if (choice == kSeismicChoices[1]) return 0.75f;
+  return std::nullopt;
+}
+
 }  // namespace ostrel::steelconcrete

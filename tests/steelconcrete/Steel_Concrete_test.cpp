@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,12 +13,20 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QKeyEvent>
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 
 #include "steelconcrete/Steel_Concrete_Tabel1.h"
 #include "steelconcrete/steelconcrete_report_calc.h"
 #include "steelconcrete/steelconcrete_tables_data.h"
 #include "support/controls.h"
 #include "support/fake_dialogs.h"
+#include "ui/files.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
 #include "ui/windows.h"
@@ -28,6 +37,8 @@ namespace {
 class SteelConcreteTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    Steel_Concrete_Tabel1::setTablesFilePath(folder.filePath(QStringLiteral("tables.txt")));
     ui::setFixedClock(QStringLiteral("2024-01-02"), QStringLiteral("10:11:12"));
     w = ui::loadWindow<Steel_Concrete>();
   }
@@ -36,6 +47,7 @@ class SteelConcreteTest : public ::testing::Test {
     delete ui::findWindow<Steel_Concrete_Tabel1>();
     delete ui::findWindow<Steel_Concrete>();
     ui::setFixedClock(QString(), QString());
+    Steel_Concrete_Tabel1::setTablesFilePath(QString());
   }
 
   template <class T>
@@ -46,15 +58,17 @@ class SteelConcreteTest : public ::testing::Test {
   QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
   void press(const char* name) const { child<QPushButton>(name)->click(); }
   void showPage(int index) const { child<QTabBar>("TabStrip1")->setCurrentIndex(index); }
-  // A pick from a list as the user makes it: the selection, then its Click.
+  // A pick from a list as the user makes it: the arrow keys move the list to the entry.
   void pick(const char* combo, const QString& text) const {
     QComboBox* c = child<QComboBox>(combo);
-    const int i = c->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    const int target = c->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    for (int k = 0; k < c->count() && c->currentIndex() != target; ++k)
+      QTest::keyClick(c, c->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(c->currentIndex(), target) << text.toStdString();
   }
 
+  QTemporaryDir folder;
   ui::FakeDialogs fake;
   Steel_Concrete* w = nullptr;
 };
@@ -111,11 +125,23 @@ TEST_F(SteelConcreteTest, CircularCalculationShowsNoMessage) {
 TEST_F(SteelConcreteTest, RectangularCheckOfTheDefaults) {
   showPage(1);
   press("Command3");
-  const Outcome<CfstResult> o = CheckRectangularColumn({}, {});
-  for (const LabelText& l : rectangularLabels(o.result)) {
-    EXPECT_EQ(label(l.objectName), QString::fromStdString(l.text)) << l.objectName;
-    EXPECT_EQ(child<QLabel>(l.objectName)->toolTip(), QString::fromStdString(l.toolTip)) << l.objectName;
+  const CfstTexts t = CheckRectangularColumn({}, {}).result.texts;
+  const std::pair<const char*, const ResultText*> labels[] = {
+      {"Label8", &t.As},      {"Label9", &t.Ac},      {"Label10", &t.EA},     {"Label11", &t.EI},
+      {"Label14", &t.Nu},     {"Label15", &t.alphaC}, {"Label16", &t.dnx},    {"Label17", &t.dny},
+      {"Label18", &t.Mux},    {"Label19", &t.Muy},    {"Label20", &t.Isx},    {"Label21", &t.Isy},
+      {"Label22", &t.Icx},    {"Label23", &t.Icy},    {"Label24", &t.phiX},   {"Label25", &t.phiY},
+      {"Label26", &t.ix},     {"Label27", &t.iy},     {"Label28", &t.lambdaX}, {"Label29", &t.lambdaY},
+      {"Label30", &t.NEx},    {"Label31", &t.NEy},    {"Label32", &t.S1},     {"Label33", &t.S2},
+      {"Label42", &t.X1},     {"Label43", &t.X2},     {"Label44", &t.Y1},     {"Label45", &t.Y2}};
+  for (const auto& [name, text] : labels) {
+    EXPECT_EQ(label(name), QString::fromStdString(text->text)) << name;
+    EXPECT_EQ(child<QLabel>(name)->toolTip(), QString::fromStdString(text->toolTip)) << name;
   }
+  // Each label is named to a screen reader with its caption, value and unit.
+  QAccessibleInterface* as = QAccessible::queryAccessibleInterface(child<QLabel>("Label8"));
+  ASSERT_NE(as, nullptr);
+  EXPECT_EQ(as->text(QAccessible::Name), QStringLiteral("As： 27,216 mm2"));
   EXPECT_EQ(label("Label8"), QStringLiteral("27,216"));
   EXPECT_EQ(label("Label10"), QStringLiteral("12290016000"));
   EXPECT_EQ(label("Label45"), QStringLiteral("0.727"));
@@ -172,6 +198,73 @@ TEST_F(SteelConcreteTest, InputErrorKeepsTheResults) {
     EXPECT_EQ(label("Label14"), before);
     edit(c.field)->setText(old);
   }
+}
+
+// Every result label of the window with its text, to see that a refused check changes none.
+QStringList resultTexts(const QWidget* w) {
+  QStringList texts;
+  for (const QLabel* l : w->findChildren<QLabel*>())
+    if (l->property("ostrelResult").toBool()) texts << l->objectName() + QLatin1Char('=') + l->text();
+  return texts;
+}
+
+TEST_F(SteelConcreteTest, AFieldWithoutANumberIsRefusedAndNothingIsComputed) {
+  w->show();
+  QApplication::setActiveWindow(w);
+  press("Command3");
+  showPage(1);
+  press("Command3");
+  const QStringList before = resultTexts(w);
+  ASSERT_FALSE(label("Label45").isEmpty());
+  const struct {
+    int page;
+    const char* field;
+    const char* text;
+  } cases[] = {{1, "Text8", "abc"},  {1, "Text9", ""},    {1, "Text10", "１２"}, {1, "Text5", "1e400"},
+               {1, "Text7", " "},    {1, "Text13", "-"},  {1, "Text12", "."},    {0, "Text1", "abc"},
+               {0, "Text2", ""},     {0, "Text4", "１"}};
+  for (const auto& c : cases) {
+    showPage(c.page);
+    QLineEdit* e = edit(c.field);
+    const QString old = e->text();
+    e->setText(QString::fromUtf8(c.text));
+    const size_t shown = fake.messages.size();
+    press("Command3");
+    ASSERT_EQ(fake.messages.size(), shown + 1) << c.field;
+    EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！")) << c.field;
+    EXPECT_EQ(fake.lastMessage().title, QStringLiteral("注意"));
+    EXPECT_EQ(fake.lastMessage().icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(e->hasFocus()) << c.field;
+    EXPECT_EQ(resultTexts(w), before) << c.field;
+    e->setText(old);
+  }
+}
+
+TEST_F(SteelConcreteTest, OnlyThePageShownIsJudged) {
+  // A field of the other page may hold anything: it is not an input of this check.
+  edit("Text8")->setText(QStringLiteral("abc"));
+  press("Command3");
+  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_EQ(label("Label3"), QStringLiteral("196349.5"));
+  edit("Text8")->setText(QStringLiteral("300"));
+  edit("Text1")->setText(QString());
+  showPage(1);
+  press("Command3");
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("验算结果"));
+  EXPECT_EQ(label("Label8"), QStringLiteral("27,216"));
+}
+
+TEST_F(SteelConcreteTest, EveryInputFieldIsBoundWithItsCaption) {
+  int bound = 0;
+  for (const ui::FieldSpec& f : w->fieldTable().specs()) {
+    if (!f.options.store) continue;
+    ++bound;
+    EXPECT_FALSE(f.options.caption.isEmpty()) << f.objectName;
+    EXPECT_EQ(child<QWidget>(f.objectName)->accessibleName(), f.options.caption) << f.objectName;
+  }
+  // d, Esc, Kh2, αs; a, b, t, the three lists, N, Mx, My, βx, βy, Lox, Loy
+  EXPECT_EQ(bound, 17);
 }
 
 TEST_F(SteelConcreteTest, ThicknessAbove100WarnsOnEveryKeystrokeAndOnLeaving) {
@@ -288,21 +381,194 @@ TEST_F(SteelConcreteTest, LookupButtonsShowOneTableEach) {
   EXPECT_FALSE(factor->isHidden());
 }
 
-TEST_F(SteelConcreteTest, TablesWithoutValuesSaySoInsteadOfShowingEmptyCells) {
+// The tables window with its grid of one table; the window is shown so that cells can be typed in.
+struct Tables {
+  Steel_Concrete_Tabel1* window;
+  QTableWidget* grid;
+};
+
+Tables shownTables(ReferenceTableKind kind) {
+  auto* window = ui::findWindow<Steel_Concrete_Tabel1>();
+  EXPECT_NE(window, nullptr);
+  const QString name = kind == ReferenceTableKind::CompositeModulus ? QStringLiteral("Picture2Table")
+                                                                       : QStringLiteral("Picture1Table");
+  auto* grid = window->findChild<QTableWidget*>(name);
+  EXPECT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->isVisible());
+  return {window, grid};
+}
+
+// Types a text into a cell as the user does: the cell is opened for editing, the keys go to its
+// editor, Enter ends the edit.
+void typeInto(QTableWidget* grid, int row, int column, const QString& text) {
+  grid->setFocus();
+  grid->setCurrentCell(row, column);
+  grid->editItem(grid->item(row, column));
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClick(editor, Qt::Key_Delete);
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The edit is committed from the event queue.
+  QApplication::processEvents();
+}
+
+void clickCell(QTableWidget* grid, int row, int column) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+}
+
+int classRow(const char* concrete) {
+  const auto classes = tableClasses();
+  return 1 + static_cast<int>(std::find(classes.begin(), classes.end(), concrete) - classes.begin());
+}
+
+void closeWithEscape(Steel_Concrete_Tabel1* window) {
+  QPointer<Steel_Concrete_Tabel1> alive(window);
+  window->activateWindow();
+  // The key goes where the user's key would: to the control that has the focus (the grid).
+  QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_EQ(ui::findWindow<Steel_Concrete_Tabel1>(), nullptr);
+}
+
+TEST_F(SteelConcreteTest, TablesAreFilledOnceKeptAndClickedIntoTheFields) {
+  w->show();
   press("Command1");
+  Tables esc = shownTables(ReferenceTableKind::CompositeModulus);
+  EXPECT_EQ(test::control<QLabel>(esc.window, "TableSource")->text(), QString::fromUtf8(kTableSourceNote));
+  // A fresh user has no values: every cell is empty.
+  for (int r = 0; r < esc.grid->rowCount(); ++r)
+    for (int c = 1; c < esc.grid->columnCount(); ++c) ASSERT_TRUE(esc.grid->item(r, c)->text().isEmpty());
+  test::control<QComboBox>(esc.window, "TableGrade")->setCurrentText(QStringLiteral("Q345"));
+  typeInto(esc.grid, 0, 5, QStringLiteral("0.12"));
+  typeInto(esc.grid, classRow("C40"), 5, QStringLiteral(" 36400 "));
+  EXPECT_EQ(esc.grid->item(classRow("C40"), 5)->text(), QStringLiteral("36400"));
+  press("Command2");
+  Tables kh2 = shownTables(ReferenceTableKind::ConversionFactor);
+  typeInto(kh2.grid, classRow("C40"), 5, QStringLiteral("1.35"));
+  EXPECT_TRUE(fake.messages.empty());
+
+  // Saved at once, in the user's tables file.
+  const auto saved = ui::readTextFile(Steel_Concrete_Tabel1::tablesFilePath());
+  ASSERT_TRUE(saved.has_value());
+  const auto read = readTables(*saved);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->modulus.alphaS[4], "0.12");
+  EXPECT_EQ(read->modulus.values[1][static_cast<size_t>(classRow("C40") - 1)][4], "36400");
+  EXPECT_EQ(read->factor.values[1][static_cast<size_t>(classRow("C40") - 1)][4], "1.35");
+
+  closeWithEscape(kh2.window);
+  press("Command1");
+  esc = shownTables(ReferenceTableKind::CompositeModulus);
+  QComboBox* grade = test::control<QComboBox>(esc.window, "TableGrade");
+  grade->setCurrentText(QStringLiteral("Q345"));
+  EXPECT_EQ(esc.grid->item(0, 5)->text(), QStringLiteral("0.12"));
+  EXPECT_EQ(esc.grid->item(classRow("C40"), 5)->text(), QStringLiteral("36400"));
+  // Each grade has its own values.
+  grade->setCurrentText(QStringLiteral("Q235"));
+  EXPECT_TRUE(esc.grid->item(classRow("C40"), 5)->text().isEmpty());
+  clickCell(esc.grid, classRow("C40"), 5);
+  EXPECT_EQ(edit("Text2")->text(), QStringLiteral("50000"));
+  grade->setCurrentText(QStringLiteral("Q345"));
+  clickCell(esc.grid, classRow("C40"), 5);
+  EXPECT_EQ(edit("Text2")->text(), QStringLiteral("36400"));
+  // A head cell is no value of the table.
+  clickCell(esc.grid, 0, 5);
+  EXPECT_EQ(edit("Text2")->text(), QStringLiteral("36400"));
+  press("Command2");
+  kh2 = shownTables(ReferenceTableKind::ConversionFactor);
+  test::control<QComboBox>(kh2.window, "TableGrade")->setCurrentText(QStringLiteral("Q345"));
+  clickCell(kh2.grid, classRow("C40"), 5);
+  EXPECT_EQ(edit("Text3")->text(), QStringLiteral("1.35"));
+
+  // The check uses the values clicked in.
+  press("Command3");
+  if (const char* folder = std::getenv("OSTREL_STEELCONCRETE_PNG")) {
+    kh2.window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("tables.png")));
+    w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("circular.png")));
+  }
+  CircularInput in;
+  in.Esc = 36400;
+  in.Kh2 = 1.35f;
+  const CircularResult r = ComputeCircularStiffness(in).result;
+  EXPECT_EQ(label("Label4"), QString::fromStdString(plainText(r.EA)));
+  EXPECT_EQ(label("Label5"), QString::fromStdString(plainText(r.EI)));
+}
+
+TEST_F(SteelConcreteTest, ACellTextThatIsNoValueIsRefused) {
+  w->show();
+  press("Command1");
+  const Tables esc = shownTables(ReferenceTableKind::CompositeModulus);
+  typeInto(esc.grid, 1, 1, QStringLiteral("22000"));
+  const auto before = ui::readTextFile(Steel_Concrete_Tabel1::tablesFilePath());
+  ASSERT_TRUE(before.has_value());
+  for (const char* typed : {"abc", "-5", "0", "2200O"}) {
+    const size_t shown = fake.messages.size();
+    typeInto(esc.grid, 1, 1, QString::fromUtf8(typed));
+    ASSERT_EQ(fake.messages.size(), shown + 1) << typed;
+    EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！"));
+    EXPECT_EQ(fake.lastMessage().title, QStringLiteral("注意"));
+    EXPECT_EQ(esc.grid->item(1, 1)->text(), QStringLiteral("22000")) << typed;
+  }
+  EXPECT_EQ(ui::readTextFile(Steel_Concrete_Tabel1::tablesFilePath()), before);
+  // Emptying a cell takes its value away.
+  typeInto(esc.grid, 1, 1, QString());
+  EXPECT_TRUE(readTables(*ui::readTextFile(Steel_Concrete_Tabel1::tablesFilePath()))->modulus.values[0][0][0].empty());
+}
+
+TEST_F(SteelConcreteTest, TablesWindowPrintsAfterAskingAndClosesWithItsButton) {
+  press("Command2");
   auto* tables = ui::findWindow<Steel_Concrete_Tabel1>();
   ASSERT_NE(tables, nullptr);
-  for (ReferenceTableKind kind : {ReferenceTableKind::CompositeModulus, ReferenceTableKind::ConversionFactor}) {
-    const ReferenceTable& data = referenceTable(kind);
-    const QString name = QString::fromLatin1(data.objectName);
-    auto* grid = tables->findChild<QTableWidget*>(name + QStringLiteral("Table"));
-    auto* note = tables->findChild<QLabel*>(name + QStringLiteral("Note"));
-    ASSERT_TRUE(grid && note) << data.objectName;
-    EXPECT_EQ(grid->isHidden(), !hasValues(data)) << data.objectName;
-    EXPECT_EQ(note->isHidden(), hasValues(data)) << data.objectName;
-    EXPECT_EQ(note->text(), QStringLiteral("本表数值尚未录入，请查阅规范中的相应表格取值。"));
-    EXPECT_EQ(grid->rowCount(), static_cast<int>(data.rows.size()));
-    EXPECT_EQ(grid->columnCount(), static_cast<int>(data.columnHeads.size()));
+  test::control<QPushButton>(tables, "PrintTables")->click();
+  EXPECT_EQ(fake.prints, 0);
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("确定要打印此界面吗？"));
+  EXPECT_EQ(fake.lastMessage().defaultButton, ui::Answer::No);
+  fake.answers.push_back(ui::Answer::Yes);
+  test::control<QPushButton>(tables, "PrintTables")->click();
+  EXPECT_EQ(fake.prints, 1);
+  QPointer<Steel_Concrete_Tabel1> alive(tables);
+  test::control<QPushButton>(tables, "CloseTables")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(SteelConcreteTest, ATablesFileThatCannotBeWrittenIsTold) {
+  // A file where the folder should be: the tables file cannot be made.
+  QFile blocker(folder.filePath(QStringLiteral("blocked")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString path = folder.filePath(QStringLiteral("blocked/tables.txt"));
+  Steel_Concrete_Tabel1::setTablesFilePath(path);
+  w->show();
+  press("Command1");
+  const Tables esc = shownTables(ReferenceTableKind::CompositeModulus);
+  typeInto(esc.grid, 1, 1, QStringLiteral("22000"));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("文件保存失败：") + path)) << fake.lastMessage().text.toStdString();
+  EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件保存错误"));
+  // The value stays in the window for this session.
+  EXPECT_EQ(esc.grid->item(1, 1)->text(), QStringLiteral("22000"));
+  EXPECT_EQ(esc.window->tables().modulus.values[0][0][0], "22000");
+}
+
+TEST_F(SteelConcreteTest, ADamagedTablesFileGivesEmptyTables) {
+  const char* damaged[] = {"", "Ostrel 钢管混凝土柱查表数值 1\nEsc\tαs\t0.04\n", "\x01\x02 not a table"};
+  for (const char* text : damaged) {
+    QFile file(Steel_Concrete_Tabel1::tablesFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    press("Command1");
+    auto* window = ui::findWindow<Steel_Concrete_Tabel1>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->tables(), emptyTables()) << text;
+    EXPECT_TRUE(fake.messages.empty());
+    delete window;
   }
 }
 

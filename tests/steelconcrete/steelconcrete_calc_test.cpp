@@ -25,6 +25,35 @@ TEST(CircularStiffness, DefaultsHeldInSinglePrecision) {
   EXPECT_TRUE(o.messages.empty());
 }
 
+TEST(CircularStiffness, EachInputMustBePositive) {
+  struct Row {
+    const char* name;
+    void (*change)(CircularInput&);
+  };
+  const Row rows[] = {
+      {"ZeroDiameter", [](CircularInput& i) { i.d = 0; }},
+      {"NegativeDiameter", [](CircularInput& i) { i.d = -500; }},
+      {"ZeroModulus", [](CircularInput& i) { i.Esc = 0; }},
+      {"NegativeModulus", [](CircularInput& i) { i.Esc = -50000; }},
+      {"ZeroKh2", [](CircularInput& i) { i.Kh2 = 0; }},
+      {"NegativeKh2", [](CircularInput& i) { i.Kh2 = -1.2f; }},
+      {"ZeroAlphaS", [](CircularInput& i) { i.alphaS = 0; }},
+      {"NegativeAlphaS", [](CircularInput& i) { i.alphaS = -0.12f; }},
+  };
+  for (const Row& r : rows) {
+    CircularInput in;
+    r.change(in);
+    EXPECT_FALSE(admissible(in)) << r.name;
+    const Outcome<CircularResult> o = ComputeCircularStiffness(in);
+    EXPECT_FALSE(o.ok()) << r.name;
+    EXPECT_TRUE(o.messages.empty()) << r.name;
+  }
+  CircularInput small;
+  small.d = 0.5f;
+  small.alphaS = 0.01f;
+  EXPECT_TRUE(ComputeCircularStiffness(small).ok());
+}
+
 TEST(CircularStiffness, OverflowIsAnInputError) {
   CircularInput in;
   in.d = 1e30f;
@@ -66,52 +95,70 @@ CfstInput with(void (*change)(CfstInput&)) {
 }
 
 const Expected kCases[] = {
-    {"Defaults", {}, 27216, 222784, 1072274112, 1072274112, 4136059221, 4136059221, 310, 345, 14.3f, 310, 14,
-     170.93, 170.93f, 1671355874, 1671355904.0f, 0.27f, 11555936, 0.681, 0.897f, 211.95, 211.95f, 28.31, 28.31,
-     0.37, 0.37f, 0.92, 0.92f, 94565493, 94565496.0f, 0.68, 0.814f, 0.675, 0.727f, false, false, false},
+    {.name = "Defaults",
+     .in = {},
+     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
+     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 310, .G = 14, .dnx = 170.93, .dny = 170.93f, .Mux = 1671355874,
+     .Muy = 1671355904.0f, .alphaC = 0.27f, .Nu = 11555936, .S1 = 0.681, .S2 = 0.897f, .ix = 211.95,
+     .iy = 211.95f, .lambdaX = 28.31, .lambdaY = 28.31, .lambdaNX = 0.37, .lambdaNY = 0.37f, .phiX = 0.92,
+     .phiY = 0.92f, .NEx = 94565493, .NEy = 94565496.0f, .X1 = 0.68, .X2 = 0.814f, .Y1 = 0.675, .Y2 = 0.727f,
+     .strengthFails = false, .xFails = false, .yFails = false},
     // a side under 300 mm: fc' = 0.8·14.3, G = R(11.44, 0) = 11
-    {"SideUnder300",
-     with([](CfstInput& i) {
-       i.a = 290;
-       i.b = 400;
-       i.t = 10;
-     }),
-     13400, 102600, 312046667, 189671667, 1234620000, 623295000, 310, 345, 11.4400005f, 310, 11, 153.29, 100.97f,
-     617674380, 488678112.0f, 0.214f, 5282600, 2.134, 2.642f, 169.89, 128.29f, 35.32, 46.77, 0.46, 0.61f, 0.887,
-     0.824f, 27772415, 15838728.0f, 2.078, 2.364f, 2.042, 2.195f, true, true, true},
+    {.name = "SideUnder300",
+     .in = with([](CfstInput& i) {
+         i.a = 290;
+         i.b = 400;
+         i.t = 10;
+       }),
+     .As = 13400, .Ac = 102600, .Isx = 312046667, .Isy = 189671667, .Icx = 1234620000, .Icy = 623295000, .f = 310,
+     .fy = 345, .fcPrime = 11.4400005f, .F = 310, .G = 11, .dnx = 153.29, .dny = 100.97f, .Mux = 617674380,
+     .Muy = 488678112.0f, .alphaC = 0.214f, .Nu = 5282600, .S1 = 2.134, .S2 = 2.642f, .ix = 169.89, .iy = 128.29f,
+     .lambdaX = 35.32, .lambdaY = 46.77, .lambdaNX = 0.46, .lambdaNY = 0.61f, .phiX = 0.887, .phiY = 0.824f,
+     .NEx = 27772415, .NEy = 15838728.0f, .X1 = 2.078, .X2 = 2.364f, .Y1 = 2.042, .Y2 = 2.195f,
+     .strengthFails = true, .xFails = true, .yFails = true},
     // γRE = 0.75: F = R(310 / 0.75, 0) = 413, G = R(14.3 / 0.75, 0) = 19
-    {"Seismic", with([](CfstInput& i) { i.gammaRE = 0.75f; }), 27216, 222784, 1072274112, 1072274112, 4136059221,
-     4136059221, 310, 345, 14.3f, 413, 19, 170.06, 170.06f, 2229051662, 2229051648.0f, 0.274f, 15473104, 0.508,
-     0.673f, 211.42, 211.42f, 28.38, 28.38, 0.37, 0.37f, 0.92, 0.92f, 94573967, 94573968.0f, 0.508, 0.61f, 0.505,
-     0.545f, false, false, false},
+    {.name = "Seismic",
+     .in = with([](CfstInput& i) { i.gammaRE = 0.75f; }),
+     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
+     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 413, .G = 19, .dnx = 170.06, .dny = 170.06f, .Mux = 2229051662,
+     .Muy = 2229051648.0f, .alphaC = 0.274f, .Nu = 15473104, .S1 = 0.508, .S2 = 0.673f, .ix = 211.42,
+     .iy = 211.42f, .lambdaX = 28.38, .lambdaY = 28.38, .lambdaNX = 0.37, .lambdaNY = 0.37f, .phiX = 0.92,
+     .phiY = 0.92f, .NEx = 94573967, .NEy = 94573968.0f, .X1 = 0.508, .X2 = 0.61f, .Y1 = 0.505, .Y2 = 0.545f,
+     .strengthFails = false, .xFails = false, .yFails = false},
     // t = 16.5 falls in the second thickness group; λnx = 0.19 takes φ = 1 - 0.65·λ²
-    {"Q235SecondGroupShortColumn",
-     with([](CfstInput& i) {
-       i.grade = "Q235";
-       i.concrete = "C40";
-       i.t = 16.5f;
-       i.a = 400;
-       i.b = 600;
-       i.N = 2000;
-       i.Mx = 300;
-       i.My = 100;
-       i.Lox = 4000;
-       i.Loy = 7000;
-     }),
-     31911, 208089, 1625139623, 864391723, 5574860377, 2335608277, 205, 225, 19.1f, 205, 19, 187.08, 102.16f,
-     1518115520, 1107079680.0f, 0.377f, 10495446, 0.37, 0.288f, 221.18, 155.18f, 18.08, 45.11, 0.19, 0.47f, 0.977,
-     0.884f, 318433817, 51152912.0f, 0.383, 0.263f, 0.415, 0.234f, false, false, false},
-    {"HeavyLoadSlender",
-     with([](CfstInput& i) {
-       i.N = 9000;
-       i.Lox = 12000;
-       i.Loy = 9000;
-       i.betaX = 0.85;
-       i.betaY = 0.65f;
-     }),
-     27216, 222784, 1072274112, 1072274112, 4136059221, 4136059221, 310, 345, 14.3f, 310, 14, 170.93, 170.93f,
-     1671355874, 1671355904.0f, 0.27f, 11555936, 1.434, 0.897f, 211.95, 211.95f, 56.62, 42.46, 0.74, 0.55f, 0.758,
-     0.851f, 23641373, 42039008.0f, 1.7, 0.87f, 1.45, 0.598f, true, true, true},
+    {.name = "Q235SecondGroupShortColumn",
+     .in = with([](CfstInput& i) {
+         i.grade = "Q235";
+         i.concrete = "C40";
+         i.t = 16.5f;
+         i.a = 400;
+         i.b = 600;
+         i.N = 2000;
+         i.Mx = 300;
+         i.My = 100;
+         i.Lox = 4000;
+         i.Loy = 7000;
+       }),
+     .As = 31911, .Ac = 208089, .Isx = 1625139623, .Isy = 864391723, .Icx = 5574860377, .Icy = 2335608277,
+     .f = 205, .fy = 225, .fcPrime = 19.1f, .F = 205, .G = 19, .dnx = 187.08, .dny = 102.16f, .Mux = 1518115520,
+     .Muy = 1107079680.0f, .alphaC = 0.377f, .Nu = 10495446, .S1 = 0.37, .S2 = 0.288f, .ix = 221.18,
+     .iy = 155.18f, .lambdaX = 18.08, .lambdaY = 45.11, .lambdaNX = 0.19, .lambdaNY = 0.47f, .phiX = 0.977,
+     .phiY = 0.884f, .NEx = 318433817, .NEy = 51152912.0f, .X1 = 0.383, .X2 = 0.263f, .Y1 = 0.415, .Y2 = 0.234f,
+     .strengthFails = false, .xFails = false, .yFails = false},
+    {.name = "HeavyLoadSlender",
+     .in = with([](CfstInput& i) {
+         i.N = 9000;
+         i.Lox = 12000;
+         i.Loy = 9000;
+         i.betaX = 0.85;
+         i.betaY = 0.65f;
+       }),
+     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
+     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 310, .G = 14, .dnx = 170.93, .dny = 170.93f, .Mux = 1671355874,
+     .Muy = 1671355904.0f, .alphaC = 0.27f, .Nu = 11555936, .S1 = 1.434, .S2 = 0.897f, .ix = 211.95,
+     .iy = 211.95f, .lambdaX = 56.62, .lambdaY = 42.46, .lambdaNX = 0.74, .lambdaNY = 0.55f, .phiX = 0.758,
+     .phiY = 0.851f, .NEx = 23641373, .NEy = 42039008.0f, .X1 = 1.7, .X2 = 0.87f, .Y1 = 1.45, .Y2 = 0.598f,
+     .strengthFails = true, .xFails = true, .yFails = true},
 };
 
 class RectangularCase : public ::testing::TestWithParam<Expected> {};
@@ -245,11 +292,81 @@ TEST(ConcreteTable, FourteenClassesInListOrder) {
   EXPECT_EQ(concreteByGrade("C30")->fc, 14.3f);
 }
 
-TEST(ReferenceTables, ValuesAreCellsBeyondTheRowHeads) {
-  ReferenceTable t{"Picture2", "Esc", {"混凝土", "Q235"}, {{"C30", ""}, {"C40", ""}}};
-  EXPECT_FALSE(hasValues(t));
-  t.rows[1][1] = "1";
-  EXPECT_TRUE(hasValues(t));
+TEST(ReferenceTables, EveryGradeAndClassOfTheWindowHasARow) {
+  const ReferenceTables t = emptyTables();
+  for (const ReferenceTable* table : {&t.modulus, &t.factor}) {
+    ASSERT_EQ(table->alphaS.size(), static_cast<size_t>(kAlphaColumns));
+    ASSERT_EQ(table->values.size(), std::size(kSteelGrades));
+    for (const auto& grade : table->values) {
+      ASSERT_EQ(grade.size(), concreteTable().size());
+      for (const auto& row : grade) {
+        ASSERT_EQ(row.size(), static_cast<size_t>(kAlphaColumns));
+        for (const std::string& v : row) EXPECT_TRUE(v.empty());
+      }
+    }
+  }
+}
+
+TEST(ReferenceTables, ACellHoldsOnePositiveNumberOrNothing) {
+  const struct {
+    const char* text;
+    bool value;
+  } cases[] = {{"", true},        {"34500", true},  {" 1.25 ", true}, {"3.45E4", true},  {".5", true},
+               {"0.04", true},    {"0", false},     {"-1", false},    {"+5", false},     {"abc", false},
+               {"１２", false},   {"12abc", false}, {"1e400", false}, {".", false},      {"1E", false},
+               {"1 2", false},    {"1,5", false},   {"1.5.2", false}};
+  for (const auto& c : cases) EXPECT_EQ(isTableValue(c.text), c.value) << c.text;
+  EXPECT_EQ(tableValueText("  1.25\t"), "1.25");
+}
+
+ReferenceTables someValues() {
+  ReferenceTables t = emptyTables();
+  t.modulus.alphaS[0] = "0.04";
+  t.modulus.alphaS[8] = "0.2";
+  t.modulus.values[1][3][0] = "34500";
+  t.modulus.values[3][13][8] = "52500.5";
+  t.factor.alphaS[4] = "0.12";
+  t.factor.values[0][0][4] = "1.2";
+  return t;
+}
+
+TEST(ReferenceTables, WrittenAndReadBackUnchanged) {
+  const ReferenceTables t = someValues();
+  const std::string text = writeTables(t);
+  const auto back = readTables(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, t);
+  EXPECT_EQ(readTables(writeTables(emptyTables())), emptyTables());
+  // Line ends of either kind are read.
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  EXPECT_EQ(readTables(crlf), t);
+}
+
+TEST(ReferenceTables, ADamagedFileIsNoTables) {
+  const std::string good = writeTables(someValues());
+  const size_t secondLine = good.find('\n') + 1;
+  const size_t cellAt = good.find("34500");
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"Empty", ""},
+      {"OtherHead", "x" + good},
+      {"Truncated", good.substr(0, good.size() / 2)},
+      {"NoLastLineEnd", good.substr(0, good.size() - 1)},
+      {"LineMissing", good.substr(0, secondLine) + good.substr(good.find('\n', secondLine) + 1)},
+      {"ExtraLine", good + "Esc\tQ235\tC15\n"},
+      {"LetterInACell", good.substr(0, cellAt) + "3450x" + good.substr(cellAt + 5)},
+      {"NegativeCell", good.substr(0, cellAt) + "-3450" + good.substr(cellAt + 5)},
+      {"BlankAroundACell", good.substr(0, cellAt) + " 3450" + good.substr(cellAt + 5)},
+      {"CellMissing", good.substr(0, cellAt - 1) + good.substr(cellAt + 5)},
+      {"Binary", std::string("\0\x01\x02", 3)},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(readTables(c.text).has_value()) << c.name;
 }
 
 // ---- stability factor ----
@@ -297,8 +414,66 @@ INSTANTIATE_TEST_SUITE_P(
                                  i.t = 0;
                                })},
                       ErrorRow{"Overflow", with([](CfstInput& i) { i.a = 1e300; })},
+                      // a wall thicker than half a side: no concrete inside (t = 1011 on a 500 tube)
+                      ErrorRow{"WallThickerThanTheTube", with([](CfstInput& i) { i.t = 1011; })},
+                      ErrorRow{"WallOverHalfOfB",
+                               with([](CfstInput& i) {
+                                 i.b = 300;
+                                 i.t = 150.5f;
+                               })},
+                      ErrorRow{"NegativeWall", with([](CfstInput& i) { i.t = -14; })},
+                      ErrorRow{"NegativeA", with([](CfstInput& i) { i.a = -500; })},
+                      ErrorRow{"NegativeB", with([](CfstInput& i) { i.b = -500; })},
+                      ErrorRow{"NegativeBoth",
+                               with([](CfstInput& i) {
+                                 i.a = -500;
+                                 i.b = -500;
+                                 i.t = -14;
+                               })},
+                      ErrorRow{"TensionForce", with([](CfstInput& i) { i.N = -300; })},
+                      ErrorRow{"NegativeMx", with([](CfstInput& i) { i.Mx = -1000; })},
+                      ErrorRow{"NegativeMy", with([](CfstInput& i) { i.My = -500; })},
+                      ErrorRow{"NegativeLength", with([](CfstInput& i) { i.Lox = -6000; })},
+                      ErrorRow{"NegativeBetaX", with([](CfstInput& i) { i.betaX = -5; })},
+                      ErrorRow{"ZeroBetaX", with([](CfstInput& i) { i.betaX = 0; })},
+                      ErrorRow{"BetaXAboveOne", with([](CfstInput& i) { i.betaX = 1.2; })},
+                      ErrorRow{"ZeroBetaY", with([](CfstInput& i) { i.betaY = 0; })},
+                      ErrorRow{"BetaYAboveOne", with([](CfstInput& i) { i.betaY = 10; })},
+                      ErrorRow{"ZeroGammaRE", with([](CfstInput& i) { i.gammaRE = 0; })},
+                      ErrorRow{"GammaREAboveOne", with([](CfstInput& i) { i.gammaRE = 1.25f; })},
                       ErrorRow{"UnlistedConcrete", with([](CfstInput& i) { i.concrete = "C90"; })}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// The edges of the admissible inputs are computed.
+TEST(RectangularCheck, EdgesOfTheAdmissibleInputsAreChecked) {
+  const ErrorRow rows[] = {
+      {"NoLoads", with([](CfstInput& i) {
+         i.N = 0;
+         i.Mx = 0;
+         i.My = 0;
+       })},
+      {"FactorsOfOne", with([](CfstInput& i) {
+         i.betaX = 1;
+         i.betaY = 1;
+       })},
+      {"SmallFactors", with([](CfstInput& i) {
+         i.betaX = 0.3;
+         i.betaY = 0.3f;
+       })},
+      {"ThinCore", with([](CfstInput& i) { i.t = 249; })},
+  };
+  for (const ErrorRow& r : rows) {
+    EXPECT_TRUE(admissible(r.in)) << r.name;
+    const Outcome<CfstResult> o = CheckRectangularColumn(r.in, {});
+    EXPECT_TRUE(o.ok()) << r.name;
+    EXPECT_GT(o.result.Ac, 0) << r.name;
+  }
+  // No loads: every check value is 0 and the column passes.
+  const CfstResult none = CheckRectangularColumn(rows[0].in, {}).result;
+  EXPECT_EQ(none.S1, 0);
+  EXPECT_EQ(none.Y2, 0);
+  EXPECT_TRUE(none.passed);
+}
 
 // ---- label formats ----
 
@@ -334,34 +509,58 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"TwoDecimalsInfinite", twoDecimals, INFINITY, "0"}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST(ResultLabels, DefaultsAsTheWindowShowsThem) {
+TEST(ResultTexts, DefaultsAsTheWindowShowsThem) {
   const Outcome<CfstResult> o = CheckRectangularColumn({}, {});
+  ASSERT_TRUE(o.ok());
+  const CfstTexts& t = o.result.texts;
+  const std::pair<const char*, const ResultText*> named[] = {
+      {"As", &t.As},   {"Ac", &t.Ac},   {"EA", &t.EA},         {"EI", &t.EI},         {"Nu", &t.Nu},
+      {"αc", &t.alphaC}, {"dnx", &t.dnx}, {"dny", &t.dny},     {"Mux", &t.Mux},       {"Muy", &t.Muy},
+      {"Isx", &t.Isx}, {"Isy", &t.Isy}, {"Icx", &t.Icx},       {"Icy", &t.Icy},       {"φx", &t.phiX},
+      {"φy", &t.phiY}, {"ix", &t.ix},   {"iy", &t.iy},         {"λx", &t.lambdaX},    {"λy", &t.lambdaY},
+      {"NEx", &t.NEx}, {"NEy", &t.NEy}, {"S1", &t.S1},         {"S2", &t.S2},         {"X1", &t.X1},
+      {"X2", &t.X2},   {"Y1", &t.Y1},   {"Y2", &t.Y2}};
   std::string all;
-  for (const LabelText& l : rectangularLabels(o.result))
-    all += std::string(l.objectName) + "=" + l.text + "[" + l.toolTip + "] ";
+  for (const auto& [name, text] : named) all += std::string(name) + "=" + text->text + "[" + text->toolTip + "] ";
   EXPECT_EQ(all,
-            "Label8=27,216[] Label9=222,784[] Label10=12290016000[12290016000] "
-            "Label11=3.449702E+14[3.449702E+14] Label14=11,555,936[11555936] Label15=0.270[] Label16=170.93[] "
-            "Label17=170.93[] Label18=1671355874[1671355874] Label19=1.671356E+09[1.671356E+09] "
-            "Label20=1072274112[1072274112] Label21=1072274112[1072274112] Label22=4136059221[4136059221] "
-            "Label23=4136059221[4136059221] Label24=0.920[] Label25=0.920[] Label26=211.95[] Label27=211.95[] "
-            "Label28=28.31[] Label29=28.31[] Label30=94,565,493[94565493] Label31=94,565,500[9.45655E+07] "
-            "Label32=0.681[] Label33=0.897[] Label42=0.680[] Label43=0.814[] Label44=0.675[] Label45=0.727[] ");
+            "As=27,216[] Ac=222,784[] EA=12290016000[12290016000] "
+            "EI=3.449702E+14[3.449702E+14] Nu=11,555,936[11555936] αc=0.270[] dnx=170.93[] "
+            "dny=170.93[] Mux=1671355874[1671355874] Muy=1.671356E+09[1.671356E+09] "
+            "Isx=1072274112[1072274112] Isy=1072274112[1072274112] Icx=4136059221[4136059221] "
+            "Icy=4136059221[4136059221] φx=0.920[] φy=0.920[] ix=211.95[] iy=211.95[] "
+            "λx=28.31[] λy=28.31[] NEx=94,565,493[94565493] NEy=94,565,500[9.45655E+07] "
+            "S1=0.681[] S2=0.897[] X1=0.680[] X2=0.814[] Y1=0.675[] Y2=0.727[] ");
+  EXPECT_EQ(resultTexts(o.result).Y2, t.Y2);
 }
 
-TEST(ResultLabels, NegativeSectionShowsEaInParentheses) {
+TEST(ResultTexts, CircularInPlainNumberText) {
+  const CircularResult r = ComputeCircularStiffness({}).result;
+  EXPECT_EQ(r.texts.Asc, "196349.5");
+  EXPECT_EQ(r.texts.EA, "9.817477E+09");
+  EXPECT_EQ(r.texts.EI, "1.422552E+14");
+}
+
+TEST(WindowRules, SeismicFactorAndThicknessBeyondTheTable) {
+  EXPECT_EQ(seismicGammaRE("不考虑"), 1.0f);
+  EXPECT_EQ(seismicGammaRE("考虑"), 0.75f);
+  EXPECT_FALSE(seismicGammaRE("").has_value());
+  EXPECT_FALSE(seismicGammaRE("考虑 ").has_value());
+  EXPECT_FALSE(beyondSteelTable(100));
+  EXPECT_TRUE(beyondSteelTable(100.01));
+  EXPECT_FALSE(beyondSteelTable(-200));
+  // What the table gives up to 100 mm and nothing beyond: the same edge.
+  EXPECT_EQ(steelStrength("Q345", 100).has_value(), !beyondSteelTable(100));
+  EXPECT_EQ(steelStrength("Q345", 100.01).has_value(), !beyondSteelTable(100.01));
+}
+
+// A negative wall once gave a negative steel area and EA "(9620000000)" with a verdict; it is now an
+// input error (no tube), so no admissible section shows a negative area or stiffness.
+TEST(ResultLabels, NegativeWallIsNoSection) {
   CfstInput in;
   in.a = 300;
   in.b = 300;
-  in.t = -50;  // a negative wall: the steel area and EA come out negative
-  const Outcome<CfstResult> o = CheckRectangularColumn(in, {});
-  ASSERT_TRUE(o.ok());
-  ASSERT_LT(o.result.EA, 0);
-  const auto labels = rectangularLabels(o.result);
-  EXPECT_EQ(o.result.EA, -9619999999.99);
-  EXPECT_EQ(labels[2].text, "(9620000000)");
-  EXPECT_EQ(labels[2].toolTip, "-9619999999.99");
-  EXPECT_EQ(labels[0].text.front(), '-');
+  in.t = -50;
+  EXPECT_FALSE(CheckRectangularColumn(in, {}).ok());
 }
 
 // ---- replacement ----
