@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,12 @@ std::vector<Seed> numberTexts() {
     seeds.push_back({"signed_" + std::to_string(i), signedText(values[i])});
     seeds.push_back({"float_" + std::to_string(i), signedText(static_cast<float>(values[i]))});
   }
+  // The target also takes its first bytes as the bits of a double and a float: the largest ones, where
+  // rounding to 15 (7) digits would leave the range.
+  const double lowestDouble = std::numeric_limits<double>::lowest();
+  const float maxFloat = std::numeric_limits<float>::max();
+  seeds.push_back({"bits_largest_double", std::string(reinterpret_cast<const char*>(&lowestDouble), sizeof lowestDouble)});
+  seeds.push_back({"bits_largest_float", std::string(reinterpret_cast<const char*>(&maxFloat), sizeof maxFloat)});
   return seeds;
 }
 
