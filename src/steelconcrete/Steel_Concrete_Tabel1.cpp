@@ -107,8 +107,9 @@ QWidget* Steel_Concrete_Tabel1::buildTable(ReferenceTableKind kind) {
   auto* table = new QTableWidget(rows, 1 + kAlphaColumns, box);
   table->setObjectName(box->objectName() + QStringLiteral("Table"));
   table->setAccessibleName(QString::fromStdString(tableTitle(kind)));
-  table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed);
+  // A click picks a value, so a cell is edited from the keyboard only: a double click would first
+  // pick the value it is about to replace.
+  table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(19);
@@ -131,6 +132,7 @@ QWidget* Steel_Concrete_Tabel1::buildTable(ReferenceTableKind kind) {
   }
   connect(table, &QTableWidget::itemChanged, this, [this, kind](QTableWidgetItem* item) { cellEdited(kind, item); });
   connect(table, &QTableWidget::cellClicked, this, [this, kind](int r, int c) { cellClicked(kind, r, c); });
+  connect(table, &QTableWidget::cellDoubleClicked, this, [this, kind](int r, int c) { cellClicked(kind, r, c); });
   (modulus ? modulusGrid_ : factorGrid_) = table;
   column->addWidget(table);
   return box;

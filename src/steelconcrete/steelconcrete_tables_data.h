@@ -64,7 +64,7 @@ std::optional<ReferenceTables> readTables(const std::string& text);
 
 // Said in the window: where the values come from.
 inline constexpr const char* kTableSourceNote =
-    "表中数值由使用者按规范表格录入，并保存在本机，程序不附带任何数值。双击单元格或直接键入即可录入，"
-    "单击数值即将其填入主界面。";
+    "表中数值由使用者按规范表格录入，并保存在本机，程序不附带任何数值。选中单元格后直接键入或按 F2 "
+    "即可录入；单击数值即将其填入主界面。";
 
 }  // namespace ostrel::steelconcrete

@@ -398,12 +398,12 @@ Tables shownTables(ReferenceTableKind kind) {
   return {window, grid};
 }
 
-// Types a text into a cell as the user does: the cell is opened for editing, the keys go to its
+// Types a text into a cell as the user does: the cell is chosen, F2 opens it, the keys go to its
 // editor, Enter ends the edit.
 void typeInto(QTableWidget* grid, int row, int column, const QString& text) {
   grid->setFocus();
   grid->setCurrentCell(row, column);
-  grid->editItem(grid->item(row, column));
+  QTest::keyClick(grid, Qt::Key_F2);
   QLineEdit* editor = nullptr;
   for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
     if (e->isVisible()) editor = e;
@@ -479,6 +479,13 @@ TEST_F(SteelConcreteTest, TablesAreFilledOnceKeptAndClickedIntoTheFields) {
   // A head cell is no value of the table.
   clickCell(esc.grid, 0, 5);
   EXPECT_EQ(edit("Text2")->text(), QStringLiteral("36400"));
+  // A double click (a click, then the second press) picks; it opens no editor.
+  edit("Text2")->setText(QStringLiteral("50000"));
+  clickCell(esc.grid, classRow("C40"), 5);
+  QTest::mouseDClick(esc.grid->viewport(), Qt::LeftButton, {},
+                     esc.grid->visualItemRect(esc.grid->item(classRow("C40"), 5)).center());
+  EXPECT_EQ(edit("Text2")->text(), QStringLiteral("36400"));
+  for (const QLineEdit* e : esc.grid->viewport()->findChildren<QLineEdit*>()) EXPECT_FALSE(e->isVisible());
   press("Command2");
   kh2 = shownTables(ReferenceTableKind::ConversionFactor);
   test::control<QComboBox>(kh2.window, "TableGrade")->setCurrentText(QStringLiteral("Q345"));
