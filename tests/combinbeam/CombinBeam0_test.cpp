@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QImage>
 #include <QStatusBar>
@@ -353,14 +354,16 @@ TEST_F(CombinBeam0Test, StatusBarAndAboutLink) {
   int opened = 0;
   CombinBeam0::openAbout = [&opened] { ++opened; };
   ui::LinkLabel* link = childOf<ui::LinkLabel>(w, "Label65");
-  emit link->clicked();
+  QTest::mouseClick(link, Qt::LeftButton);
   EXPECT_EQ(opened, 1);
   // Under the mouse the link changes its colours; off it, it is as it opened.
   const QPalette atStart = link->palette();
-  emit link->hovered();
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+  QCoreApplication::sendEvent(link, &enter);
   EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_NE(link->palette().color(QPalette::Window), atStart.color(QPalette::Window));
-  emit link->left();
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(link, &leave);
   EXPECT_EQ(link->palette().color(QPalette::WindowText), atStart.color(QPalette::WindowText));
   EXPECT_EQ(link->palette().color(QPalette::Window), atStart.color(QPalette::Window));
 }

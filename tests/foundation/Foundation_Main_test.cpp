@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,12 +56,19 @@ class FoundationWindow : public ::testing::Test {
   std::string label(const char* name) const { return find<QLabel>(name)->text().toStdString(); }
 
   void type(const char* name, const char* utf8) { edit(name)->setText(QString::fromUtf8(utf8)); }
+  // Picks an item as the user does with the keyboard: the list opened, the arrow keys to the item,
+  // Enter.
   void pick(const char* name, const char* item) {
     QComboBox* c = combo(name);
     const int index = c->findText(QString::fromUtf8(item));
     ASSERT_GE(index, 0) << item;
-    c->setCurrentIndex(index);
-    emit c->activated(index);
+    ASSERT_TRUE(c->isEnabled()) << name;
+    c->showPopup();
+    QAbstractItemView* view = c->view();
+    for (int i = 0; i < c->count() && view->currentIndex().row() != index; ++i)
+      QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(c->currentIndex(), index) << item;
   }
   void calculate() { button("Command1")->click(); }
 
@@ -241,6 +250,7 @@ TEST_F(FoundationWindow, WarningHasItsTitleAndNoIcon) {
 }
 
 TEST_F(FoundationWindow, TypedCapacityOverridesTheSoilData) {
+  pick("Combo2", "4.4");  // picked while the list is in use
   option("Option1")->click();
   EXPECT_TRUE(find("Text6")->isEnabled());
   EXPECT_TRUE(find("Label4")->isEnabled());
@@ -249,7 +259,6 @@ TEST_F(FoundationWindow, TypedCapacityOverridesTheSoilData) {
     EXPECT_FALSE(find(off)->isEnabled()) << off;
   type("Text7", "300");
   type("Text16", "30");
-  pick("Combo2", "4.4");
   calculate();
   EXPECT_EQ(label("Label13"), " 120");
 
