@@ -38,16 +38,35 @@ CombinBeam0::CombinBeam0(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   buildForm();
   ui::installStatusBar(*this, QStringLiteral("04-06-14 Edition    "), QStringLiteral("组合梁截面特性"));
-  std::vector<ui::FieldSpec> specs;
-  for (const char* name : kTextFields) specs.push_back({name, 0});
-  specs.push_back({"Combo1", 0});
-  fields_ = ui::FieldTable(*this, specs);
+  makeFieldTable();
   connectEvents();
   load();
   setFixedSize(sizeHint().expandedTo(QSize(ui::twips(11400), ui::twips(8400))));
 }
 
 CombinBeam0::~CombinBeam0() = default;
+
+void CombinBeam0::makeFieldTable() {
+  // Each field bound to the dimension it feeds; a calculation or a replacement reads them all and
+  // refuses a field without a number.
+  CompositeInput& in = input_;
+  const QString mm = QStringLiteral("mm");
+  fields_ = ui::FieldTable(*this, {
+      {"Text1", 0, ui::number(in, &CompositeInput::hs, QStringLiteral("钢梁高度 hs"), mm)},
+      {"Text2", 0, ui::number(in, &CompositeInput::b1, QStringLiteral("下翼缘宽度 b1"), mm)},
+      {"Text3", 0, ui::number(in, &CompositeInput::b2, QStringLiteral("上翼缘宽度 b2"), mm)},
+      {"Text4", 0, ui::number(in, &CompositeInput::tw, QStringLiteral("腹板厚度 tw"), mm)},
+      {"Text5", 0, ui::number(in, &CompositeInput::t1, QStringLiteral("下翼缘厚度 t1"), mm)},
+      {"Text6", 0, ui::single(in, &CompositeInput::t2, QStringLiteral("上翼缘厚度 t2"), mm)},
+      {"Text7", 0, ui::number(in, &CompositeInput::be, QStringLiteral("计算宽度 be"), mm)},
+      {"Text8", 0, ui::number(in, &CompositeInput::hc1, QStringLiteral("混凝土板厚度 hc1"), mm)},
+      {"Text9", 0, ui::single(in, &CompositeInput::hc2, QStringLiteral("板托高度 hc2"), mm)},
+      {"Text10", 0, ui::single(in, &CompositeInput::Ar, QStringLiteral("计算宽度be范围内混凝土上层钢筋 Ar"),
+                               QStringLiteral("mm2"))},
+      {"Text11", 0, ui::single(in, &CompositeInput::ar, QStringLiteral("钢筋重心离混凝土顶面距离 ar"), mm)},
+      {"Combo1", 0, ui::listed(grade_, &GradeField::grade, ui::comboEntries(Combo1_), QStringLiteral("混凝土强度"))},
+  });
+}
 
 void CombinBeam0::connectEvents() {
   connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
@@ -80,6 +99,7 @@ void CombinBeam0::load() {
   const char* startTexts[] = {"250", "200", "100", "6", "10", "10", "1500", "100", "150", "1300", "30"};
   for (size_t i = 0; i < std::size(kTextFields); ++i) fields_.write(kTextFields[i], QString::fromLatin1(startTexts[i]));
   ui::setListedText(Combo1_, QStringLiteral("C20"));
+  pickedGrade_ = Combo1_->currentText();
   Ec_ = start.Ec;
   Option2_->setChecked(true);
   Option3_->setChecked(true);
@@ -151,6 +171,7 @@ void CombinBeam0::Option4_Click() {
 void CombinBeam0::Combo1_Click() {
   const std::optional<GradePick> pick = pickConcreteGrade(ui::s(Combo1_->currentText()));
   if (!pick) return;
+  pickedGrade_ = Combo1_->currentText();
   Ec_ = pick->Ec;
   if (pick->warning) ui::showMessage(*pick->warning);
   Picture1_->update();
@@ -163,8 +184,24 @@ void CombinBeam0::writeResults(const CompositeResult& r) {
     findChild<QLabel*>(QString::fromLatin1(kResultLabels[i]))->setText(ui::q(*texts[i]));
 }
 
+bool CombinBeam0::readFields() {
+  if (!fields_.readInputs()) return false;
+  // A listed grade typed into the box counts as picked: its Ec is used, with the advisory a pick
+  // gives, so the Ec in use is always that of the grade shown.
+  const QString typed = QString::fromStdString(grade_.grade);
+  if (typed != pickedGrade_) {
+    ui::setListedText(Combo1_, typed);
+    Combo1_Click();
+  }
+  return true;
+}
+
 void CombinBeam0::Command1_Click() {
-  const CompositeInput in = currentInput();
+  if (!readFields()) return;
+  CompositeInput in = input_;
+  in.Ec = Ec_;
+  in.creep = creep_;
+  in.region = region_;
   const Outcome<CompositeResult> o = ComputeCompositeSection(in);
   if (!o.ok()) {
     ui::showInputError();
@@ -180,19 +217,20 @@ void CombinBeam0::Command1_Click() {
 }
 
 void CombinBeam0::Command4_Click() {
+  if (!readFields()) return;
   ReplacementInput in;
-  in.hs = fields_.value("Text1");
-  in.hc1 = fields_.value("Text8");
-  in.hc2 = single(fields_.value("Text9"));
-  in.b1 = fields_.value("Text2");
-  in.t1 = fields_.value("Text5");
-  in.tw = fields_.value("Text4");
+  in.hs = input_.hs;
+  in.hc1 = input_.hc1;
+  in.hc2 = input_.hc2;
+  in.b1 = input_.b1;
+  in.t1 = input_.t1;
+  in.tw = input_.tw;
   in.last = last_;
   const Outcome<ReplacementResult> o = FindEquivalentSteelSection(in);
   ui::showOutcome(o, [this](const ReplacementResult& r) {
     if (r.found != ReplacementFound::Found) return;
-    Label21_->setText(ui::q(r.Label21));
-    Label24_->setText(ui::q(r.Label24));
+    Label21_->setText(ui::q(r.sectionText));
+    Label24_->setText(ui::q(r.toleranceText));
   });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The composite beam window "组合梁截面特性".
 //
-//   Text1..Text11, the grade's Ec (Combo1), creep (Option1/2), region (Option3/4)
-//       -> "计 算 &C": ComputeCompositeSection -> Label7..Label19 (and the thin-slab advisory);
+//   Text1..Text11 (each must hold a number), the grade's Ec (Combo1: a listed grade, picked or
+//       typed), creep (Option1/2), region (Option3/4) -> "计 算 &C": ComputeCompositeSection -> Label7..Label19 (and the thin-slab advisory);
 //          Yx and Io are kept for the replacement
 //   "替 换 &R ...": FindEquivalentSteelSection(current hs, hc1, hc2, b1, t1, tw, kept Yx, Io)
 //          -> Label21, Label24, or a message
@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "combinbeam/combinbeam_calc.h"
 #include "ui/fields.h"
@@ -49,6 +50,8 @@ class CombinBeam0 final : public QMainWindow {
   // The section as the fields give it now, and the last calculation (nothing before the first).
   CompositeInput currentInput() const;
   const std::optional<CompositeInput>& calculatedInput() const { return calculatedInput_; }
+  // The input fields, each bound to the dimension it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
 
   void Option1_Click();
   void Option2_Click();
@@ -76,12 +79,23 @@ class CombinBeam0 final : public QMainWindow {
   QWidget* buildResults();
   QWidget* buildPictureAndNotes();
   QWidget* buildButtons();
+  void makeFieldTable();
   void connectEvents();
   void load();
   void setNearSupportFieldsEnabled(bool enabled);
   void writeResults(const CompositeResult& r);
 
+  // Reads every field (the input error on a field without a number or a grade off the list) and
+  // takes a typed listed grade as picked.
+  bool readFields();
+
+  struct GradeField {
+    std::string grade;  // the listed grade the box shows
+  };
   ui::FieldTable fields_;
+  CompositeInput input_;  // the fields as the last calculation or replacement read them
+  GradeField grade_;
+  QString pickedGrade_;   // the grade whose Ec is in use
   int Ec_ = 25500;
   bool creep_ = false;
   Region region_ = Region::MidSpan;

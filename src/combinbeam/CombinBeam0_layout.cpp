@@ -62,6 +62,13 @@ class DimensionRow final : public QWidget {
 
 QLabel* unitLabel(const QString& text) { return new QLabel(text); }
 
+// A frame is announced by its own title: without a name of its own, a frame inside another frame
+// would be named after the outer one ("钢结构部分的特性" read as "计算结果").
+void nameFramesByTitle(QWidget& root) {
+  for (QGroupBox* g : root.findChildren<QGroupBox*>())
+    if (g->accessibleName().isEmpty()) g->setAccessibleName(g->title());
+}
+
 // Caption, value, unit in one grid row; the value announces itself with both.
 void addResultRow(QGridLayout* g, int row, const QString& captionText, const char* name, const QString& unit) {
   QLabel* value = ui::resultLabel(name, 78);
@@ -93,6 +100,7 @@ void CombinBeam0::buildForm() {
   v->addLayout(body, 1);
   v->addWidget(buildButtons());
   setCentralWidget(central);
+  nameFramesByTitle(*central);
 }
 
 QWidget* CombinBeam0::buildHeader() {
@@ -111,6 +119,8 @@ QWidget* CombinBeam0::buildHeader() {
   Label65_->setFont(f);
   Label65_->setMargin(2);
   Label65_->setAutoFillBackground(true);
+  // Reached with Tab like a button; Enter or Space opens the about window.
+  Label65_->setFocusPolicy(Qt::TabFocus);
   row->addWidget(Label65_);
   return header;
 }

@@ -27,7 +27,13 @@ CombinBeam_be::CombinBeam_be(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   buildForm();
-  fields_ = ui::FieldTable(*this, {{"Text1", 0}, {"Text2", 0}, {"Text3", 0}, {"Text4", 0}});
+  const QString mm = QStringLiteral("mm");
+  fields_ = ui::FieldTable(*this, {
+      {"Text1", 0, ui::number(input_, &EffectiveWidthInput::b0, QStringLiteral("b0"), mm)},
+      {"Text2", 0, ui::single(input_, &EffectiveWidthInput::span, QStringLiteral("梁的跨度 l"), mm)},
+      {"Text3", 0, ui::number(input_, &EffectiveWidthInput::b1, QStringLiteral("b1"), mm)},
+      {"Text4", 0, ui::single(input_, &EffectiveWidthInput::b2, QStringLiteral("b2"), mm)},
+  });
   connectEvents();
   load();
   setFixedSize(sizeHint());
@@ -134,11 +140,11 @@ void CombinBeam_be::setOverhang2Enabled(bool enabled) {
   Text4_->setEnabled(enabled);
 }
 
-void CombinBeam_be::Text1_Change() { b0_ = fields_.value("Text1"); }
+void CombinBeam_be::Text1_Change() { input_.b0 = fields_.value("Text1"); }
 
 void CombinBeam_be::Text2_Change() {
-  l_ = single(fields_.value("Text2"));
-  const std::optional<double> b = overhangFromSpan(l_, hc1_);
+  input_.span = single(fields_.value("Text2"));
+  const std::optional<double> b = overhangFromSpan(input_.span, hc1_);
   if (!b) {
     ui::showInputError();
     return;
@@ -152,14 +158,14 @@ void CombinBeam_be::Text2_Change() {
 }
 
 void CombinBeam_be::Text3_Change() {
-  b1_ = fields_.value("Text3");
+  input_.b1 = fields_.value("Text3");
   if (equal_) {
     Text4_->setText(Text3_->text());
     setOverhang2Enabled(false);
   }
 }
 
-void CombinBeam_be::Text4_Change() { b2_ = single(fields_.value("Text4")); }
+void CombinBeam_be::Text4_Change() { input_.b2 = single(fields_.value("Text4")); }
 
 void CombinBeam_be::Option1_Click() {
   equal_ = true;
@@ -184,7 +190,8 @@ void CombinBeam_be::Option4_Click() {
 }
 
 void CombinBeam_be::Command1_Click() {
-  const Outcome<double> o = effectiveWidth(b0_, b1_, b2_);
+  if (!fields_.readInputs()) return;
+  const Outcome<double> o = effectiveWidth(input_.b0, input_.b1, input_.b2);
   ui::showOutcome(o, [this](double be) {
     be_ = be;
     Label8_->setText(ui::q(plainText(be)));
@@ -192,8 +199,9 @@ void CombinBeam_be::Command1_Click() {
 }
 
 void CombinBeam_be::Command3_Click() {
-  if (CombinBeam0* composite = ui::findWindow<CombinBeam0>())
-    composite->setEffectiveWidthText(be_ ? ui::q(plainText(*be_)) : QString());
+  // Only a width worked out here is handed back; without one the composite window keeps its own.
+  if (CombinBeam0* composite = ui::findWindow<CombinBeam0>(); composite && be_)
+    composite->setEffectiveWidthText(ui::q(plainText(*be_)));
   close();
 }
 

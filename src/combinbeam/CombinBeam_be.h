@@ -3,12 +3,13 @@
 //
 //   opening: the slab thickness from CombinBeam0::slabThicknessText()
 //   span (Text2) -> overhangFromSpan -> b2 (Text4), and b1 (Text3) while "b1=b2"
-//   "计  算 &C" -> effectiveWidth -> Label8
-//   "返  回 &R" -> CombinBeam0::setEffectiveWidthText (empty before a calculation), then closes;
+//   "计  算 &C" -> every field must hold a number (else the input error) -> effectiveWidth -> Label8
+//   "返  回 &R" -> CombinBeam0::setEffectiveWidthText (nothing before a calculation), then closes;
 //   "取  消 &A" and the close box write nothing.
 #include <QDialog>
 #include <optional>
 
+#include "combinbeam/combinbeam_calc.h"
 #include "ui/fields.h"
 
 class QLabel;
@@ -27,6 +28,8 @@ class CombinBeam_be final : public QDialog {
   CombinBeam_be& operator=(const CombinBeam_be&) = delete;
 
   float slabThickness() const { return hc1_; }
+  // The input fields, each bound to the width it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
 
   void Text1_Change();
   void Text2_Change();
@@ -48,10 +51,7 @@ class CombinBeam_be final : public QDialog {
 
   ui::FieldTable fields_;
   float hc1_ = 0;
-  double b0_ = 0;
-  float l_ = 0;
-  double b1_ = 0;
-  float b2_ = 0;
+  EffectiveWidthInput input_;
   bool equal_ = true;
   std::optional<double> be_;  // nothing before "计  算"
 

@@ -1,5 +1,6 @@
 #include "combinbeam/combinbeam_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -36,8 +37,21 @@ std::optional<GradePick> pickConcreteGrade(const std::string& grade) {
   return std::nullopt;
 }
 
+bool hasCompositeGeometry(const CompositeInput& in) {
+  // Written so that a value that is not a number fails too.
+  const bool plates = in.hs > 0 && in.b1 > 0 && in.b2 > 0 && in.tw > 0 && in.t1 > 0 && in.t2 > 0;
+  const bool web = in.hs - in.t1 - in.t2 > 0;
+  const bool slab = in.be > 0 && in.hc1 > 0 && in.hc2 >= 0;
+  const bool bars = in.region == Region::MidSpan || (in.Ar >= 0 && in.ar >= 0);
+  return plates && web && slab && bars;
+}
+
 Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in) {
   Outcome<CompositeResult> out;
+  if (!hasCompositeGeometry(in)) {
+    out.status = CheckStatus::InputError;
+    return out;
+  }
   CompositeResult& r = out.result;
   const double hs = in.hs, b1 = in.b1, b2 = in.b2, tw = in.tw, t1 = in.t1, hc1 = in.hc1;
   const double t2 = in.t2, hc2 = in.hc2, Ar = in.Ar, ar = in.ar;
@@ -132,18 +146,23 @@ Outcome<ReplacementResult> FindEquivalentSteelSection(const ReplacementInput& in
   }
   const double H = in.hs + in.hc1 + in.hc2;
   const double b1 = in.b1, t1 = in.t1, tw = in.tw;
+  const bool sized = in.hs > 0 && in.hc1 > 0 && in.hc2 >= 0 && b1 > 0 && t1 > 0 && tw > 0 && in.hs - t1 > 0;
+  if (!sized) {
+    out.status = CheckStatus::InputError;
+    return out;
+  }
   const double Y = 10 * in.last->Yx;
   const double Io = in.last->Io;
   static constexpr double kTolerances[] = {0.00001, 0.0001, 0.001, 0.01};
+  // The top flange leaves the web between the flanges: thicknesses from H − t1 on make no section,
+  // so the search ends there (or at 5000 mm) at each tolerance.
+  const double thickest = std::min(5000.0, std::ceil(H - t1) - 1);
   for (const double tol : kTolerances) {
-    for (int step = 1; step <= 5000; ++step) {
+    for (int step = 1; step <= thickest; ++step) {
       const float a = static_cast<float>(step);
       const double denominator = (H - Y) * a - std::pow(static_cast<double>(a), 2) / 2;
-      if (denominator == 0.0) {
-        // No top flange of this thickness keeps the axis: the search has no defined answer.
-        out.status = CheckStatus::InputError;
-        return out;
-      }
+      // At a = 2·(H − Y) no flange width keeps the axis at Y; another thickness may.
+      if (denominator == 0.0) continue;
       const double w = (Y * b1 * t1 + Y * (H - t1) * tw - b1 * std::pow(t1, 2) / 2 - tw * (H - t1) * (H + t1) / 2 -
                         a * tw * (Y - H) - tw * std::pow(static_cast<double>(a), 2) / 2) /
                        denominator;
@@ -160,9 +179,9 @@ Outcome<ReplacementResult> FindEquivalentSteelSection(const ReplacementInput& in
         r.a = a;
         r.w = wWhole;
         r.tolerance = tol;
-        r.Label21 = "H： " + signedText(H) + "*" + signedText(b1) + "*(" + signedText(wWhole) + ")*" + signedText(tw) +
+        r.sectionText = "H： " + signedText(H) + "*" + signedText(b1) + "*(" + signedText(wWhole) + ")*" + signedText(tw) +
                     "*" + signedText(t1) + "*(" + signedText(a) + ")";
-        r.Label24 = "误差率：1/" + signedText(single(1 / tol));
+        r.toleranceText = "误差率：1/" + signedText(single(1 / tol));
         return out;
       }
     }
@@ -184,7 +203,9 @@ std::optional<double> overhangFromSpan(float span, float hc1) {
 Outcome<double> effectiveWidth(double b0, double b1, float b2) {
   Outcome<double> out;
   out.result = (b0 + b1) + b2;
-  out.status = isFiniteNumber(out.result) ? CheckStatus::Ok : CheckStatus::InputError;
+  // The slab over the beam has a width; an overhang may be 0 (an edge beam) but not less.
+  const bool sized = b0 > 0 && b1 >= 0 && b2 >= 0;
+  out.status = sized && isFiniteNumber(out.result) ? CheckStatus::Ok : CheckStatus::InputError;
   if (!out.ok()) out.result = 0;
   return out;
 }

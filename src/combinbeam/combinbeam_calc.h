@@ -7,7 +7,8 @@
 //          the twelve label texts, the depth of the neutral axis) + the advisory when the neutral
 //          axis lies high in the slab and the concrete below it is left out
 //   hs, hc1, hc2, b1, t1, tw + the last calculation's Yx, Io
-//       -> FindEquivalentSteelSection -> top flange a × w and the two label texts, or a message
+//       -> FindEquivalentSteelSection -> top flange a × w with the section and tolerance texts, or a
+//          message
 //   b0, span, b1, b2, slab thickness -> overhangFromSpan, effectiveWidth (the be window)
 #include <array>
 #include <optional>
@@ -74,7 +75,7 @@ struct CompositeInput {
   bool operator==(const CompositeInput&) const = default;
 };
 
-// The label texts Label7 .. Label19 (Label8 is a caption, so index 1 is Label9).
+// The result texts, in the order the window shows them: Ec, αE, the steel part, the composite section.
 struct CompositeTexts {
   std::string Ec, alphaE, As, Ys, Is, Ws1, Ws2, Ao, Yx, Io, Woc, Wos;
 };
@@ -92,6 +93,12 @@ struct CompositeResult {
   CompositeTexts texts;
 };
 
+// Whether the dimensions make a section: every plate (hs, b1, b2, tw, t1, t2), the slab width be and
+// thickness hc1 greater than 0, the web left between the flanges (hs > t1 + t2), the haunch hc2 not
+// negative, and near a support the reinforcement Ar and its depth ar not negative.
+bool hasCompositeGeometry(const CompositeInput& in);
+
+// InputError for dimensions that make no section (hasCompositeGeometry) or give no finite result.
 // The messages (the thin-slab advisory) are to be shown before the results are written.
 Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in);
 
@@ -113,18 +120,32 @@ struct ReplacementResult {
   float a = 0;     // top flange thickness, mm
   double w = 0;    // top flange width, whole mm
   double tolerance = 0;
-  std::string Label21, Label24;  // set only when found
+  // Set only when found: the replacement section "H： H*b1*(w)*tw*t1*(a)" and its tolerance
+  // "误差率：1/n", in blank-signed number text.
+  std::string sectionText, toleranceText;
 };
 
-// Ok with found = Found, or Ok with a message (not computed, none found); InputError when a
-// divisor of the search vanishes before a thickness passes.
+// Ok with found = Found, or Ok with a message (not computed, none found); InputError when hs, hc1,
+// b1, t1 or tw is not above 0, hc2 is below 0 or the bottom flange is not thinner than hs. The
+// thicknesses tried are 1, 2, … mm below H − t1 (at most 5000); the one at which the width's
+// denominator vanishes is passed over.
 Outcome<ReplacementResult> FindEquivalentSteelSection(const ReplacementInput& in);
 
 // The effective-width window. The overhang follows from the span and the slab thickness: the
 // smaller of l/6 and 6·hc1, each rounded half up. Nothing when no finite width follows.
 std::optional<double> overhangFromSpan(float span, float hc1);
 
-// be = (b0 + b1) + b2; InputError when the sum is not finite.
+// The effective-width window's inputs (mm): the width over the steel beam, the span and the two
+// overhangs; the span and b2 are held in single precision.
+struct EffectiveWidthInput {
+  double b0 = 300;
+  float span = 6000;
+  double b1 = 600;
+  float b2 = 600;
+};
+
+// be = (b0 + b1) + b2; InputError when b0 is not above 0, an overhang is below 0 or the sum is not
+// finite.
 Outcome<double> effectiveWidth(double b0, double b1, float b2);
 
 }  // namespace ostrel::combinbeam

@@ -99,20 +99,21 @@ void Evaluation_Main::buildForm() {
     w->setParent(Image1_);
     w->setFixedSize(cell.size());
     w->move(cell.topLeft());
-    w->setAccessibleName(tableSymbol(row, column));
   };
   auto input = [&](QLineEdit*& edit, const char* name, const char* tip, int row, int column) {
     edit = ui::textBox(name);
     edit->setToolTip(QString::fromUtf8(tip));
     edit->setAlignment(Qt::AlignRight);
     place(edit, row, column);
+    edit->setAccessibleName(tableSymbol(row, column));
   };
+  // A result cell is named by the result table (its symbol and value), never by a fixed name, which a
+  // screen reader would announce without the value.
   auto result = [&](QLabel*& label, const char* name, const char* tip, int row, int column) {
     label = ui::resultLabel(name);
     label->setToolTip(QString::fromUtf8(tip));
     label->setAutoFillBackground(true);
     place(label, row, column);
-    ui::describeResult(label, tableSymbol(row, column));
   };
   // Created row by row, so the tab key walks the table as it is read.
   input(Text1_, "Text1", "输入原值A1", 0, 1);
@@ -165,24 +166,38 @@ void Evaluation_Main::buildForm() {
   outer->addWidget(bottomWidget, 0, Qt::AlignHCenter);
   outer->addStretch(1);
 
+  // Each input bound to the value it feeds, captioned by its place in the table.
+  auto bound = [this](double Inputs::*member, const char* symbol) {
+    return ui::number(typed_, member, QString::fromLatin1(symbol));
+  };
+  using Texts = std::string Interpolation::*;
+  auto shown = [](Texts member) { return [member](const Interpolation& r) { return r.*member; }; };
+  resultTable_ = ui::ResultTable<Interpolation>(*this, {
+      {"Label1", QStringLiteral("X1i"), {}, shown(&Interpolation::x1iText), {}},
+      {"Label2", QStringLiteral("Xj1"), {}, shown(&Interpolation::xj1Text), {}},
+      {"Label5", QStringLiteral("Xji"), {}, shown(&Interpolation::xjiText), {}},
+      {"Label4", QStringLiteral("Xj2"), {}, shown(&Interpolation::xj2Text), {}},
+      {"Label3", QStringLiteral("X2i"), {}, shown(&Interpolation::x2iText), {}},
+  });
   const ui::FieldOptions resultField{.checked = false};
-  fields_ = ui::FieldTable(*this, {
-                                      {"Text1", 1},
-                                      {"Text2", 2},
-                                      {"Text9", 3},
-                                      {"Text3", 4},
-                                      {"Text6", 5},
-                                      {"Text10", 6},
-                                      {"Text4", 7},
-                                      {"Text5", 8},
-                                      {"Text7", 9},
-                                      {"Text8", 10},
-                                      {"Label1", 11, resultField},
-                                      {"Label2", 12, resultField},
-                                      {"Label5", 13, resultField},
-                                      {"Label4", 14, resultField},
-                                      {"Label3", 15, resultField},
-                                  });
+  fields_ = ui::FieldTable(
+      *this, {
+                 {"Text1", 1, bound(&Inputs::a1, "A1")},
+                 {"Text2", 2, bound(&Inputs::a2, "A2")},
+                 {"Text9", 3, bound(&Inputs::ai, "Ai")},
+                 {"Text3", 4, bound(&Inputs::b1, "B1")},
+                 {"Text6", 5, bound(&Inputs::b2, "B2")},
+                 {"Text10", 6, bound(&Inputs::bj, "Bj")},
+                 {"Text4", 7, bound(&Inputs::x11, "X11")},
+                 {"Text5", 8, bound(&Inputs::x12, "X12")},
+                 {"Text7", 9, bound(&Inputs::x21, "X21")},
+                 {"Text8", 10, ui::single(typed_, &Inputs::x22, QStringLiteral("X22"))},
+                 {"Label1", 11, resultField},
+                 {"Label2", 12, resultField},
+                 {"Label5", 13, resultField},
+                 {"Label4", 14, resultField},
+                 {"Label3", 15, resultField},
+             });
 }
 
 void Evaluation_Main::connectEvents() {
@@ -224,11 +239,7 @@ void Evaluation_Main::writeResults(const Interpolation& r) {
   if (!r.computed) return;
   held_ = r.held;
   results_ = r.results;
-  Label1_->setText(ui::q(r.x1iText));
-  Label2_->setText(ui::q(r.xj1Text));
-  Label3_->setText(ui::q(r.x2iText));
-  Label4_->setText(ui::q(r.xj2Text));
-  Label5_->setText(ui::q(r.xjiText));
+  resultTable_.write(r);
 }
 
 QLineEdit* Evaluation_Main::focusField(Focus focus) const {
@@ -241,6 +252,9 @@ QLineEdit* Evaluation_Main::focusField(Focus focus) const {
 }
 
 void Evaluation_Main::Command1_Click() {
+  // Every field must hold a number. The calculation then runs on the held values: they are the same
+  // numbers, except that a widened A2 or B2 stays widened until its field changes.
+  if (!fields_.readInputs()) return;
   const Outcome<Interpolation> o = interpolate(held_);
   ui::showOutcome(o, [this](const Interpolation& r) { writeResults(r); });
   if (QLineEdit* field = o.ok() ? focusField(o.result.focus) : nullptr) field->setFocus();

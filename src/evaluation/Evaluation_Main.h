@@ -1,7 +1,8 @@
 #pragma once
 // The window of the two-way interpolation "双向插入法求值".
 //
-//   typed fields -> held inputs (each field's change) -> interpolate (evaluation_calc.h) -> labels
+//   typed fields -> held inputs (each field's change); 计 算: every field must hold a number (else the
+//   input error), then interpolate(held inputs) (evaluation_calc.h) -> labels
 //   load: state file (evaluation_state.h) -> fields and labels;  退 出 / Esc: held values -> state file
 //   The close box closes without writing the state file.
 #include <QMainWindow>
@@ -31,6 +32,8 @@ class Evaluation_Main final : public QMainWindow {
   // calculation may have shifted them) and the results it shows.
   const Inputs& held() const { return held_; }
   const Results& results() const { return results_; }
+  // The input fields, each bound to the input it feeds, and the result labels.
+  const ui::FieldTable& fieldTable() const { return fields_; }
 
   void Command1_Click();  // 计 算
   void Command2_Click();  // 清 零
@@ -47,7 +50,9 @@ class Evaluation_Main final : public QMainWindow {
   QLineEdit* focusField(Focus focus) const;
 
   ui::FieldTable fields_;
+  ui::ResultTable<Interpolation> resultTable_;
   Inputs held_;
+  Inputs typed_;  // the fields as last read by a calculation, each refused without a number
   Results results_;
 
   QLineEdit* Text1_ = nullptr;   // A1

@@ -37,30 +37,41 @@ Foundation_Main::Foundation_Main(QWidget* parent) : QMainWindow(parent) {
 Foundation_Main::~Foundation_Main() = default;
 
 void Foundation_Main::makeFieldTable() {
-  // Every input once. The window has no project file: the table serves the reading.
+  // Every input once, bound to the value of the check it feeds. The window has no project file: the
+  // table serves the reading, which refuses a field without a number before anything is computed.
+  FootingInput& in = stored_;
+  // The effective height may be left empty (the check then works it out); anything typed must be a
+  // number.
+  ui::FieldOptions height = ui::single(in, &FootingInput::h0in, QStringLiteral("基础有效高度 h0"), QStringLiteral("mm"));
+  height.store = [&in, numberStore = height.store](const QString& t) {
+    if (!t.trimmed().isEmpty()) return numberStore(t);
+    in.h0in = 0;
+    return true;
+  };
   fields_ = ui::FieldTable(*this, {
-      {"Text1", 0, {.checked = false}},
-      {"Text2", 0, {.checked = false}},
-      {"Text3", 0},
-      {"Text4", 0},
-      {"Text5", 0},
-      {"Text8", 0},
-      {"Text9", 0},
-      {"Text15", 0},
-      {"Text18", 0, {.checked = false}},
-      {"Text6", 0},
-      {"Text7", 0},
-      {"Combo1", 0},
-      {"Combo2", 0},
-      {"Text16", 0},
-      {"Text17", 0},
-      {"Text10", 0},
-      {"Text13", 0},
-      {"Text11", 0},
-      {"Text14", 0},
-      {"Text12", 0},
-      {"Combo3", 0},
-      {"Combo4", 0},
+      {"Text1", 0, {.checked = false, .caption = QStringLiteral("工程名称")}},
+      {"Text2", 0, {.checked = false, .caption = QStringLiteral("基础编号")}},
+      {"Text3", 0, ui::number(in, &FootingInput::ac, QStringLiteral("砼柱截面长 ac"), QStringLiteral("mm"))},
+      {"Text4", 0, ui::number(in, &FootingInput::bc, QStringLiteral("砼柱截面宽 bc"), QStringLiteral("mm"))},
+      {"Text5", 0, ui::single(in, &FootingInput::d, QStringLiteral("基础埋置深度 d"), QStringLiteral("m"))},
+      {"Text8", 0, ui::number(in, &FootingInput::L, QStringLiteral("基础底面长 L"), QStringLiteral("m"))},
+      {"Text9", 0, ui::number(in, &FootingInput::B, QStringLiteral("基础底面宽 B"), QStringLiteral("m"))},
+      {"Text15", 0, height},
+      {"Text18", 0, {.checked = false, .caption = QStringLiteral("自动计算时长宽比 n")}},
+      {"Text6", 0, ui::number(in, &FootingInput::fdirect, QStringLiteral("承载力设计值 f"), QStringLiteral("kPa"))},
+      {"Text7", 0, ui::single(in, &FootingInput::fk, QStringLiteral("承载力标准值 fk"), QStringLiteral("kPa"))},
+      {"Combo1", 0, {.caption = QStringLiteral("宽度修正 ηb")}},
+      {"Combo2", 0, {.caption = QStringLiteral("深度修正 ηd")}},
+      {"Text16", 0, ui::number(in, &FootingInput::gamma, QStringLiteral("基础底面以下土的重度 γ"), QStringLiteral("kN/m3"))},
+      {"Text17", 0, ui::single(in, &FootingInput::gammaM, QStringLiteral("基础底面以上土的加权平均重度 γm"),
+                               QStringLiteral("kN/m3"))},
+      {"Text10", 0, ui::number(in, &FootingInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
+      {"Text13", 0, ui::number(in, &FootingInput::Mx, QStringLiteral("弯矩 Mx"), QStringLiteral("kN·m"))},
+      {"Text11", 0, ui::number(in, &FootingInput::Vx, QStringLiteral("剪力 Vx"), QStringLiteral("kN"))},
+      {"Text14", 0, ui::single(in, &FootingInput::My, QStringLiteral("弯矩 My"), QStringLiteral("kN·m"))},
+      {"Text12", 0, ui::number(in, &FootingInput::Vy, QStringLiteral("剪力 Vy"), QStringLiteral("kN"))},
+      {"Combo3", 0, {.caption = QStringLiteral("混凝土强度等级")}},
+      {"Combo4", 0, {.caption = QStringLiteral("钢筋等级")}},
   });
 }
 
@@ -72,10 +83,6 @@ void Foundation_Main::connectEvents() {
   connect(Combo2_, &QComboBox::activated, this, &Foundation_Main::Combo2_Click);
   connect(Combo3_, &QComboBox::activated, this, &Foundation_Main::Combo3_Click);
   connect(Combo4_, &QComboBox::activated, this, &Foundation_Main::Combo4_Click);
-  for (QComboBox* c : {Combo1_, Combo2_, Combo3_, Combo4_}) {
-    c->setCompleter(nullptr);  // typed text stays as typed and never picks an item
-    ui::pressOnEnter(c->lineEdit(), Command1_);
-  }
   auto onToggle = [this](QRadioButton* b, void (Foundation_Main::*handler)()) {
     connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
       if (on) (this->*handler)();
@@ -209,12 +216,9 @@ void Foundation_Main::writePressures(const FootingPressures& p) {
 }
 
 void Foundation_Main::Command1_Click() {
-  FootingInput in = stored_;
-  in.B = fields_.value("Text9");
-  in.d = single(fields_.value("Text5"));
-  in.fdirect = fields_.value("Text6");
-  in.h0in = single(fields_.value("Text15"));
-  const Outcome<FootingResult> o = checkFooting(in);
+  // Every field is read afresh; one without a number stops the calculation before anything changes.
+  if (!fields_.readInputs()) return;
+  const Outcome<FootingResult> o = checkFooting(stored_);
   if (!o.ok()) {
     ui::showInputError();
     return;

@@ -2,8 +2,9 @@
 // The isolated footing window "基础设计".
 //
 //   text boxes -> stored values on every change (leading-number reading, single where the check
-//                 holds them so); the four lists -> their values only when an item is picked
-//   "计算" -> checkFooting(stored values, B and d read afresh, typed f and h0) ->
+//                 holds them so); the four lists (not editable) -> their values when an item is picked
+//   "计算" -> every field read afresh through the field table (a field without a number: the input
+//             error, nothing computed) -> checkFooting(stored values) ->
 //             pressures written, h0calc written, warning, AsI and AsII written, closing message;
 //             a stop ends the sequence with its message and the labels not reached keep their texts
 //   Picture1 draws the footing in plan and section from the inputs and the last height used
@@ -36,8 +37,10 @@ class Foundation_Main final : public QMainWindow {
   Foundation_Main(const Foundation_Main&) = delete;
   Foundation_Main& operator=(const Foundation_Main&) = delete;
 
-  // The values the next calculation takes (B, d, f and h0 are read from their fields then).
+  // The values the inputs hold; a calculation first reads every field into them afresh.
   const FootingInput& storedInput() const { return stored_; }
+  // The input fields, each bound to the value of the check it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
   // What Picture1 draws.
   FootingView pictureView() const;
 

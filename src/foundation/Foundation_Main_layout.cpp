@@ -147,6 +147,8 @@ QWidget* Foundation_Main::buildLoadFrame() {
   return f;
 }
 
+// The four lists offer only their items: their values change only when an item is picked, so a
+// typed text that would be shown without being used cannot be entered.
 QWidget* Foundation_Main::buildCapacityFrame() {
   auto* f = ui::frame("Frame2", QStringLiteral("地基承载力设计值"));
   QGridLayout* g = compactGrid(f);
@@ -164,9 +166,9 @@ QWidget* Foundation_Main::buildCapacityFrame() {
   g->addWidget(Label8_, 2, 0, 1, 2);
   Text7_ = ui::textBox("Text7", kBoxWidth);
   Label9_ = row(g, 3, QStringLiteral("承载力标准值fk(kPa)："), Text7_, "Label9");
-  Combo1_ = ui::comboBox("Combo1", true, listOf(kWidthFactors), kBoxWidth);
+  Combo1_ = ui::comboBox("Combo1", false, listOf(kWidthFactors), kBoxWidth);
   Label10_ = row(g, 4, QStringLiteral("宽度修正ηb："), Combo1_, "Label10");
-  Combo2_ = ui::comboBox("Combo2", true, listOf(kDepthFactors), kBoxWidth);
+  Combo2_ = ui::comboBox("Combo2", false, listOf(kDepthFactors), kBoxWidth);
   Label11_ = row(g, 5, QStringLiteral("深度修正ηd："), Combo2_, "Label11");
   Text16_ = ui::textBox("Text16", kBoxWidth);
   Label23_ = row(g, 6, QStringLiteral("γ："), Text16_, "Label23", QStringLiteral("基础底面以下土的重度，地下水位以下取浮重度"));
@@ -179,8 +181,8 @@ QWidget* Foundation_Main::buildCapacityFrame() {
 QWidget* Foundation_Main::buildOtherFrame() {
   auto* f = ui::frame("Frame3", QStringLiteral("其他选用参数"));
   QGridLayout* g = compactGrid(f);
-  Combo3_ = ui::comboBox("Combo3", true, listOf(kConcreteGrades), kBoxWidth);
-  Combo4_ = ui::comboBox("Combo4", true, listOf(kReinforcementGrades), kBoxWidth);
+  Combo3_ = ui::comboBox("Combo3", false, listOf(kConcreteGrades), kBoxWidth);
+  Combo4_ = ui::comboBox("Combo4", false, listOf(kReinforcementGrades), kBoxWidth);
   row(g, 0, QStringLiteral("混凝土强度等级："), Combo3_);
   row(g, 1, QStringLiteral("钢筋等级："), Combo4_);
   return f;

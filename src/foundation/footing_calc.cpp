@@ -10,11 +10,11 @@ namespace {
 
 Outcome<FootingResult> inputError() { return {}; }
 
-Outcome<FootingResult> stopped(FootingResult r, const char* text, const char* title, MessageIcon icon) {
+Outcome<FootingResult> stopped(FootingResult r, Message message) {
   Outcome<FootingResult> o;
   o.status = CheckStatus::Ok;
   o.result = std::move(r);
-  o.messages.push_back({text, title, icon});
+  o.messages.push_back(std::move(message));
   return o;
 }
 
@@ -52,12 +52,24 @@ double bearingCapacity(const FootingInput& in) {
   return in.fk + in.etaB * in.gamma * (Bc - 3) + static_cast<double>(in.gammaM) * in.etaD * (dc - 0.5);
 }
 
-Outcome<FootingResult> checkFooting(const FootingInput& in) {
-  FootingResult r;
-  const double ac = in.ac;
-  const double bc = in.bc;
+bool hasFootingGeometry(const FootingInput& in) {
+  // Written so that a value that is not a number fails too.
+  const bool positive = in.ac > 0 && in.bc > 0 && in.d > 0 && in.L > 0 && in.B > 0;
+  const bool columnWithin = in.ac < 1000 * in.L && in.bc < 1000 * in.B;
+  return positive && columnWithin && in.h0in >= 0;
+}
+
+namespace {
+
+// How a stage of the check ended: with its values, with a stop message (the run ends there), or with
+// no result defined for the input.
+enum class Stage { Done, Stopped, NoResult };
+
+// Steps 1 to 6: the design bearing capacity, the base pressures and the eccentricities, truncated as
+// shown. A base partly lifted off beyond L/4 (or an eccentricity across) stops with its message.
+Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& stop) {
   const double d = in.d;
-  double L = in.L;
+  const double L = in.L;
   double B = in.B;
   const double N = in.N;
 
@@ -70,7 +82,7 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   const double Myt = in.My + in.Vy * d;
   const float G = single(static_cast<double>(A) * in.gammaM * d);
   // With no downward load left the footing lifts off the soil: no pressure under it is defined.
-  if (!(N + G > 0)) return inputError();
+  if (!(N + G > 0)) return Stage::NoResult;
   // A footing is symmetric about its axes: a moment turning against the drawn direction presses the
   // opposite edge as hard as the same moment turning with it. The pressures are found for the moment's
   // size, so the larger edge pressure is always Pmax; ex keeps its sign.
@@ -89,7 +101,7 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   // Step 4.
   double P = N / A + single(d * in.gammaM);
   for (double x : {moment, ex, static_cast<double>(ey), P, Wx, static_cast<double>(Wy), Myt, L})
-    if (!finite(x)) return inputError();
+    if (!finite(x)) return Stage::NoResult;
 
   // Step 5.
   double Pmax = 0;
@@ -104,9 +116,11 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
     Pmax = 2 * (N + G) / (3 * B * a);
     Pmin = 0;
   } else if (ey <= L / 6 && ex > L / 4) {
-    return stopped(r, kLiftedOffMessage, kLiftedOffTitle, MessageIcon::Stop);
+    stop = {kLiftedOffMessage, kLiftedOffTitle, MessageIcon::Stop};
+    return Stage::Stopped;
   } else {
-    return stopped(r, kUnfinishedMessage, kUnfinishedTitle, MessageIcon::None);
+    stop = {kUnfinishedMessage, kUnfinishedTitle, MessageIcon::None};
+    return Stage::Stopped;
   }
 
   // Step 6.
@@ -116,66 +130,76 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   f = truncTo(f, 2);
   ex = truncTo(ex, 2);
   ey = single(truncTo(ey, 2));
-  FootingPressures shown;
+  for (double x : {P, Pmax, f, ex, static_cast<double>(Pmin), static_cast<double>(ey)})
+    if (!finite(x)) return Stage::NoResult;
   shown.P = P;
   shown.Pmax = Pmax;
   shown.Pmin = Pmin;
   shown.f = f;
   shown.ex = exSigned < 0 ? -ex : ex;
   shown.ey = ey;
-  for (double x : {P, Pmax, f, ex, static_cast<double>(Pmin), static_cast<double>(ey)})
-    if (!finite(x)) return inputError();
   shown.PText = signedText(shown.P);
   shown.PmaxText = signedText(shown.Pmax);
   shown.PminText = signedText(shown.Pmin);
   shown.fText = signedText(shown.f);
   shown.exText = signedText(shown.ex);
   shown.eyText = signedText(shown.ey);
-  r.pressures = shown;
-  if (Pmax == 0) Pmax = 0.0001;
+  return Stage::Done;
+}
 
-  // Step 7.
+// The pressure the later steps divide by: Pmax, with 0 replaced by 0.0001.
+double dividingPmax(const FootingPressures& p) { return p.Pmax == 0 ? 0.0001 : p.Pmax; }
+
+// Step 7: the effective height that punching at the column face needs, with resistance 0.6·ft,
+// truncated as shown. When neither root lies on its side of the half overhang the run stops.
+Stage punchingHeight(const FootingInput& in, const FootingPressures& p, double& h0calc, Message& stop) {
+  const double ac = in.ac, bc = in.bc, L = in.L, B = in.B;
+  const double Pmax = dividingPmax(p);
   const double k = 1 + 600 * in.ft / Pmax;
-  if (k == 0 || !finite(k)) return inputError();
+  if (k == 0 || !finite(k)) return Stage::NoResult;
   const double X = (2000 * B * (1000 * L - ac) - std::pow(1000 * B - bc, 2)) / k;
   const double radicand = X + std::pow(bc, 2);
-  if (!(radicand >= 0) || !finite(radicand)) return inputError();
+  if (!(radicand >= 0) || !finite(radicand)) return Stage::NoResult;
   const double h01 = -bc / 2 + 0.5 * std::sqrt(radicand);
   const double halfOverhang = (1000 * B - bc) / 2;
-  double h0calc = 0;
   if (h01 < halfOverhang) {
     h0calc = h01;
   } else {
     const float h02 = single((1000 * B * (1000 * L - ac) + (300 * in.ft / Pmax) * std::pow(1000 * B - bc, 2)) /
                              (2000 * B * k));
-    if (!finite(h02)) return inputError();
-    if (h02 >= halfOverhang) {
-      h0calc = h02;
-    } else {
-      return stopped(r, kNoPunchingHeightMessage, kNoPunchingHeightTitle, MessageIcon::Stop);
+    if (!finite(h02)) return Stage::NoResult;
+    if (h02 < halfOverhang) {
+      stop = {kNoPunchingHeightMessage, kNoPunchingHeightTitle, MessageIcon::Stop};
+      return Stage::Stopped;
     }
+    h0calc = h02;
   }
   h0calc = truncTo(h0calc, 2);
-  if (!finite(h0calc)) return inputError();
-  r.h0calc = h0calc;
-  r.h0calcText = signedText(h0calc);
+  return finite(h0calc) ? Stage::Done : Stage::NoResult;
+}
 
-  Outcome<FootingResult> o;
-  o.status = CheckStatus::Ok;
-
-  // Step 8.
+// Step 8: the effective height used, and whether a typed one falls short of the required one.
+double usedHeight(const FootingInput& in, double h0calc, bool& typedTooSmall) {
   double h0 = 0;
+  typedTooSmall = false;
   if (in.h0in >= h0calc) {
     h0 = in.h0in;
   } else if (in.h0in != 0) {
-    o.messages.push_back({kTypedHeightTooSmallMessage, kTypedHeightTooSmallTitle, MessageIcon::None});
+    typedTooSmall = true;
     h0 = in.h0in;
   } else {
     h0 = h0calc;
   }
-  if (h0 == 0) h0 = 0.0001;
-  if (L == 0) L = 0.0001;
-  r.h0 = h0;
+  return h0 == 0 ? 0.0001 : h0;
+}
+
+// Steps 9 and 10: the pressure at the column face, the moments at the faces and the bottom bars along
+// L (AsI) and along B (AsII), truncated as shown.
+bool bottomBars(const FootingInput& in, const FootingPressures& p, double h0, FootingReinforcement& out) {
+  const double ac = in.ac, bc = in.bc, B = in.B;
+  const double L = in.L == 0 ? 0.0001 : in.L;
+  const double Pmax = dividingPmax(p);
+  const float Pmin = p.Pmin;
 
   // Step 9.
   float PI = 0;
@@ -186,24 +210,59 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   }
 
   // Step 10.
-  if (in.fy == 0) return inputError();
+  if (in.fy == 0) return false;
   const double MI = (2000 * B + bc) * std::pow(1000 * L - ac, 2) * (Pmax + PI) * (1.0 / 48) / 1000;
   const double AsI = truncTo(MI / (0.9 * h0 * in.fy), 2);
   const float MII = single((2000 * L + ac) * std::pow(1000 * B - bc, 2) * (Pmax + Pmin) * (1.0 / 48) / 1000);
   const float AsIIraw = single(MII / (0.9 * h0 * in.fy));
   const float AsII = single(truncTo(AsIIraw, 2));
-  if (!finite(AsI) || !finite(AsII)) return inputError();
-  FootingReinforcement rf;
-  rf.AsI = AsI;
-  rf.AsII = AsII;
-  rf.AsIText = signedText(AsI);
-  rf.AsIIText = signedText(AsII);
-  r.reinforcement = rf;
+  if (!finite(AsI) || !finite(AsII)) return false;
+  out.AsI = AsI;
+  out.AsII = AsII;
+  out.AsIText = signedText(AsI);
+  out.AsIIText = signedText(AsII);
+  return true;
+}
+
+}  // namespace
+
+Outcome<FootingResult> checkFooting(const FootingInput& in) {
+  if (!hasFootingGeometry(in)) return inputError();
+  FootingResult r;
+  Message stop;
+
+  FootingPressures pressures;
+  switch (basePressures(in, pressures, stop)) {
+    case Stage::NoResult: return inputError();
+    case Stage::Stopped: return stopped(r, stop);
+    case Stage::Done: break;
+  }
+  r.pressures = pressures;
+
+  double h0calc = 0;
+  switch (punchingHeight(in, pressures, h0calc, stop)) {
+    case Stage::NoResult: return inputError();
+    case Stage::Stopped: return stopped(r, stop);
+    case Stage::Done: break;
+  }
+  r.h0calc = h0calc;
+  r.h0calcText = signedText(h0calc);
+
+  Outcome<FootingResult> o;
+  o.status = CheckStatus::Ok;
+  bool typedTooSmall = false;
+  r.h0 = usedHeight(in, h0calc, typedTooSmall);
+  if (typedTooSmall)
+    o.messages.push_back({kTypedHeightTooSmallMessage, kTypedHeightTooSmallTitle, MessageIcon::None});
+
+  FootingReinforcement bars;
+  if (!bottomBars(in, pressures, r.h0, bars)) return inputError();
+  r.reinforcement = bars;
   r.messagesBeforeReinforcement = o.messages.size();
 
   // Step 11.
-  r.pressureFailed = P > f;
-  r.pmaxFailed = Pmax > 1.2 * f;
+  r.pressureFailed = pressures.P > pressures.f;
+  r.pmaxFailed = dividingPmax(pressures) > 1.2 * pressures.f;
   o.messages.push_back(closingMessage(r.pressureFailed, r.pmaxFailed));
   o.result = std::move(r);
   return o;

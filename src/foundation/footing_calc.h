@@ -11,6 +11,8 @@
 //        the closing verdict on the base area                              (message)
 //     -> Foundation_Main writes each stage and shows each message in that order.
 //
+// Sizes that make no footing (a size of 0 or below, a column larger than the footing, a negative
+// typed height) give the input error before anything is computed.
 // The run can stop part-way: with nothing shown (a base partly lifted off, ex > L/4) or after the
 // pressures (no punching height found). A stop is an Ok outcome whose stages end early and whose one
 // message explains why; the window keeps what it showed before for the stages not reached.
@@ -105,6 +107,11 @@ struct FootingResult {
 
 // The design bearing capacity of step 1 (the corrections use B clamped to 3..6 and d raised to 0.5).
 double bearingCapacity(const FootingInput& in);
+
+// Whether the sizes make a footing: the column (ac, bc), the footing (L, B) and the embedment depth d
+// positive, the column within the footing (ac < 1000·L, bc < 1000·B), and a typed effective height
+// not negative (0: not typed). checkFooting gives the input error for any other sizes.
+bool hasFootingGeometry(const FootingInput& in);
 
 Outcome<FootingResult> checkFooting(const FootingInput& in);
 

@@ -1,10 +1,14 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QImage>
 #include <QStatusBar>
 #include <QTest>
 
 #include "combinbeam_window_fixture.h"
+#include "support/keys.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
@@ -83,9 +87,9 @@ TEST_F(CombinBeam0Test, ReplacementAfterTheStartCalculation) {
 TEST_F(CombinBeam0Test, ReplacementUsesTheCurrentHeightsWithTheLastYxAndIo) {
   click("Command1");
   click("Command4");
-  // Without the steel beam the whole height (250 mm) lies below the kept axis (382.7 mm): no
-  // top flange within 1/100; the last replacement stays on screen.
-  edit("Text1")->setText(QStringLiteral("0"));
+  // Without the haunch the whole height (350 mm) lies below the kept axis (382.7 mm): no top flange
+  // within 1/100; the last replacement stays on screen.
+  edit("Text9")->setText(QStringLiteral("0"));
   click("Command4");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("无法找到符合条件的截面！"));
@@ -106,6 +110,14 @@ TEST_F(CombinBeam0Test, StiffSlabWarnsAndShowsTheReworkedSection) {
   EXPECT_EQ(text("Label17"), QStringLiteral("94975.12"));
   EXPECT_EQ(text("Label18"), QStringLiteral("13318.18"));
   EXPECT_EQ(text("Label19"), QStringLiteral("1796.43"));
+  // The replacement passes over a = 223, where the width's denominator vanishes, and finds a = 182
+  // within 1/100 (it used to say "输入数据有误！").
+  dialogs.messages.clear();
+  click("Command4");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(text("Label21").startsWith(QStringLiteral("H：  600* 200*("))) << text("Label21").toStdString();
+  EXPECT_TRUE(text("Label21").endsWith(QStringLiteral("* 6* 10*( 182)"))) << text("Label21").toStdString();
+  EXPECT_EQ(text("Label24"), QStringLiteral("误差率：1/ 100"));
 }
 
 TEST_F(CombinBeam0Test, EnterInAFieldCalculates) {
@@ -165,21 +177,54 @@ INSTANTIATE_TEST_SUITE_P(Grades, CombinBeam0Grade,
                                            GradeRow{"C40", "C40", "32500", false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(CombinBeam0Test, TypedGradeChangesNothing) {
-  childOf<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("C60"));
-  click("Command1");
-  EXPECT_EQ(text("Label7"), QStringLiteral("25500"));
-  EXPECT_TRUE(dialogs.messages.empty());
-  // A listed grade typed and confirmed with Enter is no pick either: Enter calculates.
+// A grade typed into the box is what the calculation uses: a listed one (blanks and letter case aside)
+// as if picked, with its advisory; one off the list is the input error. A typed grade used to stay
+// shown while the Ec of the previous pick was used.
+struct TypedGradeRow {
+  const char* name;
+  const char* typed;
+  const char* shown;  // the box after the calculation
+  const char* Ec;     // Label7 after it; the start value when refused
+  const char* message;
+};
+class CombinBeam0TypedGrade : public CombinBeam0Test, public ::testing::WithParamInterface<TypedGradeRow> {};
+TEST_P(CombinBeam0TypedGrade, IsUsedOrRefused) {
+  const TypedGradeRow& r = GetParam();
+  ASSERT_TRUE(test::activate(w));
   edit("Text1")->setText(QStringLiteral("300"));
   QLineEdit* typed = childOf<QComboBox>(w, "Combo1")->lineEdit();
+  typed->setFocus();
   typed->selectAll();
-  QTest::keyClicks(typed, QStringLiteral("C45"));
-  QTest::keyClick(typed, Qt::Key_Return);
+  QTest::keyClicks(typed, QString::fromLatin1(r.typed));
+  QTest::keyClick(typed, Qt::Key_Return);  // Enter in the box calculates
+  ASSERT_EQ(dialogs.messages.size(), *r.message ? 1u : 0u);
+  if (*r.message) EXPECT_EQ(dialogs.lastMessage().text, QString::fromUtf8(r.message));
+  EXPECT_EQ(childOf<QComboBox>(w, "Combo1")->currentText(), QString::fromLatin1(r.shown));
+  EXPECT_EQ(text("Label7"), QString::fromLatin1(r.Ec));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Grades, CombinBeam0TypedGrade,
+    ::testing::Values(TypedGradeRow{"ListedOutsideC20ToC40", "C60", "C60", "36000", "现浇楼盖混凝土不宜低于C20、不宜高于C40！"},
+                      TypedGradeRow{"ListedLowerCaseWithBlanks", " c 35", "C35", "31500", ""},
+                      TypedGradeRow{"OffTheList", "C33", "C33", "25500", "输入数据有误！"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(CombinBeam0Test, AnOffListGradeIsRefusedWithTheFocusOnTheBox) {
+  ASSERT_TRUE(test::activate(w));
+  pickGrade(QStringLiteral("C30"));
+  click("Command1");
+  const QStringList before = results();
+  childOf<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("C33"));
+  click("Command1");
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(results(), before);
+  EXPECT_EQ(w->focusWidget(), childOf<QComboBox>(w, "Combo1"));
+  // Picked again from the list, the grade is calculated with once more.
+  dialogs.messages.clear();
+  pickGrade(QStringLiteral("C30"));
+  click("Command1");
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(text("Label7"), QStringLiteral("25500"));
-  EXPECT_EQ(text("Label10"), QStringLiteral("46.8"));
-  EXPECT_EQ(w->currentInput().Ec, 25500);
+  EXPECT_EQ(text("Label7"), QStringLiteral("30000"));
 }
 
 TEST_F(CombinBeam0Test, InputWithoutAResultSaysSoAndKeepsTheResults) {
@@ -189,10 +234,97 @@ TEST_F(CombinBeam0Test, InputWithoutAResultSaysSoAndKeepsTheResults) {
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
   EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意"));
   EXPECT_EQ(results(), kStartResults);
-  // Still no calculation: the replacement asks for one.
+  // The replacement reads the same fields and refuses them too; with numbers in them it still asks
+  // for a calculation.
+  click("Command4");
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) edit(name)->setText(QStringLiteral("10"));
+  edit("Text1")->setText(QStringLiteral("250"));
   click("Command4");
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("组合截面尚未进行计算！"));
 }
+
+// A dimension field without a number is refused by the calculation and by the replacement: the input
+// error, the focus on the field, the results and the replacement as they were. A width of full-width
+// digits once read as 0 and gave the bare steel.
+struct NoNumberRow {
+  const char* name;
+  const char* field;
+  const char* text;
+  bool nearSupport = false;  // the reinforcement fields are in use only near a support
+};
+class CombinBeam0NoNumber : public CombinBeam0Test, public ::testing::WithParamInterface<NoNumberRow> {};
+TEST_P(CombinBeam0NoNumber, IsRefusedByTheCalculationAndTheReplacement) {
+  ASSERT_TRUE(test::activate(w));
+  click("Command1");
+  click("Command4");
+  const QString replaced = text("Label21");
+  ASSERT_FALSE(replaced.isEmpty());
+  dialogs.messages.clear();
+  if (GetParam().nearSupport) choose("Option4");
+  edit(GetParam().field)->setText(QString::fromUtf8(GetParam().text));
+  for (const char* button : {"Command1", "Command4"}) {
+    click(button);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << button;
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意"));
+    EXPECT_EQ(w->focusWidget(), edit(GetParam().field)) << button;
+    dialogs.messages.clear();
+  }
+  EXPECT_EQ(results(), kStartResults);
+  EXPECT_EQ(text("Label21"), replaced);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CombinBeam0NoNumber,
+    ::testing::Values(NoNumberRow{"EmptyHeight", "Text1", ""}, NoNumberRow{"LettersInBottomFlange", "Text2", "abc"},
+                      NoNumberRow{"EmptyWebThickness", "Text4", " "},
+                      NoNumberRow{"FullWidthSlabWidth", "Text7", "\uFF11\uFF12"},
+                      NoNumberRow{"OverflowSlabThickness", "Text8", "1e400"},
+                      NoNumberRow{"EmptyHaunchHeight", "Text9", ""},
+                      NoNumberRow{"EmptyTopFlangeThickness", "Text6", ""},
+                      NoNumberRow{"EmptyReinforcementNearSupport", "Text10", "", true},
+                      NoNumberRow{"LettersInReinforcementDepthNearSupport", "Text11", "ar", true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// In the mid-span region the reinforcement fields are not in use, so they are never refused there.
+TEST_F(CombinBeam0Test, DisabledReinforcementFieldsAreNotRefused) {
+  edit("Text10")->setText(QString());
+  edit("Text11")->setText(QStringLiteral("abc"));
+  click("Command1");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(results(), kStartResults);
+}
+
+// Dimensions that make no section are the input error; the results and the replacement stay. A
+// negative thickness used to give negative inertias as results.
+struct NonsenseRow {
+  const char* name;
+  const char* field;
+  const char* text;
+};
+class CombinBeam0Nonsense : public CombinBeam0Test, public ::testing::WithParamInterface<NonsenseRow> {};
+TEST_P(CombinBeam0Nonsense, IsTheInputError) {
+  click("Command1");
+  click("Command4");
+  const QString replaced = text("Label21");
+  dialogs.messages.clear();
+  edit(GetParam().field)->setText(QString::fromLatin1(GetParam().text));
+  click("Command1");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(results(), kStartResults);
+  click("Command4");
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(text("Label21"), replaced);
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, CombinBeam0Nonsense,
+                         ::testing::Values(NonsenseRow{"NegativeWebThickness", "Text4", "-6"},
+                                           NonsenseRow{"ZeroHeight", "Text1", "0"},
+                                           NonsenseRow{"BottomFlangeAsThickAsTheBeam", "Text5", "250"},
+                                           NonsenseRow{"NegativeHaunch", "Text9", "-150"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CombinBeam0Test, NoTextEverShowsANonFiniteNumber) {
   const char* inputs[] = {"", "-", "1e308", "-1e308", "1E400", "0", "-250", "1e-300"};
@@ -222,16 +354,44 @@ TEST_F(CombinBeam0Test, StatusBarAndAboutLink) {
   int opened = 0;
   CombinBeam0::openAbout = [&opened] { ++opened; };
   ui::LinkLabel* link = childOf<ui::LinkLabel>(w, "Label65");
-  emit link->clicked();
+  QTest::mouseClick(link, Qt::LeftButton);
   EXPECT_EQ(opened, 1);
   // Under the mouse the link changes its colours; off it, it is as it opened.
   const QPalette atStart = link->palette();
-  emit link->hovered();
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+  QCoreApplication::sendEvent(link, &enter);
   EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_NE(link->palette().color(QPalette::Window), atStart.color(QPalette::Window));
-  emit link->left();
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(link, &leave);
   EXPECT_EQ(link->palette().color(QPalette::WindowText), atStart.color(QPalette::WindowText));
   EXPECT_EQ(link->palette().color(QPalette::Window), atStart.color(QPalette::Window));
+}
+
+TEST_F(CombinBeam0Test, TabReachesTheAboutLinkAndEnterOpensIt) {
+  int opened = 0;
+  CombinBeam0::openAbout = [&opened] { ++opened; };
+  ASSERT_TRUE(test::activate(w));
+  ui::LinkLabel* link = childOf<ui::LinkLabel>(w, "Label65");
+  edit("Text1")->setFocus();
+  for (int i = 0; i < 60 && QApplication::focusWidget() != link; ++i)
+    test::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), link);
+  test::pressKey(link, Qt::Key_Return);
+  EXPECT_EQ(opened, 1);
+}
+
+// Each frame is announced by its own title, the frames inside "计算结果" included.
+TEST_F(CombinBeam0Test, FramesAreAnnouncedByTheirOwnTitles) {
+  const std::pair<const char*, QString> frames[] = {
+      {"Frame1", QStringLiteral("基本几何参数")}, {"Frame2", QStringLiteral("相关参数")},
+      {"Frame3", QStringLiteral("计算结果")},     {"Frame4", QStringLiteral("钢结构部分的特性")},
+      {"Frame5", QStringLiteral("组合截面的截面特性")}, {"Frame6", QStringLiteral("说明")}};
+  for (const auto& [name, title] : frames) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(childOf<QWidget>(w, name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->text(QAccessible::Name), title) << name;
+  }
 }
 
 TEST_F(CombinBeam0Test, PrintAsksFirst) {

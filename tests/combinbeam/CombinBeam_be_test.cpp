@@ -2,6 +2,7 @@
 #include <QEvent>
 
 #include "combinbeam_window_fixture.h"
+#include "support/keys.h"
 
 namespace ostrel::combinbeam {
 namespace {
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OverhangRow{"SpanLimitsEqual", "200", "6000", true, "1000", "1000", "2300"},
                       OverhangRow{"HalfSixthRoundsUp", "200", "6003", true, "1001", "1001", "2302"},
                       OverhangRow{"UnequalOnlyB2Follows", "200", "6000", false, "500", "1000", "1800"},
-                      OverhangRow{"NoSpanNoOverhang", "100", "abc", true, "0", "0", "300"}),
+                      // A span without a number is refused by "计  算 &C" (CombinBeamBeNoNumber).
+                      OverhangRow{"ZeroSpanNoOverhang", "100", "0", true, "0", "0", "300"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CombinBeamBeTest, EqualOptionCopiesB1IntoB2OnlyFromTheNextChange) {
@@ -105,12 +107,16 @@ TEST_F(CombinBeamBeTest, ReturnAfterACalculationWritesTheWidthIntoTheCompositeWi
   EXPECT_EQ(w->currentInput().be, 1450.5);
 }
 
-TEST_F(CombinBeamBeTest, ReturnWithoutACalculationEmptiesTheWidthField) {
+// Without a calculation here there is no width to hand back: the composite window keeps its own.
+// (It used to be emptied, and the next calculation silently gave the bare steel.)
+TEST_F(CombinBeamBeTest, ReturnWithoutACalculationLeavesTheWidthField) {
+  edit("Text7")->setText(QStringLiteral("1200"));
   openWidthWindow();
   beClick("Command3");
   settle();
-  EXPECT_TRUE(edit("Text7")->text().isEmpty());
-  EXPECT_EQ(w->currentInput().be, 0.0);
+  EXPECT_EQ(ui::findWindow<CombinBeam_be>(), nullptr);
+  EXPECT_EQ(edit("Text7")->text(), QStringLiteral("1200"));
+  EXPECT_EQ(w->currentInput().be, 1200.0);
 }
 
 TEST_F(CombinBeamBeTest, CancelAndTheCloseBoxWriteNothing) {
@@ -138,9 +144,56 @@ TEST_F(CombinBeamBeTest, OverflowingSumSaysSoAndKeepsTheLastWidth) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
   EXPECT_EQ(beLabel("Label8"), QStringLiteral("1500"));
+  // Nothing was worked out, so nothing is handed back.
+  edit("Text7")->setText(QStringLiteral("1200"));
   beClick("Command3");
   settle();
-  EXPECT_TRUE(edit("Text7")->text().isEmpty());
+  EXPECT_EQ(edit("Text7")->text(), QStringLiteral("1200"));
+}
+
+// A width without a number is refused by "计  算 &C": the input error, the focus on the field, the
+// width shown and the width to be returned as they were.
+struct BeNoNumberRow {
+  const char* name;
+  const char* field;
+  const char* text;
+  bool unequal;  // "b1≠b2", so b2 is typed
+};
+class CombinBeamBeNoNumber : public CombinBeamBeTest, public ::testing::WithParamInterface<BeNoNumberRow> {};
+TEST_P(CombinBeamBeNoNumber, IsRefused) {
+  const BeNoNumberRow& r = GetParam();
+  CombinBeam_be* be = openWidthWindow();
+  ASSERT_TRUE(test::activate(be));
+  beEdit("Text1")->setText(QStringLiteral("200"));
+  beClick("Command1");
+  ASSERT_EQ(beLabel("Label8"), QStringLiteral("1400"));
+  if (r.unequal) beChoose("Option2");
+  beEdit(r.field)->setText(QString::fromUtf8(r.text));
+  dialogs.messages.clear();
+  beClick("Command1");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(be->focusWidget(), beEdit(r.field));
+  EXPECT_EQ(beLabel("Label8"), QStringLiteral("1400"));
+  beClick("Command3");
+  settle();
+  EXPECT_EQ(edit("Text7")->text(), QStringLiteral("1400"));
+}
+INSTANTIATE_TEST_SUITE_P(Fields, CombinBeamBeNoNumber,
+                         ::testing::Values(BeNoNumberRow{"EmptyB0", "Text1", "", false},
+                                           BeNoNumberRow{"LettersInSpan", "Text2", "abc", false},
+                                           BeNoNumberRow{"FullWidthB1", "Text3", "\uFF16\uFF10\uFF10", false},
+                                           BeNoNumberRow{"LettersInB2", "Text4", "b2", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(CombinBeamBeTest, ANegativeSpanGivesOverhangsThatAreRefused) {
+  openWidthWindow();
+  beEdit("Text2")->setText(QStringLiteral("-6000"));
+  EXPECT_EQ(beEdit("Text3")->text(), QStringLiteral("-999"));
+  beClick("Command1");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(beLabel("Label8"), QStringLiteral("1500"));
 }
 
 TEST_F(CombinBeamBeTest, ReturnAfterTheCompositeWindowClosedWritesNowhere) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -88,43 +89,20 @@ TEST(CompositeSection, NearSupportCountsOnlyTheReinforcement) {
   EXPECT_NEAR(o.result.neutralAxisDepth, 500 - 182.83, 0.01);
 }
 
-// Values of exactly 0 replaced by 0.00001 at their steps, in the precision the value is held in.
-struct VanishingCase {
-  const char* name;
+// The limits themselves still make a section: no haunch, and near a support no reinforcement (in
+// the mid-span region the reinforcement is not used, whatever it holds).
+TEST(CompositeSection, NoHaunchAndUnusedReinforcementAreAccepted) {
   CompositeInput in;
-  const char* Yx;
-  const char* Woc;
-  const char* Wos;
-};
-class CompositeVanishingValue : public ::testing::TestWithParam<VanishingCase> {};
-TEST_P(CompositeVanishingValue, IsReplacedAtItsStep) {
-  const auto o = ComputeCompositeSection(GetParam().in);
-  ASSERT_TRUE(o.ok());
-  // Both sections drop below 0.6·hc1 and are reworked.
-  ASSERT_EQ(o.messages.size(), 1u);
-  EXPECT_EQ(o.messages[0].text, kThinSlabWarning);
-  EXPECT_EQ(o.result.texts.Yx, GetParam().Yx);
-  EXPECT_EQ(o.result.texts.Woc, GetParam().Woc);
-  EXPECT_EQ(o.result.texts.Wos, GetParam().Wos);
+  in.hc2 = 0;
+  in.Ar = -1;
+  EXPECT_TRUE(hasCompositeGeometry(in));
+  EXPECT_TRUE(ComputeCompositeSection(in).ok());
+  in.region = Region::NearSupport;
+  EXPECT_FALSE(hasCompositeGeometry(in));
+  in.Ar = 0;
+  in.ar = 0;
+  EXPECT_TRUE(ComputeCompositeSection(in).ok());
 }
-INSTANTIATE_TEST_SUITE_P(
-    Steps, CompositeVanishingValue,
-    ::testing::Values(
-        // A symmetric 200 mm steel beam (As = 58 cm², Ys = 10 cm) under a slab whose transformed area
-        // (−58000 mm²) cancels the steel's first moment: yx is 0 and becomes 0.00001 before the depth
-        // below the slab top is taken, H − 0.00001 = 59.99999 mm, just under 0.6·hc1 = 60 mm.
-        VanishingCase{"AxisHeight",
-                      with([](CompositeInput& i) {
-                        i = {200, 200, 200, 10, 10, 10, 0, 100, -240, 0, 0, 25500};
-                        i.be = -580.0 * static_cast<double>(8.08f);
-                      }),
-                      "0", "1643.5", "3287"},
-        // The slab top level with the steel centroid (d = 0): the reworked depth x is 0 and becomes
-        // 0.00001 held in single precision, 9.99999975e-6, which divides Io.
-        VanishingCase{"ReworkedDepth",
-                      with([](CompositeInput& i) { i = {200, 200, 200, 10, 10, 10, 1500, 100, -200, 0, 0, 25500}; }),
-                      "6.19", "4099330103.56", "409.93"}),
-    [](const auto& i) { return std::string(i.param.name); });
 
 struct GradeCase {
   const char* name;
@@ -173,7 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every area zero: the steel centroid Ys is 0 and divides the modulus.
                       BadCase{"NoSteel", with([](CompositeInput& i) { i.b1 = i.b2 = i.tw = 0; })},
                       BadCase{"ZeroEc", with([](CompositeInput& i) { i.Ec = 0; })},
-                      BadCase{"Overflow", with([](CompositeInput& i) { i.hs = 1e300; }),}),
+                      BadCase{"Overflow", with([](CompositeInput& i) { i.hs = 1e300; }),},
+                      // Dimensions that make no section. Negative thicknesses used to give negative
+                      // inertias as results; a negative slab width or haunch could bring the neutral
+                      // axis to the steel bottom or the slab top to the steel centroid, where only the
+                      // 0.00001 stand-in divided.
+                      BadCase{"NegativeTopFlangeThickness", with([](CompositeInput& i) { i.t2 = -10; })},
+                      BadCase{"ZeroWebThickness", with([](CompositeInput& i) { i.tw = 0; })},
+                      BadCase{"NegativeBottomFlangeWidth", with([](CompositeInput& i) { i.b1 = -200; })},
+                      BadCase{"FlangesFillTheHeight", with([](CompositeInput& i) { i.t1 = 240; })},
+                      BadCase{"NegativeSlabWidth", with([](CompositeInput& i) { i.be = -580.0 * 8.08; })},
+                      BadCase{"ZeroSlabThickness", with([](CompositeInput& i) { i.hc1 = 0; })},
+                      BadCase{"NegativeHaunch", with([](CompositeInput& i) { i.hc2 = -200; })},
+                      BadCase{"NegativeReinforcementNearSupport", with([](CompositeInput& i) {
+                                i.region = Region::NearSupport;
+                                i.Ar = -1300;
+                              })},
+                      BadCase{"HeightNotANumber", with([](CompositeInput& i) { i.hs = std::nan(""); })}),
     [](const auto& i) { return std::string(i.param.name); });
 
 ReplacementInput startReplacement(const CompositeResult& r) {
@@ -189,8 +183,8 @@ TEST(EquivalentSteelSection, StartValuesFindA44AtOnePerMille) {
   EXPECT_EQ(o.result.a, 44.0f);
   EXPECT_EQ(o.result.w, 276);
   EXPECT_EQ(o.result.tolerance, 0.001);
-  EXPECT_EQ(o.result.Label21, "H：  500* 200*( 276)* 6* 10*( 44)");
-  EXPECT_EQ(o.result.Label24, "误差率：1/ 1000");
+  EXPECT_EQ(o.result.sectionText, "H：  500* 200*( 276)* 6* 10*( 44)");
+  EXPECT_EQ(o.result.toleranceText, "误差率：1/ 1000");
 }
 
 TEST(EquivalentSteelSection, BeforeAnyCalculationSaysSo) {
@@ -206,7 +200,7 @@ TEST(EquivalentSteelSection, NoThicknessWithinOnePercentIsNotFound) {
   const auto o = FindEquivalentSteelSection({250, 100, 150, 200, 10, 6, LastComposite{38.27, 1e9}});
   ASSERT_TRUE(o.ok());
   EXPECT_EQ(o.result.found, ReplacementFound::NotFound);
-  EXPECT_TRUE(o.result.Label21.empty());
+  EXPECT_TRUE(o.result.sectionText.empty());
   ASSERT_EQ(o.messages.size(), 1u);
   EXPECT_EQ(o.messages[0], (Message{"无法找到符合条件的截面！", "注意", MessageIcon::Exclamation}));
 }
@@ -223,16 +217,54 @@ TEST(EquivalentSteelSection, OnlyTheLoosestStepReachesATargetAboveTheThinnestFla
   ASSERT_EQ(o.result.found, ReplacementFound::Found);
   EXPECT_EQ(o.result.tolerance, 0.01);
   EXPECT_EQ(o.result.a, 1.0f);
-  EXPECT_EQ(o.result.Label24, "误差率：1/ 100");
+  EXPECT_EQ(o.result.toleranceText, "误差率：1/ 100");
   EXPECT_TRUE(o.messages.empty());
 }
 
-TEST(EquivalentSteelSection, VanishingDenominatorBeforeSuccessIsAnInputError) {
-  // H − Y = 0.5 mm: at a = 1 the denominator (H − Y)·a − a²/2 is 0.
-  const auto o = FindEquivalentSteelSection({250, 100, 150, 200, 10, 6, LastComposite{49.95, 50158.96}});
+// The stiff-slab example: the start section with be = 6000 and hc1 = 200. At a = 2·(H − Y) = 223 the
+// denominator of w vanishes; that thickness is passed over and the search goes on to a = 182 within
+// 1/100. (The search used to stop there with "输入数据有误！".)
+TEST(EquivalentSteelSection, PassesOverTheThicknessWhereTheDenominatorVanishes) {
+  CompositeInput stiff;
+  stiff.be = 6000;
+  stiff.hc1 = 200;
+  const auto c = ComputeCompositeSection(stiff);
+  ASSERT_TRUE(c.ok());
+  ASSERT_EQ(c.result.texts.Yx, "48.85");
+  const double H = 250 + 200 + 150;
+  ASSERT_EQ(2 * (H - 10 * c.result.Yx), 223.0);
+  const auto o = FindEquivalentSteelSection({250, 200, 150, 200, 10, 6, LastComposite{c.result.Yx, c.result.Io}});
+  ASSERT_TRUE(o.ok());
+  ASSERT_EQ(o.result.found, ReplacementFound::Found);
+  EXPECT_EQ(o.result.a, 182.0f);
+  EXPECT_EQ(o.result.tolerance, 0.01);
+  EXPECT_GT(o.result.w, 0);
+  EXPECT_EQ(o.result.toleranceText, "误差率：1/ 100");
+  EXPECT_EQ(o.result.sectionText.rfind("H：  600* 200*(", 0), 0u) << o.result.sectionText;
+  EXPECT_TRUE(o.messages.empty());
+}
+
+// Sizes that make no steel section are refused before the search: with hs = 0 the search used to run
+// through every thickness at every tolerance.
+struct ReplacementSizeCase {
+  const char* name;
+  ReplacementInput in;
+};
+class ReplacementSizes : public ::testing::TestWithParam<ReplacementSizeCase> {};
+TEST_P(ReplacementSizes, AreTheInputError) {
+  const auto o = FindEquivalentSteelSection(GetParam().in);
   EXPECT_EQ(o.status, CheckStatus::InputError);
   EXPECT_TRUE(o.messages.empty());
 }
+INSTANTIATE_TEST_SUITE_P(
+    Bad, ReplacementSizes,
+    ::testing::Values(ReplacementSizeCase{"ZeroHeight", {0, 100, 150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
+                      ReplacementSizeCase{"NegativeSlab", {250, -100, 150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
+                      ReplacementSizeCase{"NegativeHaunch", {250, 100, -150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
+                      ReplacementSizeCase{"ZeroBottomFlange", {250, 100, 150, 0, 10, 6, LastComposite{38.27, 50158.96}}},
+                      ReplacementSizeCase{"FlangeAsThickAsTheBeam", {250, 100, 150, 200, 250, 6, LastComposite{38.27, 50158.96}}},
+                      ReplacementSizeCase{"ZeroWeb", {250, 100, 150, 200, 10, 0, LastComposite{38.27, 50158.96}}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 struct OverhangCase {
   const char* name;
@@ -265,6 +297,13 @@ TEST(EffectiveWidth, IsTheUnroundedSum) {
   EXPECT_EQ(o.result, 1500);
   EXPECT_EQ(effectiveWidth(300.25, 0.1, 0.5f).result, (300.25 + 0.1) + 0.5);
   EXPECT_EQ(effectiveWidth(1e308, 1e308, 0).status, CheckStatus::InputError);
+  EXPECT_EQ(effectiveWidth(300, 0, 0).result, 300);  // an edge beam without overhangs
+}
+
+TEST(EffectiveWidth, ANonPositiveSlabOverTheBeamOrANegativeOverhangIsRefused) {
+  EXPECT_EQ(effectiveWidth(0, 600, 600).status, CheckStatus::InputError);
+  EXPECT_EQ(effectiveWidth(300, -999, 600).status, CheckStatus::InputError);
+  EXPECT_EQ(effectiveWidth(300, 600, -999).status, CheckStatus::InputError);
 }
 
 }  // namespace

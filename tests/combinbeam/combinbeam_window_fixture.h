@@ -2,11 +2,13 @@
 // The composite beam windows on the offscreen platform with the recording dialogs service.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "combinbeam/CombinBeam0.h"
 #include "combinbeam/CombinBeam_be.h"
@@ -36,13 +38,16 @@ class CombinBeamWindowTest : public ::testing::Test {
   QString text(const char* name) const { return label(name)->text(); }
   void click(const char* name) const { childOf<QPushButton>(w, name)->click(); }
   void choose(const char* option) const { childOf<QRadioButton>(w, option)->click(); }
-  // Picks a grade from the list as the user does: the selection, then the list's click.
+  // Picks a grade from the list as the user does: the list opened, the grade clicked.
   void pickGrade(const QString& grade) const {
     QComboBox* c = childOf<QComboBox>(w, "Combo1");
     const int i = c->findText(grade);
     ASSERT_GE(i, 0);
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    c->showPopup();
+    QAbstractItemView* view = c->view();
+    const QRect cell = view->visualRect(view->model()->index(i, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_EQ(c->currentIndex(), i);
   }
 
   // The effective-width window, opened by the composite window's "<< 计算求得".

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,25 @@ TEST_F(EvaluationWindowTest, EnterCalculatesAndEscapeExits) {
   EXPECT_EQ(bytes(first()), kWorkedRecord);
 }
 
+// A screen reader announces each result cell by its symbol and value, and each input by its symbol.
+TEST_F(EvaluationWindowTest, ResultCellsAnnounceTheirValues) {
+  typeWorkedExample();
+  click("Command1");
+  const std::pair<const char*, QString> cells[] = {{"Label1", u"X1i 150"_s}, {"Label2", u"Xj1 200"_s},
+                                                   {"Label5", u"Xji 250"_s}, {"Label4", u"Xj2 300"_s},
+                                                   {"Label3", u"X2i 350"_s}, {"Text9", u"Ai"_s},
+                                                   {"Text8", u"X22"_s}};
+  for (const auto& [name, announced] : cells) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->text(QAccessible::Name), announced) << name;
+  }
+  QAccessibleInterface* x1i = QAccessible::queryAccessibleInterface(child<QWidget>("Label1"));
+  EXPECT_EQ(x1i->text(QAccessible::Value), u"150"_s);
+  click("Command2");
+  EXPECT_EQ(x1i->text(QAccessible::Name), u"X1i 0"_s);
+}
+
 struct RefusalRow {
   const char* name;
   const char* field;
@@ -202,14 +222,49 @@ const RefusalRow kRefusalRows[] = {
 INSTANTIATE_TEST_SUITE_P(Evaluation, EvaluationRefusalTest, testing::ValuesIn(kRefusalRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(EvaluationWindowTest, AnyTypedTextGivesNumbers) {
-  for (const char* name : kInputs) type(name, u"abc"_s);
+// A field without a number is refused with the input error and the focus on it; the results stay.
+// (It used to count as 0, so letters in every field gave 0 everywhere.)
+struct NoNumberRow {
+  const char* name;
+  const char* field;
+  const char* text;
+};
+
+class EvaluationNoNumberTest : public EvaluationWindowTest, public testing::WithParamInterface<NoNumberRow> {};
+
+TEST_P(EvaluationNoNumberTest, IsRefusedWithTheFocusOnIt) {
+  const NoNumberRow& r = GetParam();
+  ASSERT_TRUE(test::activate(w));
+  typeWorkedExample();
   click("Command1");
-  for (const char* name : kLabels) EXPECT_EQ(text(name), u"0"_s) << name;
+  type(r.field, QString::fromUtf8(r.text));
+  click("Command1");
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().text, u"输入数据有误！"_s);
+  EXPECT_EQ(fake.lastMessage().title, u"注意"_s);
+  EXPECT_EQ(fake.lastMessage().icon, ui::Icon::Exclamation);
+  EXPECT_EQ(w->focusWidget(), child<QWidget>(r.field));
+  for (const auto& [name, value] : {std::pair{"Label1", u"150"_s}, {"Label2", u"200"_s}, {"Label3", u"350"_s},
+                                    {"Label4", u"300"_s}, {"Label5", u"250"_s}})
+    EXPECT_EQ(text(name), value) << name;
+}
+
+const NoNumberRow kNoNumberRows[] = {
+    {"LettersInA1", "Text1", "abc"},       {"EmptyAi", "Text9", ""},         {"BlankB2", "Text6", "  "},
+    {"FullWidthX11", "Text4", "\uFF11\uFF12"}, {"OverflowX22", "Text8", "1e400"}, {"SignOnlyBj", "Text10", "-"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Evaluation, EvaluationNoNumberTest, testing::ValuesIn(kNoNumberRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(EvaluationWindowTest, ALeadingNumberIsRead) {
+  for (const char* name : kInputs) type(name, u"0"_s);
+  type("Text6", u"1"_s);
   type("Text9", u" 1 2.5kg"_s);
   type("Text2", u"2E1"_s);
   type("Text4", u"-1D1"_s);
   click("Command1");
+  EXPECT_TRUE(fake.messages.empty());
   // -10 + (12.5 / 20) * (0 + 10) = -3.75; adding 0.005 and truncating gives -3.74.
   EXPECT_EQ(text("Label1"), u"-3.74"_s);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -12,11 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/fake_dialogs.h"
+#include "support/keys.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 #include "ui/windows.h"
@@ -53,12 +56,19 @@ class FoundationWindow : public ::testing::Test {
   std::string label(const char* name) const { return find<QLabel>(name)->text().toStdString(); }
 
   void type(const char* name, const char* utf8) { edit(name)->setText(QString::fromUtf8(utf8)); }
+  // Picks an item as the user does with the keyboard: the list opened, the arrow keys to the item,
+  // Enter.
   void pick(const char* name, const char* item) {
     QComboBox* c = combo(name);
     const int index = c->findText(QString::fromUtf8(item));
     ASSERT_GE(index, 0) << item;
-    c->setCurrentIndex(index);
-    emit c->activated(index);
+    ASSERT_TRUE(c->isEnabled()) << name;
+    c->showPopup();
+    QAbstractItemView* view = c->view();
+    for (int i = 0; i < c->count() && view->currentIndex().row() != index; ++i)
+      QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(c->currentIndex(), index) << item;
   }
   void calculate() { button("Command1")->click(); }
 
@@ -169,22 +179,36 @@ TEST_F(FoundationWindow, LiftedOffBaseLeavesEveryResult) {
   EXPECT_EQ(dialogs.lastMessage().icon, ui::Icon::Stop);
 }
 
-TEST_F(FoundationWindow, NoPunchingHeightStopsAfterThePressures) {
+// Sizes that make no footing are the input error and leave every result as it was. A negative width
+// once stopped with "肯定是哪出问题了！！" after writing the pressures, and h0 = -5 showed
+// reinforcement of -26954.78.
+struct NonsenseSize {
+  std::string name;
+  const char* field;
+  const char* text;
+};
+
+class FoundationNonsenseSize : public FoundationWindow, public ::testing::WithParamInterface<NonsenseSize> {};
+
+TEST_P(FoundationNonsenseSize, IsTheInputError) {
   calculate();
   const std::vector<std::string> before = results();
-  type("Text8", "0.5");
-  type("Text9", "-1");
-  type("Text3", "1500");
-  type("Text4", "0");
-  type("Text10", "1000");
+  dialogs.messages.clear();
+  type(GetParam().field, GetParam().text);
   calculate();
-  const std::vector<std::string> after = results();
-  EXPECT_NE(after[1], before[1]);  // Pmax written
-  EXPECT_EQ(std::vector<std::string>(after.begin() + 6, after.end()),
-            std::vector<std::string>(before.begin() + 6, before.end()));
-  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("肯定是哪出问题了！！"));
-  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意！"));
+  EXPECT_EQ(results(), before);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"输入数据有误！"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FoundationNonsenseSize,
+                         ::testing::Values(NonsenseSize{"NegativeTypedHeight", "Text15", "-5"},
+                                           NonsenseSize{"NegativeWidth", "Text9", "-1"},
+                                           NonsenseSize{"ZeroLength", "Text8", "0"},
+                                           NonsenseSize{"ZeroColumnLength", "Text3", "0"},
+                                           NonsenseSize{"NegativeColumnWidth", "Text4", "-500"},
+                                           NonsenseSize{"ZeroDepth", "Text5", "0"},
+                                           NonsenseSize{"ColumnLongerThanTheFooting", "Text3", "2500"}),
+                         [](const auto& i) { return i.param.name; });
 
 // Records, at each message box, what the reinforcement labels showed then.
 class SequenceDialogs final : public ui::Dialogs {
@@ -226,6 +250,7 @@ TEST_F(FoundationWindow, WarningHasItsTitleAndNoIcon) {
 }
 
 TEST_F(FoundationWindow, TypedCapacityOverridesTheSoilData) {
+  pick("Combo2", "4.4");  // picked while the list is in use
   option("Option1")->click();
   EXPECT_TRUE(find("Text6")->isEnabled());
   EXPECT_TRUE(find("Label4")->isEnabled());
@@ -234,7 +259,6 @@ TEST_F(FoundationWindow, TypedCapacityOverridesTheSoilData) {
     EXPECT_FALSE(find(off)->isEnabled()) << off;
   type("Text7", "300");
   type("Text16", "30");
-  pick("Combo2", "4.4");
   calculate();
   EXPECT_EQ(label("Label13"), " 120");
 
@@ -245,19 +269,30 @@ TEST_F(FoundationWindow, TypedCapacityOverridesTheSoilData) {
   EXPECT_NE(label("Label13"), " 120");
 }
 
-TEST_F(FoundationWindow, OnlyAPickedFactorIsUsed) {
-  type("Text9", "4");  // ηb acts above a width of 3 m
-  QComboBox* c = combo("Combo1");
-  c->setEditText(QStringLiteral("0.3"));
-  emit c->lineEdit()->textEdited(c->currentText());
+// The lists take no typed text: ηb once showed a typed "0" while the check used the 3.0 picked before.
+// What a list shows is what the check uses.
+TEST_F(FoundationWindow, TheListsTakeNoTypedTextAndUseWhatTheyShow) {
+  for (const char* name : {"Combo1", "Combo2", "Combo3", "Combo4"}) {
+    EXPECT_FALSE(combo(name)->isEditable()) << name;
+    EXPECT_EQ(combo(name)->lineEdit(), nullptr) << name;
+  }
+  type("Text9", "4");  // ηb acts above a width of 3 m: f = 84 + ηb·20
+  struct Pick {
+    const char* item;
+    const char* f;
+  };
+  for (const Pick& p : {Pick{"3.0", " 144"}, Pick{"0", " 84"}, Pick{"0.3", " 90"}}) {
+    pick("Combo1", p.item);
+    calculate();
+    EXPECT_EQ(combo("Combo1")->currentText().toStdString(), p.item);
+    EXPECT_EQ(label("Label13"), p.f) << p.item;
+  }
+  // Enter on a list calculates, as in the other fields, and changes no item.
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(c->lineEdit(), &enter);  // Enter calculates; it picks nothing
-  EXPECT_EQ(w->storedInput().etaB, 0);
-  EXPECT_EQ(label("Label13"), " 84");
-  EXPECT_EQ(c->count(), 6);
-  pick("Combo1", "0.3");
-  calculate();
-  EXPECT_EQ(label("Label13"), " 90");
+  type("Text7", "80");
+  QCoreApplication::sendEvent(combo("Combo1"), &enter);
+  EXPECT_EQ(label("Label13"), " 100");
+  EXPECT_EQ(combo("Combo1")->currentText(), QStringLiteral("0.3"));
 }
 
 TEST_F(FoundationWindow, GradesSetTheirStrengths) {
@@ -308,6 +343,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, FoundationBadInput,
                                            BadText{"Negative", "-3"}, BadText{"Huge", "1e39"},
                                            BadText{"Overflow", "1e400"}, BadText{"Tiny", "1e-300"}),
                          [](const auto& i) { return i.param.name; });
+
+// A field that holds no number is refused before anything is computed: the input error, the focus on
+// that field, and every result as it was. Empty ac, bc, d, γ, Mx or Vx once counted as 0 and passed.
+struct RefusedField {
+  std::string name;
+  const char* field;
+  const char* text;
+  bool direct;  // the typed bearing capacity is in use
+};
+
+class FoundationRefusedField : public FoundationWindow, public ::testing::WithParamInterface<RefusedField> {};
+
+TEST_P(FoundationRefusedField, ShowsTheInputErrorAndKeepsTheResults) {
+  const RefusedField& r = GetParam();
+  ASSERT_TRUE(test::activate(w));
+  calculate();
+  const std::vector<std::string> before = results();
+  ASSERT_EQ(before[0], " 49");
+  if (r.direct) option("Option1")->click();
+  dialogs.messages.clear();
+  type(r.field, r.text);
+  calculate();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意"));
+  EXPECT_EQ(dialogs.lastMessage().icon, ui::Icon::Exclamation);
+  EXPECT_EQ(results(), before);
+  EXPECT_EQ(w->focusWidget(), find(r.field));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoundationRefusedField,
+    ::testing::Values(RefusedField{"EmptyColumnLength", "Text3", "", false},
+                      RefusedField{"EmptyColumnWidth", "Text4", "", false},
+                      RefusedField{"EmptyDepth", "Text5", " ", false},
+                      RefusedField{"LettersInLength", "Text8", "abc", false},
+                      RefusedField{"FullWidthWidth", "Text9", "\xef\xbc\x92", false},
+                      RefusedField{"EmptyAxialForce", "Text10", "", false},
+                      RefusedField{"EmptyMoment", "Text13", "", false},
+                      RefusedField{"EmptyShear", "Text11", "", false},
+                      RefusedField{"EmptyCharacteristicCapacity", "Text7", "", false},
+                      RefusedField{"EmptySoilWeight", "Text16", "", false},
+                      RefusedField{"OverflowMeanSoilWeight", "Text17", "1e400", false},
+                      RefusedField{"LettersInTypedHeight", "Text15", "h0", false},
+                      RefusedField{"EmptyTypedCapacity", "Text6", "", true}),
+    [](const auto& i) { return i.param.name; });
+
+// Fields that are not in use are never refused, and an empty effective height is the one not typed.
+TEST_F(FoundationWindow, FieldsNotInUseAndAnEmptyHeightAreNotRefused) {
+  type("Text6", "");    // the typed capacity, disabled while f is worked out
+  type("Text15", "");   // not typed: the check works it out
+  type("Text18", "");   // not used by the check
+  type("Text1", "");
+  calculate();
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"底面积验算均通过！"});
+  EXPECT_EQ(label("Label39"), " 144.61");
+}
+
+TEST_F(FoundationWindow, EveryCheckedFieldIsBoundWithACaption) {
+  int bound = 0;
+  for (const ui::FieldSpec& spec : w->fieldTable().specs()) {
+    EXPECT_FALSE(spec.options.caption.isEmpty()) << spec.objectName;
+    if (spec.options.store) ++bound;
+  }
+  // ac, bc, d, L, B, h0, f, fk, γ, γm, N, Mx, Vx, My, Vy.
+  EXPECT_EQ(bound, 15);
+}
 
 TEST_F(FoundationWindow, PrintAsksFirst) {
   button("Command2")->click();

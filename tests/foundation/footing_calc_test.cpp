@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -110,23 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FootingStops,
     ::testing::Values(
         StopCase{"ExBeyondQuarterLength", [](FootingInput& in) { in.Mx = 150; }, kLiftedOffMessage,
-                 kLiftedOffTitle, MessageIcon::Stop, false},
-        StopCase{"ZeroLength", [](FootingInput& in) { in.L = 0; }, kLiftedOffMessage, kLiftedOffTitle,
-                 MessageIcon::Stop, false},
-        // ey (always 0) is compared with L/6: a negative length fails both contact cases.
-        StopCase{"NegativeLength", [](FootingInput& in) { in.L = -2; }, kUnfinishedMessage, kUnfinishedTitle,
-                 MessageIcon::None, false},
-        // For a footing of positive size the two punching heights meet at the half overhang, so only
-        // a negative width reaches this stop.
-        StopCase{"NoPunchingHeight",
-                 [](FootingInput& in) {
-                   in.L = 0.5;
-                   in.B = -1;
-                   in.ac = 1500;
-                   in.bc = 0;
-                   in.N = 1000;
-                 },
-                 kNoPunchingHeightMessage, kNoPunchingHeightTitle, MessageIcon::Stop, true}),
+                 kLiftedOffTitle, MessageIcon::Stop, false}),
     [](const auto& i) { return i.param.name; });
 
 // The closing message by P against f and Pmax against 1.2·f, with f typed.
@@ -262,9 +247,46 @@ INSTANTIATE_TEST_SUITE_P(
                     in.N = 2736;
                   }},
         ErrorCase{"NegativeRadicand", [](FootingInput& in) { in.ac = 5000; }},
+        // Sizes that make no footing. A zero or negative length used to stop with "重新验算" or
+        // "此部分尚未完成！", a negative width with "肯定是哪出问题了！！", and a negative typed height
+        // gave negative reinforcement (h0 = -5: AsI -26954.78).
+        ErrorCase{"ZeroLength", [](FootingInput& in) { in.L = 0; }},
+        ErrorCase{"NegativeLength", [](FootingInput& in) { in.L = -2; }},
+        ErrorCase{"NegativeWidth",
+                  [](FootingInput& in) {
+                    in.L = 0.5;
+                    in.B = -1;
+                    in.ac = 1500;
+                    in.bc = 0;
+                    in.N = 1000;
+                  }},
+        ErrorCase{"ZeroWidth", [](FootingInput& in) { in.B = 0; }},
+        ErrorCase{"ZeroColumnLength", [](FootingInput& in) { in.ac = 0; }},
+        ErrorCase{"NegativeColumnWidth", [](FootingInput& in) { in.bc = -500; }},
+        ErrorCase{"ZeroDepth", [](FootingInput& in) { in.d = 0; }},
+        ErrorCase{"NegativeDepth", [](FootingInput& in) { in.d = -1.2f; }},
+        ErrorCase{"NegativeTypedHeight", [](FootingInput& in) { in.h0in = -5; }},
+        ErrorCase{"ColumnAsLongAsTheFooting", [](FootingInput& in) { in.ac = 2000; }},
+        ErrorCase{"ColumnWiderThanTheFooting", [](FootingInput& in) { in.bc = 2500; }},
+        ErrorCase{"LengthNotANumber", [](FootingInput& in) { in.L = std::nan(""); }},
         ErrorCase{"InfiniteCapacity", [](FootingInput& in) { in.fk = std::numeric_limits<float>::infinity(); }},
         ErrorCase{"OverflowingMoment", [](FootingInput& in) { in.Mx = 1e308; in.Vx = 1e308; }}),
     [](const auto& i) { return i.param.name; });
+
+// The smallest sizes that still make a footing are checked as before.
+TEST(FootingGeometry, SizesJustInsideTheLimitsAreChecked) {
+  FootingInput in;
+  in.ac = 1999.99;  // the column just shorter than the footing
+  in.bc = 1999.99;
+  EXPECT_TRUE(hasFootingGeometry(in));
+  in = FootingInput{};
+  in.d = 0.01f;
+  in.h0in = 0;  // not typed
+  EXPECT_TRUE(hasFootingGeometry(in));
+  const Outcome<FootingResult> o = checkFooting(in);
+  ASSERT_TRUE(o.ok());
+  EXPECT_TRUE(o.result.reinforcement.has_value());
+}
 
 TEST(FootingGrades, TablesGiveTheStrengths) {
   EXPECT_EQ(concreteTensileStrength("C10"), 0.65);
