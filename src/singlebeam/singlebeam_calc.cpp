@@ -94,8 +94,19 @@ std::string resultMessage(const BeamCheckResult& r, int kind, int f, int fv, flo
 
 }  // namespace
 
+bool sizesMakeABeam(const BeamInput& in) {
+  const LengthsUsed used = caseLengthsUsed(in.key);
+  const CaseLengths& g = in.lengths;
+  return g.L > 0.0 && (!used.a || g.a >= 0.0) && (!used.b || g.b >= 0.0) && (!used.c || g.c >= 0.0) &&
+         in.Ix >= 0.0 && in.Wx >= 0.0 && in.tw >= 0.0 && in.gammaX >= 0.0f && in.Sx > 0.0 && in.tf > 0.0f;
+}
+
 Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
   Calculation out;
+  if (!sizesMakeABeam(in)) {
+    out.result = previous;
+    return out;
+  }
   BeamCheckResult r = previous;
 
   Core_Cal(in.key, in.lengths, in.totals.Pd, in.totals.qd, in.totals.Md, r.forces);

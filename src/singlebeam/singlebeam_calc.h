@@ -155,7 +155,12 @@ struct Calculation {
   BeamCheckResult result;
 };
 
-// The whole check. `input` is the window's stored input: Wx, γx, Ix and tw of exactly 0 become
+// False for sizes no beam has: a span of 0 or less, a negative length the case uses, a negative Ix,
+// Wx, web thickness or plastic factor (0 is held as 0.0001 by the check and fails it), a first
+// moment Sx or a flange thickness of 0 or less (either would let a check pass on nothing).
+bool sizesMakeABeam(const BeamInput& input);
+
+// The whole check; an input error (ok false) for sizes no beam has. `input` is the window's stored input: Wx, γx, Ix and tw of exactly 0 become
 // 0.0001 in it. `previous` supplies the case results an unknown key leaves in place.
 Calculation Calculate(BeamInput& input, const BeamCheckResult& previous);
 
