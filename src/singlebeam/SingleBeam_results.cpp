@@ -168,8 +168,7 @@ void SingleBeam_main::Command1_Click() {
   readingInputs_ = false;
   if (!read) return;
   input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
-  const Calculation calc = Calculate(input_, result_);
-  const Outcome<BeamCheckResult> outcome = calc.outcome();
+  const Outcome<BeamCheckResult> outcome = Calculate(input_, result_);
   if (!outcome.ok()) {
     ui::showInputError();
     return;

@@ -83,9 +83,7 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
                   (negative ? std::string("|") + last.rText + "|" : last.rText));
   lines.push_back(last.message);  // its three lines, already joined by '\r'
   lines.emplace_back();
-  const bool anyFalse = last.bending.verdict == kVerdictFalse ||
-                        last.shear.verdict == kVerdictFalse ||
-                        last.deflectionCheck.verdict == kVerdictFalse;
+  const bool anyFalse = last.bending.failed || last.shear.failed || last.deflectionCheck.failed;
   lines.push_back(std::string(5, ' ') +
                   (anyFalse ? std::string("验算未通过！") : std::string("验算通过！")));
   lines.push_back(std::string(25, '-') + "kelvra之单跨梁设计" + std::string(25, '-'));

@@ -78,11 +78,11 @@ TEST(BadInput, EveryCaseGivesFiniteTextsAndDiagramsOrAnInputError) {
       for (const Loads& l : kLoads) {
         const std::string where = bc.key + std::string(" ") + g.name + " " + l.name;
         BeamInput in = input(bc, g.g, l);
-        const Calculation c = Calculate(in, {});
-        if (!c.ok) {
+        const Outcome<BeamCheckResult> c = Calculate(in, {});
+        if (!c.ok()) {
           ++refused;
           EXPECT_FALSE(c.result.calculated) << where;
-          EXPECT_FALSE(c.outcome().ok()) << where;
+          EXPECT_FALSE(c.ok()) << where;
         } else {
           ++computed;
           const BeamCheckResult& r = c.result;
@@ -143,8 +143,8 @@ TEST(BadInput, SizesNoBeamHasAreAnInputError) {
     BeamInput in = input(bc, {6, 2, 4, 0.0001}, ordinary);
     size.change(in);
     EXPECT_EQ(sizesMakeABeam(in), !size.refused);
-    const Calculation c = Calculate(in, previous);
-    EXPECT_EQ(c.ok, !size.refused);
+    const Outcome<BeamCheckResult> c = Calculate(in, previous);
+    EXPECT_EQ(c.ok(), !size.refused);
     if (size.refused) {
       EXPECT_EQ(c.result.raText, "earlier");
     }
@@ -154,7 +154,7 @@ TEST(BadInput, SizesNoBeamHasAreAnInputError) {
 // A negative span used to pass every check with "ok!" beside a diagram that refused it.
 TEST(BadInput, ANegativeSpanIsNoLongerPassed) {
   BeamInput in = input(*findBeamCase("1-1"), {-6, 0.0001, 0.0001, 0.0001}, {"ordinary", 36, 6, 108});
-  EXPECT_FALSE(Calculate(in, {}).outcome().ok());
+  EXPECT_FALSE(Calculate(in, {}).ok());
   EXPECT_FALSE(buildDiagrams(in).ok);
 }
 

@@ -46,8 +46,8 @@ class DiagramExtremes : public ::testing::TestWithParam<Row> {};
 
 TEST_P(DiagramExtremes, EqualTheShownReactionsMomentAndDeflection) {
   BeamInput in = input(GetParam().key, GetParam().g);
-  const Calculation c = Calculate(in, {});
-  ASSERT_TRUE(c.ok);
+  const Outcome<BeamCheckResult> c = Calculate(in, {});
+  ASSERT_TRUE(c.ok());
   const BeamDiagrams d = buildDiagrams(in);
   ASSERT_TRUE(d.ok);
   // The reactions and Mmax come first; the values at jumps, fixed ends and in the span follow them

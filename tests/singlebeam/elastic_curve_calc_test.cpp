@@ -191,7 +191,7 @@ TEST(ElasticLine, ARowOfMoreThanAThousandForcesIsAnInputError) {
     for (const char* key : {"2-4", "2-5"}) {
       BeamInput in = rowInput(key, c);
       const auto start = std::chrono::steady_clock::now();
-      EXPECT_FALSE(Calculate(in, {}).ok) << key;
+      EXPECT_FALSE(Calculate(in, {}).ok()) << key;
       EXPECT_FALSE(buildDiagrams(in).ok) << key;
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << key;
     }
@@ -214,10 +214,10 @@ TEST(ElasticLine, AThousandForcesAreExactAndQuick) {
     auto best = std::chrono::steady_clock::duration::max();
     for (int run = 0; run < 3; ++run) {
       const auto start = std::chrono::steady_clock::now();
-      const Calculation c = Calculate(in, {});
+      const Outcome<BeamCheckResult> c = Calculate(in, {});
       const BeamDiagrams d = buildDiagrams(in);
       best = std::min(best, std::chrono::steady_clock::now() - start);
-      ASSERT_TRUE(c.ok);
+      ASSERT_TRUE(c.ok());
       ASSERT_TRUE(d.ok);
     }
     EXPECT_LT(best, std::chrono::milliseconds(100));

@@ -1,6 +1,8 @@
 // The single-span beam's diagram window and the pictures of its report.
 #include <QAccessible>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 
 #include "singlebeam/diagram_drawing.h"
@@ -165,6 +167,36 @@ TEST_F(SingleBeamDiagrams, OpenedAfterAChangeSayItAtOnce) {
   SingleBeam_Diagrams* d = ui::findWindow<SingleBeam_Diagrams>();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->earlier());
+}
+
+// A cantilever's "RA=0 KN" stands right of its point, not over the letter A left of the axis: no
+// text of the marks' red left of the diagram's axis.
+TEST_F(SingleBeamDiagrams, ACantileversRAKeepsOffTheLetterA) {
+  pick("Combo11", "悬臂梁");
+  clickCase(4, "4-1");
+  calculate();
+  pressDiagrams();
+  SingleBeam_Diagrams* d = ui::findWindow<SingleBeam_Diagrams>();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->diagrams().shear.marks[0].text, "RA=0 KN");
+  QImage image(620, 540, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    drawBeamDiagrams(p, QRectF(0, 0, 620, 540), d->diagrams());
+  }
+  if (const char* png = std::getenv("OSTREL_CANTILEVER_PNG")) image.save(QString::fromLocal8Bit(png));
+  int redLeftOfAxis = 0;
+  int redElsewhere = 0;
+  for (int y = 0; y < image.height() / 3; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const bool red = c.red() > 150 && c.green() < 90 && c.blue() < 90;
+      if (red) ++(x < 37 ? redLeftOfAxis : redElsewhere);
+    }
+  }
+  EXPECT_EQ(redLeftOfAxis, 0);
+  EXPECT_GT(redElsewhere, 0);  // the marks are drawn
 }
 
 TEST_F(SingleBeamDiagrams, CloseWithTheWindow) {
