@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QPushButton>
 #include <QScreen>
+#include <optional>
+#include <type_traits>
 
 #include "common/numtext.h"
 #include "data/strength.h"
@@ -53,85 +55,175 @@ SingleBeam_main::SingleBeam_main(QWidget* parent) : QMainWindow(parent) {
   setFixedSize(minimumSizeHint());
   connectEvents();
   declareFields();
+  declareResults();
+  followInputChanges();
   load();
 }
 
 SingleBeam_main::~SingleBeam_main() = default;
 
 // Every input once, in the order of its project record field: reading, saving and reopening come
-// from this table. Reopening writes each field as the user's entry would, so its change or click
-// handler runs, even when the text is the one the field holds already.
+// from this table, and the record is formed from it. Reopening writes each field as the user's entry
+// would, so its change or click handler runs, even when the text is the one the field holds already.
+//
+// The fields of the check are bound to the input they feed. Their change handlers keep the input
+// current as the user types; "计算" reads them once more through the table, which refuses a field
+// without a number, or with a size no beam has, before anything is calculated.
 void SingleBeam_main::declareFields() {
   using Handler = void (SingleBeam_main::*)();
-  auto edit = [this](const char* name, int position, Handler changed) -> ui::FieldSpec {
-    return {name, position, {.write = [this, changed](QWidget* w, const QString& text) {
-                               auto* e = static_cast<QLineEdit*>(w);
-                               if (e->text() != text) {
-                                 e->setText(text);
-                               } else if (changed) {
-                                 (this->*changed)();
-                               }
-                             }}};
+  auto edit = [this](const char* name, int position, Handler changed, ui::FieldOptions bound = {}) -> ui::FieldSpec {
+    bound.write = [this, changed](QWidget* w, const QString& text) {
+      auto* e = static_cast<QLineEdit*>(w);
+      if (e->text() != text) {
+        e->setText(text);
+      } else if (changed) {
+        (this->*changed)();
+      }
+    };
+    return {name, position, std::move(bound)};
   };
   // An editable combo takes any text; its handler runs after.
-  auto factor = [](const char* name, int position, std::function<void()> changed) -> ui::FieldSpec {
-    return {name, position, {.after = std::move(changed)}};
+  auto factor = [](const char* name, int position, std::function<void()> changed,
+                   ui::FieldOptions bound = {}) -> ui::FieldSpec {
+    bound.after = std::move(changed);
+    return {name, position, std::move(bound)};
   };
   // A drop-down list takes only one of its own items; anything else leaves it as it is.
-  auto list = [this](const char* name, int position, Handler clicked) -> ui::FieldSpec {
-    return {name, position, {.write = [this, clicked](QWidget* w, const QString& text) {
-                               auto* c = static_cast<QComboBox*>(w);
-                               const int index = c->findText(text);
-                               if (index < 0) return;
-                               c->setCurrentIndex(index);
-                               (this->*clicked)();
-                             }}};
+  auto list = [this](const char* name, int position, Handler clicked, QString caption) -> ui::FieldSpec {
+    return {name, position,
+            {.write = [this, clicked](QWidget* w, const QString& text) {
+               auto* c = static_cast<QComboBox*>(w);
+               const int index = c->findText(text);
+               if (index < 0) return;
+               c->setCurrentIndex(index);
+               (this->*clicked)();
+             },
+             .caption = std::move(caption)}};
   };
-  auto loadFactor = [this, factor](const char* name, int position, int index) {
-    return factor(name, position, [this, index] { LoadFactor_Change(combos_[index]); });
+  auto loadFactor = [this, factor](const char* name, int position, int index, ui::FieldOptions bound) {
+    return factor(name, position, [this, index] { LoadFactor_Change(combos_[index]); }, std::move(bound));
   };
+  // A number the field feeds into `member` as its change handler does, refused when it has no number
+  // or when `acceptable` says no beam has the number typed.
+  auto bind = [](auto& member, QString caption, QString unit, std::function<double(double)> stored,
+                 std::function<bool(double)> acceptable = {}) -> ui::FieldOptions {
+    using Member = std::remove_reference_t<decltype(member)>;
+    return {.caption = std::move(caption), .unit = std::move(unit),
+            .store = [&member, stored = std::move(stored), acceptable = std::move(acceptable)](const QString& t) {
+              const std::optional<double> x = readNumber(ui::s(t));
+              member = static_cast<Member>(stored(x.value_or(0.0)));
+              return x.has_value() && isFiniteNumber(static_cast<double>(member)) && (!acceptable || acceptable(*x));
+            }};
+  };
+  const auto asTyped = [](double x) { return x; };
+  const auto positive = [](double x) { return x > 0.0; };
+  const auto notNegative = [](double x) { return x >= 0.0; };
+  // A typed 0 length is held as 0.0001, the guard of the case formulas.
+  const auto length = [](double x) { return nonZero(x); };
+  // A total keeps its value while its box shows it; a typed total is rounded as typed totals are.
+  auto total = [bind, asTyped](double& member, QString caption, QString unit) {
+    return bind(member, std::move(caption), std::move(unit), [&member](double x) { return x == member ? x : round2(x); });
+  };
+  BeamInput& in = input_;
+  LoadInputs& ld = in.loads;
+  LoadTotals& tot = in.totals;
+  // Units as the window's own captions write them.
+  const QString kN = QStringLiteral("KN"), kNm = QStringLiteral("KN/M"), kNmm = QStringLiteral("KN.M");
   fields_ = ui::FieldTable(*this, {
-      edit("Text24", 1, nullptr),
-      edit("Text25", 2, nullptr),
-      list("Combo11", 3, &SingleBeam_main::Combo11_Click),
-      edit("Text1", 4, &SingleBeam_main::Text1_Change),
-      edit("Text2", 5, &SingleBeam_main::Text2_Change),
-      edit("Text3", 6, &SingleBeam_main::Text3_Change),
-      edit("Text4", 7, &SingleBeam_main::Text4_Change),
-      edit("Text5", 8, &SingleBeam_main::Text5_Change),
-      edit("Text12", 9, &SingleBeam_main::Text12_Change),
-      edit("Text13", 10, &SingleBeam_main::Text13_Change),
-      edit("Text18", 11, &SingleBeam_main::Text18_Change),
-      edit("Text14", 12, &SingleBeam_main::Text14_Change),
-      loadFactor("Combo5", 13, 5),
-      loadFactor("Combo6", 14, 6),
-      edit("Text9", 15, &SingleBeam_main::Text9_Change),
-      edit("Text10", 16, &SingleBeam_main::Text10_Change),
-      edit("Text17", 17, &SingleBeam_main::Text17_Change),
-      edit("Text11", 18, &SingleBeam_main::Text11_Change),
-      loadFactor("Combo3", 19, 3),
-      loadFactor("Combo4", 20, 4),
-      edit("Text6", 21, &SingleBeam_main::Text6_Change),
-      edit("Text7", 22, &SingleBeam_main::Text7_Change),
-      edit("Text16", 23, &SingleBeam_main::Text16_Change),
-      edit("Text8", 24, &SingleBeam_main::Text8_Change),
-      loadFactor("Combo1", 25, 1),
-      loadFactor("Combo2", 26, 2),
+      edit("Text24", 1, nullptr, {.caption = QStringLiteral("工程名称")}),
+      edit("Text25", 2, nullptr, {.caption = QStringLiteral("梁编号")}),
+      list("Combo11", 3, &SingleBeam_main::Combo11_Click, QStringLiteral("单跨梁形式")),
+      edit("Text1", 4, &SingleBeam_main::Text1_Change, ui::text(in, &BeamInput::key, QStringLiteral("荷载受力形式"))),
+      edit("Text2", 5, &SingleBeam_main::Text2_Change,
+           bind(in.lengths.L, QStringLiteral("跨度 l"), QStringLiteral("M"), length, positive)),
+      edit("Text3", 6, &SingleBeam_main::Text3_Change,
+           bind(in.lengths.a, QStringLiteral("长度 a"), QStringLiteral("M"), length, notNegative)),
+      edit("Text4", 7, &SingleBeam_main::Text4_Change,
+           bind(in.lengths.b, QStringLiteral("长度 b"), QStringLiteral("M"), length, notNegative)),
+      edit("Text5", 8, &SingleBeam_main::Text5_Change,
+           bind(in.lengths.c, QStringLiteral("长度 c"), QStringLiteral("M"), length, notNegative)),
+      edit("Text12", 9, &SingleBeam_main::Text12_Change, bind(ld.Mg, QStringLiteral("集中弯矩恒载 Mg"), kNmm, asTyped)),
+      edit("Text13", 10, &SingleBeam_main::Text13_Change, bind(ld.Mq, QStringLiteral("集中弯矩活载 Mq"), kNmm, asTyped)),
+      edit("Text18", 11, &SingleBeam_main::Text18_Change, total(tot.Mk, QStringLiteral("集中弯矩标准值 Mk"), kNmm)),
+      edit("Text14", 12, &SingleBeam_main::Text14_Change, total(tot.Md, QStringLiteral("集中弯矩设计值 Md"), kNmm)),
+      loadFactor("Combo5", 13, 5, bind(ld.gammaG_M, QStringLiteral("集中弯矩恒载分项系数 γG"), {}, asTyped)),
+      loadFactor("Combo6", 14, 6, bind(ld.gammaQ_M, QStringLiteral("集中弯矩活载分项系数 γQ"), {}, asTyped)),
+      edit("Text9", 15, &SingleBeam_main::Text9_Change, bind(ld.qg, QStringLiteral("均布荷载恒载 qg"), kNm, asTyped)),
+      edit("Text10", 16, &SingleBeam_main::Text10_Change, bind(ld.qq, QStringLiteral("均布荷载活载 qq"), kNm, asTyped)),
+      edit("Text17", 17, &SingleBeam_main::Text17_Change, total(tot.qk, QStringLiteral("均布荷载标准值 qk"), kNm)),
+      edit("Text11", 18, &SingleBeam_main::Text11_Change, total(tot.qd, QStringLiteral("均布荷载设计值 qd"), kNm)),
+      loadFactor("Combo3", 19, 3, bind(ld.gammaG_q, QStringLiteral("均布荷载恒载分项系数 γG"), {}, asTyped)),
+      loadFactor("Combo4", 20, 4, bind(ld.gammaQ_q, QStringLiteral("均布荷载活载分项系数 γQ"), {}, asTyped)),
+      edit("Text6", 21, &SingleBeam_main::Text6_Change, bind(ld.Pg, QStringLiteral("集中力恒载 Pg"), kN, asTyped)),
+      edit("Text7", 22, &SingleBeam_main::Text7_Change, bind(ld.Pq, QStringLiteral("集中力活载 Pq"), kN, asTyped)),
+      edit("Text16", 23, &SingleBeam_main::Text16_Change, total(tot.Pk, QStringLiteral("集中力标准值 Pk"), kN)),
+      edit("Text8", 24, &SingleBeam_main::Text8_Change, total(tot.Pd, QStringLiteral("集中力设计值 Pd"), kN)),
+      loadFactor("Combo1", 25, 1, bind(ld.gammaG_P, QStringLiteral("集中力恒载分项系数 γG"), {}, asTyped)),
+      loadFactor("Combo2", 26, 2, bind(ld.gammaQ_P, QStringLiteral("集中力活载分项系数 γQ"), {}, asTyped)),
       {"Label34", 27, {.after = [this] {
-         showSectionPictureNamed(Label34_->text());
-         setSectionIsTube(isRectangularTube(Label34_->text()));
-       }}},
+                         showSectionPictureNamed(Label34_->text());
+                         setSectionIsTube(isRectangularTube(Label34_->text()));
+                       },
+                       .caption = QStringLiteral("截面类型")}},
+      // The designation is announced by its own text (its description says "截面"): no caption.
       {"Label25", 28},
-      edit("Text19", 29, &SingleBeam_main::Text19_Change),
-      edit("Text20", 30, &SingleBeam_main::Text20_Change),
-      edit("Text21", 31, &SingleBeam_main::Text21_Change),
-      edit("Text22", 32, &SingleBeam_main::Text22_Change),
-      edit("Text23", 33, &SingleBeam_main::Text23_Change),
-      edit("Text15", 34, &SingleBeam_main::Text15_Change),
-      list("Combo10", 35, &SingleBeam_main::Combo10_Click),
-      factor("Combo8", 36, [this] { Combo8_Change(); }),
-      factor("Combo9", 37, [this] { Combo9_Change(); }),
+      // Ix, Wx and tw of 0 are held as 0.0001 by the check and fail it; no beam has a negative one.
+      edit("Text19", 29, &SingleBeam_main::Text19_Change,
+           bind(in.Ix, QStringLiteral("惯性矩 Ix"), QStringLiteral("cm4"), length, notNegative)),
+      edit("Text20", 30, &SingleBeam_main::Text20_Change,
+           bind(in.Wx, QStringLiteral("截面模量 Wx"), QStringLiteral("cm3"), asTyped, notNegative)),
+      // A first moment or a flange of 0 would let the shear or the strength pass on nothing.
+      edit("Text21", 31, &SingleBeam_main::Text21_Change,
+           bind(in.Sx, QStringLiteral("面积矩 Sx"), QStringLiteral("cm3"), asTyped, positive)),
+      edit("Text22", 32, &SingleBeam_main::Text22_Change,
+           {.caption = QStringLiteral("单位长度重量 G"), .unit = QStringLiteral("kg/m")}),
+      edit("Text23", 33, &SingleBeam_main::Text23_Change,
+           bind(in.tf, QStringLiteral("翼缘厚度 tf"), QStringLiteral("mm"), asTyped, positive)),
+      edit("Text15", 34, &SingleBeam_main::Text15_Change,
+           bind(in.tw, QStringLiteral("腹板厚度 tw"), QStringLiteral("mm"),
+                [this](double x) { return sectionIsTube_ ? 2 * x : x; }, notNegative)),
+      list("Combo10", 35, &SingleBeam_main::Combo10_Click, QStringLiteral("材质")),
+      factor("Combo8", 36, [this] { Combo8_Change(); },
+             bind(in.gammaX, QStringLiteral("x轴塑性发展系数 γx"), {}, asTyped, notNegative)),
+      factor("Combo9", 37, [this] { Combo9_Change(); }, {.caption = QStringLiteral("挠度控制")}),
   });
+}
+
+// Each result label with the caption and unit of its row, so that a screen reader says "支座反力RA
+// 46.8 KN" rather than the bare number, and with the verdict that colours it.
+void SingleBeam_main::declareResults() {
+  using R = BeamCheckResult;
+  using Spec = ui::ResultSpec<R>;
+  const QString kN = QStringLiteral("KN"), stress = QStringLiteral("N/mm2");
+  values_ = ui::ResultTable<R>(*this, std::vector<Spec>{
+      {"Label17", QStringLiteral("支座反力RA"), kN, [](const R& r) { return r.raText; }},
+      {"Label18", QStringLiteral("支座反力RB"), kN, [](const R& r) { return r.rbText; }},
+      {"Label19", QStringLiteral("最大弯矩Mmax"), QStringLiteral("KN.M"), [](const R& r) { return r.mmaxText; }},
+      {"Label15", QStringLiteral("弯曲正应力σmax"), stress, [](const R& r) { return r.sigmaText; },
+       [](const R& r) { return std::optional<bool>(r.bending.failed); }},
+      {"Label20", QStringLiteral("A处剪应力τA"), stress, [](const R& r) { return r.tauAText; },
+       [](const R& r) { return std::optional<bool>(r.shearA.failed); }},
+      {"Label21", QStringLiteral("B处剪应力τB"), stress, [](const R& r) { return r.tauBText; },
+       [](const R& r) { return std::optional<bool>(r.shearB.failed); }},
+      {"Label28", QStringLiteral("最大挠度fmax"), QStringLiteral("mm"), [](const R& r) { return r.fmaxText; },
+       [](const R& r) { return std::optional<bool>(r.deflectionCheck.failed); }},
+      {"Label29", QStringLiteral("相对挠度ν"), {}, [](const R& r) { return r.rText; }},
+  });
+  verdicts_ = ui::ResultTable<R>(*this, std::vector<Spec>{
+      {"Label30", QStringLiteral("弯曲正应力验算"), {}, [](const R& r) { return r.bending.word; },
+       [](const R& r) { return std::optional<bool>(r.bending.failed); }},
+      {"Label31", QStringLiteral("A处剪应力验算"), {}, [](const R& r) { return r.shearA.word; },
+       [](const R& r) { return std::optional<bool>(r.shearA.failed); }},
+      {"Label32", QStringLiteral("B处剪应力验算"), {}, [](const R& r) { return r.shearB.word; },
+       [](const R& r) { return std::optional<bool>(r.shearB.failed); }},
+      {"Label33", QStringLiteral("挠度验算"), {}, [](const R& r) { return r.deflectionCheck.word; },
+       [](const R& r) { return std::optional<bool>(r.deflectionCheck.failed); }},
+  });
+  // The result frames are announced by their own titles.
+  for (const char* frame : {"Frame2", "Frame6"}) {
+    auto* box = findChild<QGroupBox*>(QString::fromLatin1(frame));
+    box->setAccessibleName(box->title());
+  }
 }
 
 void SingleBeam_main::fillCaseLists() {
@@ -228,6 +320,7 @@ void SingleBeam_main::load() {
   // Lengths that were never typed are already "0 stored as 0.0001".
   input_.lengths = CaseLengths{0.0001, 0.0001, 0.0001, 0.0001};
   Image1_->setCaseKey("1-1");
+  Image1_->setLengths(input_.lengths);
 
   // Defaults through the fields, so that their events run as a user's entry would.
   for (int i : {1, 3, 5}) {
@@ -353,12 +446,26 @@ void SingleBeam_main::EnableLengthFields() {
 
 // ---- Lengths ---------------------------------------------------------------------------------
 
-void SingleBeam_main::Text2_Change() { input_.lengths.L = storedLength(ui::s(texts_[2]->text())); }
-void SingleBeam_main::Text3_Change() { input_.lengths.a = storedLength(ui::s(texts_[3]->text())); }
-void SingleBeam_main::Text4_Change() { input_.lengths.b = storedLength(ui::s(texts_[4]->text())); }
-void SingleBeam_main::Text5_Change() { input_.lengths.c = storedLength(ui::s(texts_[5]->text())); }
+// The case picture follows the lengths as they are typed.
+void SingleBeam_main::Text2_Change() {
+  input_.lengths.L = storedLength(ui::s(texts_[2]->text()));
+  Image1_->setLengths(input_.lengths);
+}
+void SingleBeam_main::Text3_Change() {
+  input_.lengths.a = storedLength(ui::s(texts_[3]->text()));
+  Image1_->setLengths(input_.lengths);
+}
+void SingleBeam_main::Text4_Change() {
+  input_.lengths.b = storedLength(ui::s(texts_[4]->text()));
+  Image1_->setLengths(input_.lengths);
+}
+void SingleBeam_main::Text5_Change() {
+  input_.lengths.c = storedLength(ui::s(texts_[5]->text()));
+  Image1_->setLengths(input_.lengths);
+}
 
 void SingleBeam_main::Length_LostFocus() {
+  if (readingInputs_) return;
   LengthFields fields;
   LengthField* f[4] = {&fields.L, &fields.a, &fields.b, &fields.c};
   for (int i = 0; i < 4; ++i) {

@@ -52,6 +52,8 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   // What the window holds for the next calculation, and the last calculation.
   const BeamInput& input() const { return input_; }
   const BeamCheckResult& lastResult() const { return result_; }
+  // The input fields in record order, each bound to the input it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
   // True while the fields still match the last calculation, so a report may be made.
   bool resultsCurrent() const;
 
@@ -148,11 +150,12 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   void showValues();
   void showVerdicts();
   void refreshDiagrams();
-  bool checkedFieldsHoldNumbers() const;
+  void followInputChanges();
   std::vector<ui::ReportFigure> reportFigures() const;
   void showSectionPictureNamed(const QString& name);
   void setPictureNumber(int picture);
   void declareFields();
+  void declareResults();
   SingleBeamFields currentFields() const;
 
   // Controls by objectName.
@@ -173,11 +176,15 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   ui::LinkLabel* Label65_ = nullptr;
 
   ui::FieldTable fields_;
+  // The result labels: the values, written before the result message, and the verdicts after it.
+  ui::ResultTable<BeamCheckResult> values_;
+  ui::ResultTable<BeamCheckResult> verdicts_;
   BeamInput input_;
   BeamCheckResult result_;
   BeamInput calculatedInput_;  // input_ as the last calculation left it
   double G_ = 0.0;             // unit weight, shown and saved only
   bool writingTotals_ = false;
+  bool readingInputs_ = false;  // "计算" is reading the fields (and may move the focus to one)
   // The section is a rectangular tube, whose two walls carry the shear (section window or project).
   bool sectionIsTube_ = false;
 };

@@ -158,38 +158,17 @@ void SingleBeam_main::Combo9_Change() { input_.n = deflectionLimit(ui::s(combos_
 
 bool SingleBeam_main::resultsCurrent() const { return result_.calculated && input_ == calculatedInput_; }
 
-// The fields whose numbers enter a check: the span, the lengths the case uses, the shown load
-// frame, the section values and γx. A text without any number is not read as 0 here: a beam with
-// no span must not pass.
-bool SingleBeam_main::checkedFieldsHoldNumbers() const {
-  std::vector<const QWidget*> fields{texts_[2]};
-  for (int i = 3; i <= 5; ++i)
-    if (texts_[i]->isEnabled()) fields.push_back(texts_[i]);
-  const int loadBoxes[3][4] = {{6, 7, 16, 8}, {9, 10, 17, 11}, {12, 13, 18, 14}};
-  for (int frame = 0; frame < 3; ++frame) {
-    if (loadFrames_[frame]->isHidden()) continue;
-    for (int box : loadBoxes[frame]) fields.push_back(texts_[box]);
-    fields.push_back(combos_[2 * frame + 1]);
-    fields.push_back(combos_[2 * frame + 2]);
-  }
-  for (int box : {19, 20, 21, 23, 15}) fields.push_back(texts_[box]);
-  fields.push_back(combos_[8]);
-  for (const QWidget* f : fields) {
-    const QString text = qobject_cast<const QComboBox*>(f) ? static_cast<const QComboBox*>(f)->currentText()
-                                                           : static_cast<const QLineEdit*>(f)->text();
-    if (!ui::holdsNumber(text)) return false;
-  }
-  return true;
-}
-
 void SingleBeam_main::Command1_Click() {
-  if (!checkedFieldsHoldNumbers()) {
-    ui::showInputError();
-    return;
-  }
+  // Every field of the check through the shared rule: a field without a number, or with a size no
+  // beam has, is named by the focus and nothing is calculated.
+  // The focus the refusal puts on a field is not the user leaving a length box: no geometry warning
+  // follows the input error.
+  readingInputs_ = true;
+  const bool read = fields_.readInputs();
+  readingInputs_ = false;
+  if (!read) return;
   input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
-  const Calculation calc = Calculate(input_, result_);
-  const Outcome<BeamCheckResult> outcome = calc.outcome();
+  const Outcome<BeamCheckResult> outcome = Calculate(input_, result_);
   if (!outcome.ok()) {
     ui::showInputError();
     return;
@@ -210,6 +189,24 @@ void SingleBeam_main::refreshDiagrams() {
   if (auto* d = ui::findWindow<singlebeam::SingleBeam_Diagrams>()) d->setDiagrams(singlebeam::buildDiagrams(calculatedInput_));
 }
 
+// Every change of an input field, after its own handler has stored it: an open diagram window says
+// whether its diagrams are still those of the inputs shown.
+void SingleBeam_main::followInputChanges() {
+  auto follow = [this] {
+    if (auto* d = ui::findWindow<singlebeam::SingleBeam_Diagrams>()) d->setEarlier(!resultsCurrent());
+  };
+  for (const ui::FieldSpec& spec : fields_.specs()) {
+    QWidget* w = fields_.widget(spec.objectName);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) connect(e, &QLineEdit::textChanged, this, follow);
+    // A pick or a typed factor reaches the input through activated and textEdited; connected after
+    // those handlers, this runs once they have stored it.
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      connect(c, &QComboBox::activated, this, follow);
+      if (c->lineEdit()) connect(c->lineEdit(), &QLineEdit::textEdited, this, follow);
+    }
+  }
+}
+
 void SingleBeam_main::Command7_Click() {
   if (!result_.calculated) {
     ui::showMessage({kNotCalculatedMessage, kNotCalculatedTitle, MessageIcon::Exclamation});
@@ -220,7 +217,9 @@ void SingleBeam_main::Command7_Click() {
     ui::showInputError();
     return;
   }
-  ui::openWindow<singlebeam::SingleBeam_Diagrams>()->setDiagrams(diagrams);
+  auto* window = ui::openWindow<singlebeam::SingleBeam_Diagrams>();
+  window->setDiagrams(diagrams);
+  window->setEarlier(!resultsCurrent());
 }
 
 void SingleBeam_main::keyPressEvent(QKeyEvent* event) {
@@ -239,63 +238,48 @@ void SingleBeam_main::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void SingleBeam_main::showValues() {
-  const BeamCheckResult& r = result_;
-  setLabel("Label17", r.raText);
-  setLabel("Label18", r.rbText);
-  setLabel("Label19", r.mmaxText);
-  setLabel("Label15", r.sigmaText);
-  setLabel("Label20", r.tauAText);
-  setLabel("Label21", r.tauBText);
-  setLabel("Label28", r.fmaxText);
-  setLabel("Label29", r.rText);
-}
+// Values and their colours before the result message, the verdict words after it.
+void SingleBeam_main::showValues() { values_.write(result_); }
 
-void SingleBeam_main::showVerdicts() {
-  const BeamCheckResult& r = result_;
-  setLabel("Label30", r.bending.verdict);
-  setLabel("Label31", r.shearA.verdict);
-  setLabel("Label32", r.shearB.verdict);
-  setLabel("Label33", r.deflectionCheck.verdict);
-  const std::pair<const char*, const CheckLine*> coloured[] = {
-      {"Label30", &r.bending}, {"Label15", &r.bending}, {"Label31", &r.shearA}, {"Label32", &r.shearB},
-      {"Label20", &r.shearA},  {"Label21", &r.shearB},  {"Label33", &r.deflectionCheck},
-      {"Label28", &r.deflectionCheck}};
-  for (const auto& [name, check] : coloured) ui::setVerdictColour(label(QString::fromLatin1(name)), check->fails);
-}
+void SingleBeam_main::showVerdicts() { verdicts_.write(result_); }
 
 // ---- Report and project file -----------------------------------------------------------------
 
 SingleBeamFields SingleBeam_main::currentFields() const {
   auto t = [this](const char* name) { return fields_.utf8(name); };
+  auto load = [&t](const char* permanent, const char* variable, const char* standard, const char* design,
+                   const char* gammaG, const char* gammaQ) {
+    return LoadTexts{t(permanent), t(variable), t(standard), t(design), t(gammaG), t(gammaQ)};
+  };
   SingleBeamFields f;
-  f.Text24 = t("Text24");
-  f.Text25 = t("Text25");
-  f.Combo11 = t("Combo11");
-  f.Text1 = t("Text1");
-  f.Text2 = t("Text2");
-  f.Text3 = t("Text3");
-  f.Text4 = t("Text4");
-  f.Text5 = t("Text5");
-  f.aEnabled = texts_[3]->isEnabled();
-  f.bEnabled = texts_[4]->isEnabled();
-  f.cEnabled = texts_[5]->isEnabled();
-  f.visibleLoad = !loadFrames_[0]->isHidden() ? LoadKind::Force
-                  : !loadFrames_[1]->isHidden() ? LoadKind::Uniform
-                                                 : LoadKind::Moment;
-  f.Text6 = t("Text6"), f.Text7 = t("Text7"), f.Text16 = t("Text16"), f.Text8 = t("Text8");
-  f.Combo1 = t("Combo1"), f.Combo2 = t("Combo2");
-  f.Text9 = t("Text9"), f.Text10 = t("Text10"), f.Text17 = t("Text17"), f.Text11 = t("Text11");
-  f.Combo3 = t("Combo3"), f.Combo4 = t("Combo4");
-  f.Text12 = t("Text12"), f.Text13 = t("Text13"), f.Text18 = t("Text18"), f.Text14 = t("Text14");
-  f.Combo5 = t("Combo5"), f.Combo6 = t("Combo6");
-  f.Label34 = t("Label34");
-  f.Label25 = t("Label25");
-  f.Text19 = t("Text19"), f.Text20 = t("Text20"), f.Text21 = t("Text21"), f.Text22 = t("Text22");
-  f.Text23 = t("Text23"), f.Text15 = t("Text15");
-  f.Combo10 = t("Combo10");
-  f.Combo8 = t("Combo8");
-  f.Combo9 = t("Combo9");
+  f.projectName = t("Text24");
+  f.beamMark = t("Text25");
+  f.supportKind = t("Combo11");
+  f.caseKey = t("Text1");
+  f.L = t("Text2");
+  f.a = t("Text3");
+  f.b = t("Text4");
+  f.c = t("Text5");
+  f.aUsed = texts_[3]->isEnabled();
+  f.bUsed = texts_[4]->isEnabled();
+  f.cUsed = texts_[5]->isEnabled();
+  f.shownLoad = !loadFrames_[0]->isHidden() ? LoadKind::Force
+                : !loadFrames_[1]->isHidden() ? LoadKind::Uniform
+                                               : LoadKind::Moment;
+  f.force = load("Text6", "Text7", "Text16", "Text8", "Combo1", "Combo2");
+  f.uniform = load("Text9", "Text10", "Text17", "Text11", "Combo3", "Combo4");
+  f.moment = load("Text12", "Text13", "Text18", "Text14", "Combo5", "Combo6");
+  f.sectionType = t("Label34");
+  f.sectionDescription = t("Label25");
+  f.Ix = t("Text19");
+  f.Wx = t("Text20");
+  f.Sx = t("Text21");
+  f.G = t("Text22");
+  f.tf = t("Text23");
+  f.tw = t("Text15");
+  f.grade = t("Combo10");
+  f.gammaX = t("Combo8");
+  f.deflectionLimit = t("Combo9");
   return f;
 }
 
@@ -326,10 +310,11 @@ std::vector<ui::ReportFigure> SingleBeam_main::reportFigures() const {
     if (on) lengths += QStringLiteral("  %1=%2 m").arg(QLatin1String(name), texts_[box]->text());
   }
   const BeamCase beamCase = *bc;
+  const CaseLengths checked = calculatedInput_.lengths;
   figures.push_back({QStringLiteral("荷载简图 %1：%2").arg(ui::q(bc->key), lengths.trimmed()),
-                     [beamCase](QPainter& p, const QRectF& r) {
+                     [beamCase, checked](QPainter& p, const QRectF& r) {
                        p.fillRect(r, Qt::white);
-                       drawBeamCase(p, r, beamCase, CaseDetail::Full);
+                       drawBeamCase(p, r, beamCase, CaseDetail::Full, &checked);
                      },
                      0.5});
   const singlebeam::BeamDiagrams d = singlebeam::buildDiagrams(calculatedInput_);
@@ -346,7 +331,9 @@ std::vector<ui::ReportFigure> SingleBeam_main::reportFigures() const {
   return figures;
 }
 
-void SingleBeam_main::Command5_Click() { ui::saveProject(buildSingleBeamRecord(fields_.recordFields()), 2); }
+// The record is the field table's fields in record order and the tag; a field holding a character
+// no record can hold (the separator pasted into a box) is named and nothing is saved.
+void SingleBeam_main::Command5_Click() { ui::saveProject(fields_, buildSingleBeamRecord(fields_.recordFields()), 2); }
 
 void SingleBeam_main::Command6_Click() {
   const auto fields = ui::openTaggedProject(kSingleBeamRecordFields, kSingleBeamTag, 2);

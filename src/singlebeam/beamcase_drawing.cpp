@@ -334,7 +334,20 @@ CaseLengths sketchLengths(const BeamCase& beamCase) {
   return len;
 }
 
-void drawBeamCase(QPainter& painter, const QRectF& area, const BeamCase& beamCase, CaseDetail detail) {
+CaseLengths pictureLengths(const BeamCase& beamCase, const CaseLengths* typed) {
+  if (!typed) return sketchLengths(beamCase);
+  const CaseLengths& g = *typed;
+  const LengthsUsed used = beamCase.lengths;
+  auto given = [](double x) { return std::isfinite(x) && x > 0.0001; };
+  const bool usable = std::isfinite(g.L) && g.L > 0.0 && (!used.a || given(g.a)) && (!used.b || given(g.b)) &&
+                      (!used.c || given(g.c)) && CheckGeometry(beamCase.key, g, LengthFields{}).empty() &&
+                      (beamCase.rule != GeometryRule::Spacing || g.L / g.c <= 16.0);
+  if (!usable) return sketchLengths(beamCase);
+  return {1.0, used.a ? g.a / g.L : 0.0, used.b ? g.b / g.L : 0.0, used.c ? g.c / g.L : 0.0};
+}
+
+void drawBeamCase(QPainter& painter, const QRectF& area, const BeamCase& beamCase, CaseDetail detail,
+                  const CaseLengths* typed) {
   if (area.width() <= 0.0 || area.height() <= 0.0) return;
   const bool full = detail == CaseDetail::Full;
   const double top = full ? 0.0 : kIconTop;
@@ -350,7 +363,7 @@ void drawBeamCase(QPainter& painter, const QRectF& area, const BeamCase& beamCas
   painter.translate(0.0, -top);
 
   Canvas cv{painter, deviceScale, full};
-  const CaseLengths len = sketchLengths(beamCase);
+  const CaseLengths len = pictureLengths(beamCase, typed);
   if (full) dimensions(cv, beamCase, len);
   supports(cv, beamCase.kind);
   cv.p.setPen(cv.pen(kBeamColour, 4.0, 2.0));
@@ -391,6 +404,12 @@ void BeamCaseView::setCaseKey(std::string_view key) {
   update();
 }
 
+void BeamCaseView::setLengths(const CaseLengths& lengths) {
+  if (lengths == lengths_) return;
+  lengths_ = lengths;
+  update();
+}
+
 QSize BeamCaseView::sizeHint() const { return QSize(320, 200); }
 
 void BeamCaseView::paintEvent(QPaintEvent*) {
@@ -399,7 +418,7 @@ void BeamCaseView::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   if (const BeamCase* bc = findBeamCase(key_))
-    drawBeamCase(painter, QRectF(rect()).adjusted(4, 4, -4, -4), *bc, CaseDetail::Full);
+    drawBeamCase(painter, QRectF(rect()).adjusted(4, 4, -4, -4), *bc, CaseDetail::Full, &lengths_);
 }
 
 }  // namespace ostrel::singlebeam

@@ -67,8 +67,8 @@ CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd,
   forces.RA = v.RA;
   forces.RB = v.RB;
   forces.Mmax = v.Mmax;
-  forces.raText = bc->texts.ra;
-  forces.rbText = bc->texts.rb;
+  forces.raText = v.raText ? v.raText : bc->texts.ra;
+  forces.rbText = v.rbText ? v.rbText : bc->texts.rb;
   forces.mmaxText = bc->texts.mmax.at(static_cast<size_t>(v.mmaxText));
   return CaseStatus::Evaluated;
 }

@@ -137,7 +137,11 @@ DeflectionValue simplySupported(int n, double L, double a, double b, double c, d
     }
     case 7: return value(5 * qk * pow(L, 4) / 384);
     case 8: return fromElasticCurve();
-    case 9: return value(qk * c * pow(L, 3) / 384 * (8 - 4 * pow(c / L, 2) + pow(c / L, 3)));
+    // The formula is the deflection of a patch at midspan; a patch elsewhere deflects less, and its
+    // maximum is taken from the elastic curve of the patch as it stands.
+    case 9:
+      if (2 * a == L) return value(qk * c * pow(L, 3) / 384 * (8 - 4 * pow(c / L, 2) + pow(c / L, 3)));
+      return {0.0, 1, true};
     case 10: return value(qk * a * a * L * L / 48 * (3 - 2 * pow(a / L, 2)));
     // The symmetric pair of patches, each c long, acts at a + c/2 from its support.
     case 11:

@@ -4,6 +4,7 @@
 // Kinds 2 and 3 have a fixed end whose hogging moment is often larger than the largest span moment
 // (up to 14 times for 3-9), and the bending stress takes |Mmax|; so for them Mmax is the larger in
 // magnitude of the span moment and the support moment(s), with the text of the one taken.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -30,6 +31,32 @@ ForceValues with(double RA, double RB, std::pair<double, int> m) {
 ForceValues with(double RA, double RB, double M) { return {RA, RB, M, 0}; }
 
 
+// Case 1-4 when b does not close the span (a + b + c ≠ L; the geometry warning has been given): the
+// forces stand a from A and c from B, in order or, when a + c > L, in the other order, and the
+// reactions and the larger moment under a force are those of the forces as they stand, whatever b
+// holds. A force the lengths would place beyond the span stands on the nearer support, as the
+// diagrams place it.
+ForceValues twoForcesAsTheyStand(double L, double a, double c, double Pd) {
+  const double x1 = std::clamp(a, 0.0, L);
+  const double x2 = std::clamp(L - c, 0.0, L);
+  ForceValues v;
+  v.RA = Pd / L * (L - x1 + (L - x2));
+  v.RB = Pd / L * (x1 + x2);
+  v.raText = "RA = Pd / L * (L - a + c)";
+  v.rbText = "RB = Pd / L * (L + a - c)";
+  // The moment under each force: the left one carries RA times its distance from A, the right one RB
+  // times its distance from B.
+  const bool inOrder = x1 <= x2;
+  const double left = inOrder ? x1 : x2;
+  const double right = inOrder ? x2 : x1;
+  const std::pair<double, int> underLeft{v.RA * left, inOrder ? 2 : 4};
+  const std::pair<double, int> underRight{v.RB * (L - right), inOrder ? 3 : 5};
+  const auto m = governing({underLeft, underRight});
+  v.Mmax = m.first;
+  v.mmaxText = m.second;
+  return v;
+}
+
 ForceValues simplySupported(int n, double L, double a, double b, double c, double Pd, double qd,
                             double Md) {
   switch (n) {
@@ -40,10 +67,13 @@ ForceValues simplySupported(int n, double L, double a, double b, double c, doubl
     case 2: return with(Pd * b / L, Pd * a / L, Pd * a * b / L);
     case 3: return with(Pd, Pd, Pd * a);
     case 4: {
-      const double RA = Pd / L * (2 * c + b);
-      const double RB = Pd / L * (2 * a + b);
-      if (a >= c) return with(RA, RB, {Pd * a / L * (2 * c + b), 0});
-      return with(RA, RB, {Pd * c / L * (2 * a + b), 1});
+      if (a + b + c == L) {
+        const double RA = Pd / L * (2 * c + b);
+        const double RB = Pd / L * (2 * a + b);
+        if (a >= c) return with(RA, RB, {Pd * a / L * (2 * c + b), 0});
+        return with(RA, RB, {Pd * c / L * (2 * a + b), 1});
+      }
+      return twoForcesAsTheyStand(L, a, c, Pd);
     }
     case 5: {
       const float N = wholeLoadCount(L, c);
@@ -85,9 +115,11 @@ ForceValues simplySupported(int n, double L, double a, double b, double c, doubl
       const double RA = -Md / L;
       return with(RA, -RA, Md);
     }
+    // The moment acts a from A; the beam's moment jumps there by Md, from -Md·a/L just left of it
+    // to Md·(L - a)/L just right of it, and the larger of the two governs.
     case 15: {
-      const double RA = Md / L;
-      return with(RA, -RA, Md);
+      const double RA = -Md / L;
+      return with(RA, -RA, governing({{Md * (L - a) / L, 0}, {-Md * a / L, 1}}));
     }
     default: return {};
   }

@@ -11,6 +11,9 @@ struct ForceValues {
   double RB = 0.0;
   double Mmax = 0.0;
   int mmaxText = 0;  // index into the case's Mmax texts
+  // Texts in place of the case's RA and RB texts, where the values come from other formulas.
+  const char* raText = nullptr;
+  const char* rbText = nullptr;
 };
 
 struct DeflectionValue {

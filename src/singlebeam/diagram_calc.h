@@ -6,7 +6,10 @@
 //   (Pk, qk, Mk) in mm with E = 206000 N/mm² and the section's Ix
 //
 // Each curve is a list of points along the span (a jump has both of its values at one x) and the
-// marked extremes with their texts; the window and the report draw them as they are.
+// marked values with their texts; the window and the report draw them as they are. The shear is
+// marked at the supports and on both sides of every jump; the moment at its largest size (the
+// window's Mmax), on both sides of a jump, at a fixed end and at the largest moment of the span; the
+// deflection at its largest size. Forces and moments are in KN and KN.M, as the window writes them.
 #include <string>
 #include <vector>
 
@@ -19,9 +22,15 @@ struct DiagramPoint {
   double value = 0.0;
 };
 
+// Where a mark's text stands beside its point: centred on it, or ending at it (left of the point) or
+// starting at it (right of the point), so that the two values of a jump and the values at the supports
+// keep clear of each other and of the letters A and B.
+enum class MarkSide { Centre, Left, Right };
+
 struct DiagramMark {
   DiagramPoint at;
-  std::string text;  // "Mmax=64.8 kN·m  x=3 m"
+  std::string text;  // "Mmax=64.8 KN.M  x=3 m"
+  MarkSide side = MarkSide::Centre;
 };
 
 struct DiagramCurve {

@@ -90,7 +90,12 @@ void drawCurve(QPainter& p, const QRectF& box, const DiagramCurve& c, double L, 
     p.drawEllipse(at, 2.5, 2.5);
     const QString text = QString::fromStdString(m.text);
     const double w = fm.horizontalAdvance(text) + 4;
-    double left = std::clamp(at.x() - w / 2, box.left(), box.right() - w);
+    // A text at a support or at a jump stands on its own side of the point: clear of the letters A
+    // and B beside the axis, and clear of the value on the other side of the jump.
+    const double wanted = m.side == MarkSide::Right  ? at.x() + 3
+                          : m.side == MarkSide::Left ? at.x() - 3 - w
+                                                     : at.x() - w / 2;
+    double left = std::clamp(wanted, box.left(), box.right() - w);
     // Beside the curve, on the side away from the axis.
     const bool under = at.y() > yAxis;
     const double top = under ? std::min(at.y() + 3, box.bottom() - fm.height())
@@ -115,7 +120,7 @@ void drawBeamDiagram(QPainter& p, const QRectF& area, const BeamDiagrams& d, Dia
   p.restore();
 }
 
-void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& d) {
+void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& d, bool earlier) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   if (!d.ok) {
@@ -124,11 +129,24 @@ void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& d) {
     p.restore();
     return;
   }
-  const double h = area.height() / 3;
-  drawCurve(p, QRectF(area.left(), area.top(), area.width(), h), d.shear, d.L, fillOf(d, d.shear), true);
-  drawCurve(p, QRectF(area.left(), area.top() + h, area.width(), h), d.moment, d.L, fillOf(d, d.moment), true);
-  drawCurve(p, QRectF(area.left(), area.top() + 2 * h, area.width(), h), d.deflection, d.L, fillOf(d, d.deflection),
-            true);
+  QRectF rest = area;
+  if (earlier) {
+    // The inputs shown beside the diagrams are no longer those they were drawn for.
+    p.save();
+    QFont f = drawingFont(p.font(), 13);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kMark);
+    const double noteHeight = QFontMetricsF(f).height() + 6;
+    p.drawText(QRectF(area.left(), area.top(), area.width(), noteHeight), Qt::AlignCenter, QString::fromUtf8(kEarlierCheckNote));
+    p.restore();
+    rest.setTop(area.top() + noteHeight);
+  }
+  const QRectF a = rest;
+  const double h = a.height() / 3;
+  drawCurve(p, QRectF(a.left(), a.top(), a.width(), h), d.shear, d.L, fillOf(d, d.shear), true);
+  drawCurve(p, QRectF(a.left(), a.top() + h, a.width(), h), d.moment, d.L, fillOf(d, d.moment), true);
+  drawCurve(p, QRectF(a.left(), a.top() + 2 * h, a.width(), h), d.deflection, d.L, fillOf(d, d.deflection), true);
   p.restore();
 }
 
@@ -140,7 +158,7 @@ SingleBeam_Diagrams::SingleBeam_Diagrams(QWidget* parent) : QMainWindow(parent) 
   Picture1_ = new ui::PictureBox(central, "Picture1");
   Picture1_->setMinimumSize(620, 540);
   Picture1_->setAccessibleName(QStringLiteral("剪力图、弯矩图、挠度图"));
-  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawBeamDiagrams(p, r, diagrams_); });
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { drawBeamDiagrams(p, r, diagrams_, earlier_); });
   layout->addWidget(Picture1_, 1);
   auto* close = new QPushButton(QStringLiteral("关闭(&C)"), central);
   close->setObjectName(QStringLiteral("Command1"));
@@ -151,13 +169,26 @@ SingleBeam_Diagrams::SingleBeam_Diagrams(QWidget* parent) : QMainWindow(parent) 
   connect(esc, &QShortcut::activated, this, &QWidget::close);
 }
 
+void SingleBeam_Diagrams::setEarlier(bool earlier) {
+  if (earlier == earlier_) return;
+  earlier_ = earlier;
+  describe();
+  Picture1_->update();
+}
+
 void SingleBeam_Diagrams::setDiagrams(const BeamDiagrams& diagrams) {
   diagrams_ = diagrams;
+  earlier_ = false;
+  describe();
+  Picture1_->update();
+}
+
+void SingleBeam_Diagrams::describe() {
   QString tip;
+  if (earlier_) tip += QString::fromUtf8(kEarlierCheckNote) + QLatin1Char('\n');
   for (const DiagramCurve* c : {&diagrams_.shear, &diagrams_.moment, &diagrams_.deflection})
     for (const auto& m : c->marks) tip += QString::fromStdString(m.text) + QLatin1Char('\n');
   Picture1_->setAccessibleDescription(tip.trimmed());
-  Picture1_->update();
 }
 
 }  // namespace ostrel::singlebeam

@@ -14,7 +14,11 @@ class PictureBox;
 
 namespace ostrel::singlebeam {
 
-void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& diagrams);
+// The note above diagrams that belong to an earlier check than the inputs the window now shows.
+inline constexpr const char* kEarlierCheckNote = "以下为上次计算的内力图，输入数据已改动，请重新计算";
+
+// The three diagrams one above the other; `earlier` puts the note above them.
+void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& diagrams, bool earlier = false);
 
 // One of the three diagrams (&BeamDiagrams::shear, ::moment or ::deflection) alone, its title left to
 // a caption around it (the report's figures).
@@ -29,12 +33,20 @@ class SingleBeam_Diagrams final : public QMainWindow {
   SingleBeam_Diagrams(const SingleBeam_Diagrams&) = delete;
   SingleBeam_Diagrams& operator=(const SingleBeam_Diagrams&) = delete;
 
+  // New diagrams, of the inputs as they stand.
   void setDiagrams(const BeamDiagrams& diagrams);
   const BeamDiagrams& diagrams() const { return diagrams_; }
+  // Whether the calculator's inputs have changed since these diagrams were drawn: the window says so
+  // above them (and to a screen reader) until the next check redraws them.
+  void setEarlier(bool earlier);
+  bool earlier() const { return earlier_; }
 
  private:
+  void describe();
+
   ui::PictureBox* Picture1_ = nullptr;
   BeamDiagrams diagrams_;
+  bool earlier_ = false;
 };
 
 }  // namespace ostrel::singlebeam

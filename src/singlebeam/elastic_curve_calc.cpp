@@ -8,9 +8,12 @@
 namespace ostrel::singlebeam {
 namespace {
 
-// More forces than this in a row of equal forces is not a beam a designer means (a spacing typed as
-// 0 is held as 0.0001 m); the line is then not formed.
-constexpr double kMaxRowForces = 100000;
+// More forces than this in a row of equal forces is not a beam a designer means: a spacing of a
+// thousandth of the span or less is a slip of the keyboard (a spacing typed as 0 is held as 0.0001 m
+// and puts 60000 forces on a 6 m span). The line is then not formed, and a check that needs it (the
+// deflection of 2-4 and 2-5, the diagrams) reports an input error at once instead of working through
+// tens of thousands of stretches. Up to this count the line is exact and formed within milliseconds.
+constexpr double kMaxRowForces = 1000;
 
 bool finite(double v) { return std::isfinite(v); }
 

@@ -29,15 +29,6 @@ double storedLength(std::string_view text) { return nonZero(val(text)); }
 
 double storedIx(std::string_view text) { return storedLength(text); }
 
-Outcome<BeamCheckResult> Calculation::outcome() const {
-  Outcome<BeamCheckResult> o;
-  if (!ok) return o;
-  o.status = CheckStatus::Ok;
-  o.result = result;
-  o.messages.push_back({result.message, kResultTitle, result.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
-  return o;
-}
-
 float deflectionLimit(std::string_view text) {
   // The limit is typed as "L/" and a number: read from its third character on.
   return static_cast<float>(val(fromCharacter(text, 2)));
@@ -53,49 +44,58 @@ bool allFinite(std::initializer_list<double> values) {
   return true;
 }
 
-void setRelations(BeamCheckResult& r, double f, double fv, float n) {
-  r.bending.fails = r.sigmaMax > f;
-  r.shear.fails = r.tauMax > fv;
-  r.deflectionCheck.fails = -n < r.r && r.r < n;
+Verdict verdictOf(bool failed) { return {failed ? kVerdictFalse : kVerdictOk, failed}; }
+
+void setVerdicts(BeamCheckResult& r, double f, double fv, float n) {
+  r.bending = verdictOf(r.sigmaMax > f);
+  r.shear = verdictOf(r.tauMax > fv);
+  r.deflectionCheck = verdictOf(-n < r.r && r.r < n);
   r.passed = !(r.r < n || r.tauMax > fv || r.sigmaMax > f);
-  r.shearA.fails = r.tauA > fv;
-  r.shearB.fails = r.tauB > fv;
-  for (CheckLine* line : {&r.bending, &r.shear, &r.deflectionCheck, &r.shearA, &r.shearB}) {
-    line->relation = kRelationLess;
-    line->verdict = line->fails ? kVerdictFalse : kVerdictOk;
-  }
+  r.shearA = verdictOf(r.tauA > fv);
+  r.shearB = verdictOf(r.tauB > fv);
+  const std::pair<std::string*, const Verdict*> lines[] = {
+      {&r.bendingRelation, &r.bending}, {&r.shearRelation, &r.shear}, {&r.deflectionRelation, &r.deflectionCheck}};
+  // A failed outcome shows " > " for the checks that fail; an equality shows only when all pass.
+  for (const auto& [relation, verdict] : lines)
+    *relation = r.passed || !verdict->failed ? kRelationLess : kRelationGreater;
   if (r.passed) {
-    if (r.sigmaMax == f) r.bending.relation = kRelationEqual;
-    if (r.tauMax == fv) r.shear.relation = kRelationEqual;
-    if (r.r == n) r.deflectionCheck.relation = kRelationEqual;
-  } else {
-    for (CheckLine* line : {&r.bending, &r.shear, &r.deflectionCheck})
-      if (line->fails) line->relation = kRelationGreater;
+    if (r.sigmaMax == f) r.bendingRelation = kRelationEqual;
+    if (r.tauMax == fv) r.shearRelation = kRelationEqual;
+    if (r.r == n) r.deflectionRelation = kRelationEqual;
   }
 }
 
 std::string resultMessage(const BeamCheckResult& r, int kind, int f, int fv, float n) {
   const std::string R = r.r >= 0 ? signedText(r.r) : "|" + signedText(r.r) + "|";
   std::string m;
-  m += "弯曲正应力    σmax= " + signedText(r.sigmaMax) + " N/mm2" + r.bending.relation +
-       " 抗弯设计值  f :" + signedText(static_cast<double>(f)) + " N/mm2" + r.bending.verdict;
+  m += "弯曲正应力    σmax= " + signedText(r.sigmaMax) + " N/mm2" + r.bendingRelation +
+       " 抗弯设计值  f :" + signedText(static_cast<double>(f)) + " N/mm2" + r.bending.word;
   m += '\r';
-  m += "支座最大剪应力τmax= " + signedText(r.tauMax) + " N/mm2" + r.shear.relation +
-       " 抗剪设计值 fv :" + signedText(static_cast<double>(fv)) + " N/mm2" + r.shear.verdict;
+  m += "支座最大剪应力τmax= " + signedText(r.tauMax) + " N/mm2" + r.shearRelation +
+       " 抗剪设计值 fv :" + signedText(static_cast<double>(fv)) + " N/mm2" + r.shear.word;
   m += '\r';
   if (kind == 4)
-    m += "跨中挠度相对值 v=2L/ " + R + r.deflectionCheck.relation + " 挠度控制值  ［v］:2L/" +
-         signedText(n) + r.deflectionCheck.verdict;
+    m += "跨中挠度相对值 v=2L/ " + R + r.deflectionRelation + " 挠度控制值  ［v］:2L/" +
+         signedText(n) + r.deflectionCheck.word;
   else
-    m += "跨中挠度相对值  v=L/ " + R + r.deflectionCheck.relation + " 挠度控制值  ［v］:L/" +
-         signedText(n) + r.deflectionCheck.verdict;
+    m += "跨中挠度相对值  v=L/ " + R + r.deflectionRelation + " 挠度控制值  ［v］:L/" +
+         signedText(n) + r.deflectionCheck.word;
   return m;
 }
 
 }  // namespace
 
-Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
-  Calculation out;
+bool sizesMakeABeam(const BeamInput& in) {
+  const LengthsUsed used = caseLengthsUsed(in.key);
+  const CaseLengths& g = in.lengths;
+  return g.L > 0.0 && (!used.a || g.a >= 0.0) && (!used.b || g.b >= 0.0) && (!used.c || g.c >= 0.0) &&
+         in.Ix >= 0.0 && in.Wx >= 0.0 && in.tw >= 0.0 && in.gammaX >= 0.0f && in.Sx > 0.0 && in.tf > 0.0f;
+}
+
+Outcome<BeamCheckResult> Calculate(BeamInput& in, const BeamCheckResult& previous) {
+  Outcome<BeamCheckResult> out;
+  out.result = previous;
+  if (!sizesMakeABeam(in)) return out;
   BeamCheckResult r = previous;
 
   Core_Cal(in.key, in.lengths, in.totals.Pd, in.totals.qd, in.totals.Md, r.forces);
@@ -133,12 +133,10 @@ Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
 
   if (!allFinite({r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB, r.fmax,
                   static_cast<double>(r.r)})) {
-    out.ok = false;
-    out.result = previous;
     return out;
   }
 
-  setRelations(r, in.f, in.fv, in.n);
+  setVerdicts(r, in.f, in.fv, in.n);
   r.raText = plainText(r.RA);
   r.rbText = plainText(r.RB);
   r.mmaxText = plainText(r.Mmax);
@@ -149,7 +147,8 @@ Calculation Calculate(BeamInput& in, const BeamCheckResult& previous) {
   r.rText = r.infiniteR ? std::string("1/∞") : "1/" + plainText(r.r);
   r.message = resultMessage(r, in.kind, in.f, in.fv, in.n);
   r.calculated = true;
-  out.ok = true;
+  out.status = CheckStatus::Ok;
+  out.messages.push_back({r.message, kResultTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
   out.result = std::move(r);
   return out;
 }

@@ -98,12 +98,6 @@ inline constexpr const char* kResultTitle = "校核结果";
 inline constexpr const char* kNotCalculatedTitle = "注意";
 inline constexpr const char* kLengthWarningTitle = "注意";
 
-struct CheckLine {
-  bool fails = false;
-  std::string relation = kRelationLess;
-  std::string verdict = kVerdictOk;
-};
-
 struct BeamCheckResult {
   bool calculated = false;  // false until the first calculation
 
@@ -133,30 +127,32 @@ struct BeamCheckResult {
   std::string fmaxText;
   std::string rText;  // "1/428.1" or "1/∞"
 
-  CheckLine bending;
-  CheckLine shear;
-  CheckLine deflectionCheck;
+  // The verdict of each check, its word (" ok! " or " false!") and whether it failed.
+  Verdict bending;
+  Verdict shear;
+  Verdict deflectionCheck;
   // The shear check at each support on its own (the verdicts beside τA and τB): a cantilever's free
   // end, with τA = 0, never shows " false!" because its fixed end fails. shear fails exactly when one
   // of them does.
-  CheckLine shearA;
-  CheckLine shearB;
+  Verdict shearA;
+  Verdict shearB;
+  // The relation each line of the message shows between the value and its limit.
+  std::string bendingRelation = kRelationLess;
+  std::string shearRelation = kRelationLess;
+  std::string deflectionRelation = kRelationLess;
   bool passed = true;   // exclamation icon when true, stop icon otherwise
   std::string message;  // three lines joined by '\r'
 };
 
-struct Calculation {
-  // The check as every window shows one: the result and the summary message with its icon.
-  Outcome<BeamCheckResult> outcome() const;
+// False for sizes no beam has: a span of 0 or less, a negative length the case uses, a negative Ix,
+// Wx, web thickness or plastic factor (0 is held as 0.0001 by the check and fails it), a first
+// moment Sx or a flange thickness of 0 or less (either would let a check pass on nothing).
+bool sizesMakeABeam(const BeamInput& input);
 
-  // false when some value would not be a finite number: the window shows the input error and keeps
-  // its previous results.
-  bool ok = false;
-  BeamCheckResult result;
-};
-
-// The whole check. `input` is the window's stored input: Wx, γx, Ix and tw of exactly 0 become
-// 0.0001 in it. `previous` supplies the case results an unknown key leaves in place.
-Calculation Calculate(BeamInput& input, const BeamCheckResult& previous);
+// The whole check: the result and the summary message with its icon, or an input error (for sizes no
+// beam has, or a value that would not be a finite number), whose result is `previous` unchanged.
+// `input` is the window's stored input: Wx, γx, Ix and tw of exactly 0 become 0.0001 in it.
+// `previous` supplies the case results an unknown key leaves in place.
+Outcome<BeamCheckResult> Calculate(BeamInput& input, const BeamCheckResult& previous);
 
 }  // namespace ostrel::singlebeam

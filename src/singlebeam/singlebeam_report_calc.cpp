@@ -6,35 +6,28 @@
 
 namespace ostrel::singlebeam {
 
-const std::array<const char*, 37> kSingleBeamRecordControls = {
-    "Text24", "Text25", "Combo11", "Text1",   "Text2",  "Text3",  "Text4",  "Text5",
-    "Text12", "Text13", "Text18",  "Text14",  "Combo5", "Combo6", "Text9",  "Text10",
-    "Text17", "Text11", "Combo3",  "Combo4",  "Text6",  "Text7",  "Text16", "Text8",
-    "Combo1", "Combo2", "Label34", "Label25", "Text19", "Text20", "Text21", "Text22",
-    "Text23", "Text15", "Combo10", "Combo8",  "Combo9"};
-
 namespace {
 
 // The two load lines of the load kind whose frame is shown.
 void appendLoadLines(std::vector<std::string>& lines, const SingleBeamFields& f) {
-  switch (f.visibleLoad) {
+  switch (f.shownLoad) {
     case LoadKind::Force:
-      lines.push_back(std::string("     4、集中力：标准值Pk=Pg+Pq          =") + f.Text6 + "+" +
-                      f.Text7 + "=" + f.Text16 + "  KN");
-      lines.push_back(std::string("                设计值Pd=Pg*γG+Pq*γQ  =") + f.Text6 + "*" +
-                      f.Combo1 + "+" + f.Text7 + "*" + f.Combo2 + "=" + f.Text8 + "  KN");
+      lines.push_back(std::string("     4、集中力：标准值Pk=Pg+Pq          =") + f.force.permanent + "+" +
+                      f.force.variable + "=" + f.force.standard + "  KN");
+      lines.push_back(std::string("                设计值Pd=Pg*γG+Pq*γQ  =") + f.force.permanent + "*" +
+                      f.force.gammaG + "+" + f.force.variable + "*" + f.force.gammaQ + "=" + f.force.design + "  KN");
       break;
     case LoadKind::Uniform:
-      lines.push_back(std::string("     4、均布力：标准值qk=qg+qq          =") + f.Text9 + "+" +
-                      f.Text10 + "=" + f.Text17 + "  KN");
-      lines.push_back(std::string("                设计值qd=qg*γG+qq*γQ  =") + f.Text9 + "*" +
-                      f.Combo3 + "+" + f.Text10 + "*" + f.Combo4 + "=" + f.Text11 + "  KN");
+      lines.push_back(std::string("     4、均布力：标准值qk=qg+qq          =") + f.uniform.permanent + "+" +
+                      f.uniform.variable + "=" + f.uniform.standard + "  KN");
+      lines.push_back(std::string("                设计值qd=qg*γG+qq*γQ  =") + f.uniform.permanent + "*" +
+                      f.uniform.gammaG + "+" + f.uniform.variable + "*" + f.uniform.gammaQ + "=" + f.uniform.design + "  KN");
       break;
     case LoadKind::Moment:
-      lines.push_back(std::string("     4、集中弯矩：标准值Mk=Mg+Mq        =") + f.Text12 + "+" +
-                      f.Text13 + "=" + f.Text18 + "  KN");
-      lines.push_back(std::string("                  设计值Md=Mg*γG+Mq*γQ=") + f.Text12 + "*" +
-                      f.Combo5 + "+" + f.Text13 + "*" + f.Combo6 + "=" + f.Text14 + "  KN");
+      lines.push_back(std::string("     4、集中弯矩：标准值Mk=Mg+Mq        =") + f.moment.permanent + "+" +
+                      f.moment.variable + "=" + f.moment.standard + "  KN");
+      lines.push_back(std::string("                  设计值Md=Mg*γG+Mq*γQ=") + f.moment.permanent + "*" +
+                      f.moment.gammaG + "+" + f.moment.variable + "*" + f.moment.gammaQ + "=" + f.moment.design + "  KN");
       break;
   }
 }
@@ -46,29 +39,29 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
   std::vector<std::string> lines;
   lines.push_back(std::string(25, ' ') + "单跨梁设计验算");
   lines.push_back(std::string(69, '-'));
-  lines.push_back(std::string("工程名称： ") + f.Text24 + "           梁编号：  " + f.Text25 +
+  lines.push_back(std::string("工程名称： ") + f.projectName + "           梁编号：  " + f.beamMark +
                   std::string(8, ' ') + std::string(date) + " " + std::string(time));
   lines.emplace_back();
   lines.push_back("一、梁的静力计算概况");
-  lines.push_back(std::string("     1、单跨梁形式：    ") + f.Combo11);
-  lines.push_back(std::string("     2、荷载受力形式：  ") + f.Text1);
-  std::string model = std::string("     3、计算模型基本参数：") + "长  L =" + f.Text2 + " M";
-  if (f.aEnabled) model += std::string(" a=") + f.Text3 + " M";
-  if (f.bEnabled) model += std::string(" b=") + f.Text4 + " M";
-  if (f.cEnabled) model += std::string(" c=") + f.Text5 + " M";
+  lines.push_back(std::string("     1、单跨梁形式：    ") + f.supportKind);
+  lines.push_back(std::string("     2、荷载受力形式：  ") + f.caseKey);
+  std::string model = std::string("     3、计算模型基本参数：") + "长  L =" + f.L + " M";
+  if (f.aUsed) model += std::string(" a=") + f.a + " M";
+  if (f.bUsed) model += std::string(" b=") + f.b + " M";
+  if (f.cUsed) model += std::string(" c=") + f.c + " M";
   lines.push_back(model);
   appendLoadLines(lines, f);
   lines.push_back("二、选择受荷截面");
-  lines.push_back(std::string("     1、截面类型：  ") + f.Label25);
-  lines.push_back(std::string("     2、截面特性：  ") + "Ix=" + f.Text19 + "cm4" +
-                  "  Wx=" + f.Text20 + "cm3" + "  Sx=" + f.Text21 + std::string("cm3") +
-                  "  G=" + f.Text22 + "kg/m");
-  lines.push_back(std::string("                    翼缘厚度 tf= ") + f.Text23 + "mm" +
-                  "  腹板厚度 tw= " + f.Text15 + "mm");
+  lines.push_back(std::string("     1、截面类型：  ") + f.sectionDescription);
+  lines.push_back(std::string("     2、截面特性：  ") + "Ix=" + f.Ix + "cm4" +
+                  "  Wx=" + f.Wx + "cm3" + "  Sx=" + f.Sx + std::string("cm3") +
+                  "  G=" + f.G + "kg/m");
+  lines.push_back(std::string("                    翼缘厚度 tf= ") + f.tf + "mm" +
+                  "  腹板厚度 tw= " + f.tw + "mm");
   lines.push_back("三、相关参数");
-  lines.push_back(std::string("     1、材质              ：") + f.Combo10);
-  lines.push_back(std::string("     2、x轴塑性发展系数γx：") + f.Combo8);
-  lines.push_back(std::string("     3、梁的挠度控制  ［v］：") + f.Combo9);
+  lines.push_back(std::string("     1、材质              ：") + f.grade);
+  lines.push_back(std::string("     2、x轴塑性发展系数γx：") + f.gammaX);
+  lines.push_back(std::string("     3、梁的挠度控制  ［v］：") + f.deflectionLimit);
   lines.push_back("四、内力计算结果");
   lines.push_back(std::string("     1、支座反力      ") + last.forces.raText + " =" + last.raText +
                   " KN");
@@ -90,9 +83,7 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
                   (negative ? std::string("|") + last.rText + "|" : last.rText));
   lines.push_back(last.message);  // its three lines, already joined by '\r'
   lines.emplace_back();
-  const bool anyFalse = last.bending.verdict == kVerdictFalse ||
-                        last.shear.verdict == kVerdictFalse ||
-                        last.deflectionCheck.verdict == kVerdictFalse;
+  const bool anyFalse = last.bending.failed || last.shear.failed || last.deflectionCheck.failed;
   lines.push_back(std::string(5, ' ') +
                   (anyFalse ? std::string("验算未通过！") : std::string("验算通过！")));
   lines.push_back(std::string(25, '-') + "kelvra之单跨梁设计" + std::string(25, '-'));
@@ -105,27 +96,10 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
   return text;
 }
 
-std::string buildSingleBeamRecord(const SingleBeamFields& f) {
-  return buildSingleBeamRecord({f.Text24, f.Text25, f.Combo11, f.Text1,  f.Text2,  f.Text3,   f.Text4,   f.Text5,
-                                f.Text12, f.Text13, f.Text18,  f.Text14, f.Combo5, f.Combo6,  f.Text9,   f.Text10,
-                                f.Text17, f.Text11, f.Combo3,  f.Combo4, f.Text6,  f.Text7,   f.Text16,  f.Text8,
-                                f.Combo1, f.Combo2, f.Label34, f.Label25, f.Text19, f.Text20, f.Text21,  f.Text22,
-                                f.Text23, f.Text15, f.Combo10, f.Combo8, f.Combo9});
-}
-
 std::string buildSingleBeamRecord(std::vector<std::string> fields) {
-  fields.resize(kSingleBeamRecordControls.size());
+  fields.resize(kSingleBeamRecordFields - 1);
   fields.push_back(kSingleBeamTag);
   return buildRecord(fields);
-}
-
-std::optional<std::array<std::string, 37>> readSingleBeamRecord(std::string_view text) {
-  const auto fields = splitRecord(text, kMaxRecordFields);
-  if (!fields || !recordHasTag(*fields, kSingleBeamRecordFields, kSingleBeamTag))
-    return std::nullopt;
-  std::array<std::string, 37> out;
-  for (int i = 0; i < 37; ++i) out[static_cast<size_t>(i)] = recordField(*fields, i + 1);
-  return out;
 }
 
 }  // namespace ostrel::singlebeam

@@ -78,11 +78,11 @@ TEST(BadInput, EveryCaseGivesFiniteTextsAndDiagramsOrAnInputError) {
       for (const Loads& l : kLoads) {
         const std::string where = bc.key + std::string(" ") + g.name + " " + l.name;
         BeamInput in = input(bc, g.g, l);
-        const Calculation c = Calculate(in, {});
-        if (!c.ok) {
+        const Outcome<BeamCheckResult> c = Calculate(in, {});
+        if (!c.ok()) {
           ++refused;
           EXPECT_FALSE(c.result.calculated) << where;
-          EXPECT_FALSE(c.outcome().ok()) << where;
+          EXPECT_FALSE(c.ok()) << where;
         } else {
           ++computed;
           const BeamCheckResult& r = c.result;
@@ -105,6 +105,57 @@ TEST(BadInput, EveryCaseGivesFiniteTextsAndDiagramsOrAnInputError) {
   // Both ways out are exercised: the ordinary rows compute, the 1e300 rows are refused.
   EXPECT_GT(refused, 0);
   EXPECT_GT(computed, 0);
+}
+
+// Sizes no beam has are refused before anything is formed; the guards of 0 for Ix, Wx and tw (held
+// as 0.0001, which fails the check) stay, as does a length the case does not use.
+struct Size {
+  const char* name;
+  void (*change)(BeamInput&);
+  bool refused;
+};
+
+const Size kSizes[] = {
+    {"negative_span", [](BeamInput& in) { in.lengths.L = -6; }, true},
+    {"zero_span", [](BeamInput& in) { in.lengths.L = 0; }, true},
+    {"negative_a", [](BeamInput& in) { in.lengths.a = -2; }, true},
+    {"negative_b", [](BeamInput& in) { in.lengths.b = -4; }, true},
+    {"negative_c_not_used", [](BeamInput& in) { in.lengths.c = -1; }, false},
+    {"negative_Ix", [](BeamInput& in) { in.Ix = -11221.81; }, true},
+    {"negative_Wx", [](BeamInput& in) { in.Wx = -641.24; }, true},
+    {"negative_tw", [](BeamInput& in) { in.tw = -6; }, true},
+    {"negative_gamma_x", [](BeamInput& in) { in.gammaX = -1.05f; }, true},
+    {"zero_Sx", [](BeamInput& in) { in.Sx = 0; }, true},
+    {"zero_tf", [](BeamInput& in) { in.tf = 0; }, true},
+    {"zero_Ix_guarded", [](BeamInput& in) { in.Ix = 0; }, false},
+    {"zero_Wx_guarded", [](BeamInput& in) { in.Wx = 0; }, false},
+    {"zero_tw_guarded", [](BeamInput& in) { in.tw = 0; }, false},
+    {"tiny_span", [](BeamInput& in) { in.lengths = {0.0003, 0.0001, 0.0002, 0}; }, false},
+};
+
+TEST(BadInput, SizesNoBeamHasAreAnInputError) {
+  const BeamCase& bc = *findBeamCase("1-2");
+  const Loads ordinary{"ordinary", 36, 6, 108};
+  BeamCheckResult previous;
+  previous.raText = "earlier";
+  for (const Size& size : kSizes) {
+    SCOPED_TRACE(size.name);
+    BeamInput in = input(bc, {6, 2, 4, 0.0001}, ordinary);
+    size.change(in);
+    EXPECT_EQ(sizesMakeABeam(in), !size.refused);
+    const Outcome<BeamCheckResult> c = Calculate(in, previous);
+    EXPECT_EQ(c.ok(), !size.refused);
+    if (size.refused) {
+      EXPECT_EQ(c.result.raText, "earlier");
+    }
+  }
+}
+
+// A negative span used to pass every check with "ok!" beside a diagram that refused it.
+TEST(BadInput, ANegativeSpanIsNoLongerPassed) {
+  BeamInput in = input(*findBeamCase("1-1"), {-6, 0.0001, 0.0001, 0.0001}, {"ordinary", 36, 6, 108});
+  EXPECT_FALSE(Calculate(in, {}).ok());
+  EXPECT_FALSE(buildDiagrams(in).ok);
 }
 
 }  // namespace

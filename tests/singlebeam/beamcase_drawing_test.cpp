@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <map>
 
@@ -84,6 +85,51 @@ TEST(CasePicture, SketchLengthsKeepEachCasesGeometryRule) {
     const CaseLengths l = sketchLengths(bc);
     EXPECT_TRUE(CheckGeometry(bc.key, l, LengthFields{}).empty()) << bc.key;
   }
+}
+
+// The picture beside the key follows the lengths typed where they make a picture of the case, and
+// keeps its sketch where they do not.
+TEST(CasePicture, FollowsTheTypedLengths) {
+  const BeamCase& forceAtA = *findBeamCase("2-2");
+  const CaseLengths sketch = sketchLengths(forceAtA);
+  const struct {
+    const char* name;
+    const BeamCase& bc;
+    CaseLengths typed;
+    bool followed;
+  } cases[] = {
+      {"a longer than b", forceAtA, {6, 4, 2, 0.0001}, true},
+      {"a shorter than b", forceAtA, {6, 1.5, 4.5, 0.0001}, true},
+      {"a and b not closing the span", forceAtA, {6, 4, 3, 0.0001}, false},
+      {"an empty a", forceAtA, {6, 0.0001, 6, 0.0001}, false},
+      {"no span", forceAtA, {-6, 4, 2, 0.0001}, false},
+      {"a row of six", *findBeamCase("1-5"), {6, 0.0001, 0.0001, 1}, true},
+      {"a row too dense to draw", *findBeamCase("1-5"), {6, 0.0001, 0.0001, 0.2}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CaseLengths drawn = pictureLengths(c.bc, &c.typed);
+    if (c.followed) {
+      EXPECT_EQ(drawn.L, 1.0);
+      EXPECT_DOUBLE_EQ(drawn.a, c.bc.lengths.a ? c.typed.a / c.typed.L : 0.0);
+      EXPECT_DOUBLE_EQ(drawn.b, c.bc.lengths.b ? c.typed.b / c.typed.L : 0.0);
+      EXPECT_DOUBLE_EQ(drawn.c, c.bc.lengths.c ? c.typed.c / c.typed.L : 0.0);
+    } else {
+      EXPECT_EQ(drawn, sketchLengths(c.bc));
+    }
+  }
+  EXPECT_EQ(pictureLengths(forceAtA, nullptr), sketch);
+
+  // Drawn: the force stands where a puts it, so a = 4 and a = 1.5 make different pictures.
+  auto picture = [&](CaseLengths g) {
+    QPixmap p(320, 200);
+    p.fill(Qt::white);
+    QPainter painter(&p);
+    drawBeamCase(painter, QRectF(0, 0, 320, 200), forceAtA, CaseDetail::Full, &g);
+    painter.end();
+    return p.toImage();
+  };
+  EXPECT_NE(picture({6, 4, 2, 0.0001}), picture({6, 1.5, 4.5, 0.0001}));
 }
 
 }  // namespace

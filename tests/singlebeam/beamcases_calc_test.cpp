@@ -289,18 +289,13 @@ TEST_P(AgainstElasticBeam, ReactionsMomentsAndDeflections) {
         << e.forces.RA << " " << exact.RA;
     EXPECT_TRUE(within(std::fabs(e.forces.RB), std::fabs(exact.RB), 2e-4))
         << e.forces.RB << " " << exact.RB;
+    // 1-15 and 1-9 now give the moment beside the applied moment and the deflection of the patch
+    // as it stands, so they meet the same bound as every other case.
     const double m = std::fabs(e.forces.Mmax);
-    if (bc.key == "1-15")  // the applied moment itself: the moment beside it is smaller
-      EXPECT_GE(m, exact.maxAbsMoment * 0.999);
-    else
-      EXPECT_TRUE(within(m, exact.maxAbsMoment, 3e-3))
-          << e.forces.Mmax << " " << exact.maxAbsMoment;
+    EXPECT_TRUE(within(m, exact.maxAbsMoment, 3e-3)) << e.forces.Mmax << " " << exact.maxAbsMoment;
     const double f = std::fabs(e.deflection.fEI);
-    if (bc.key == "1-9")  // written for a central patch; higher elsewhere
-      EXPECT_GE(f, exact.maxAbsDeflection * 0.999);
-    else
-      EXPECT_TRUE(within(f, exact.maxAbsDeflection, 3e-3))
-          << e.deflection.fEI << " " << exact.maxAbsDeflection;
+    EXPECT_TRUE(within(f, exact.maxAbsDeflection, 3e-3))
+        << e.deflection.fEI << " " << exact.maxAbsDeflection;
   }
 }
 

@@ -260,6 +260,84 @@ TEST(Mended, TwoForcesOutOfOrderTakeTheMaximumOfTheElasticCurve) {
   EXPECT_EQ(d.text, bc.texts.fmax[5]);
 }
 
+// ---- Reactions and moments of the loads as they stand ---------------------------------------------
+// 1-4 with b not closing the span, 1-9 with its patch away from midspan and 1-15: the values of the
+// loads as the picture places them, checked against the independent elastic beam.
+
+struct AsTheyStand {
+  const char* name;
+  const char* key;
+  CaseLengths g;
+  const char* mmaxText;  // the text of the governing moment
+};
+
+class LoadsAsTheyStand : public ::testing::TestWithParam<AsTheyStand> {};
+
+TEST_P(LoadsAsTheyStand, ReactionsAndMomentAreThoseOfTheElasticBeam) {
+  const AsTheyStand& t = GetParam();
+  const BeamCase& bc = *findBeamCase(t.key);
+  const double load = 93.6;
+  CaseForces f;
+  ASSERT_EQ(Core_Cal(t.key, t.g, load, load, load, f), CaseStatus::Evaluated);
+  const testing::ElasticResult exact = testing::ElasticBeam(bc, t.g).solve(60000);
+  // Compared by size: the reference does not fix the turning sense of a moment (its sign is the
+  // diagrams' business, tested with the window).
+  EXPECT_NEAR(std::fabs(f.RA), load * std::fabs(exact.RA), 1e-9 * load);
+  EXPECT_NEAR(std::fabs(f.RB), load * std::fabs(exact.RB), 1e-9 * load);
+  EXPECT_NEAR(std::fabs(f.Mmax), load * exact.maxAbsMoment, 2e-4 * load * exact.maxAbsMoment);  // the reference samples a grid
+  EXPECT_EQ(f.mmaxText, t.mmaxText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exact, LoadsAsTheyStand,
+    ::testing::Values(
+        // a + c > L: the forces stand at 2 and 4 the other way round; RA + RB = 2P, not 2.67P.
+        AsTheyStand{"P1_4_swapped", "1-4", {6, 4, 2, 4}, "Mmax = Pd * (L - c) / L * (L - a + c)"},
+        AsTheyStand{"P1_4_swapped_far_apart", "1-4", {6, 5, 1, 5.5}, "Mmax = Pd * (L - a) / L * (L + a - c)"},
+        AsTheyStand{"P1_4_in_order_b_too_long", "1-4", {6, 1, 3, 3}, "Mmax = Pd * c / L * (L + a - c)"},
+        AsTheyStand{"P1_4_in_order_b_short", "1-4", {6, 2.5, 0.0001, 1}, "Mmax = Pd * a / L * (L - a + c)"},
+        AsTheyStand{"P1_15_moment_near_A", "1-15", {6, 2, 4, 0}, "Mmax = Md * (L - a) / L"},
+        AsTheyStand{"P1_15_moment_near_B", "1-15", {6, 4.5, 1.5, 0}, "Mmax = -Md * a / L"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The texts of b-closing geometry stay those of the library.
+TEST(LoadsAsPlaced, TwoForcesWithBClosingTheSpanKeepTheLibraryTexts) {
+  const BeamCase& bc = *findBeamCase("1-4");
+  CaseForces f;
+  Core_Cal("1-4", {6, 2, 1, 3}, 10, 0, 0, f);
+  EXPECT_EQ(f.raText, bc.texts.ra);
+  EXPECT_EQ(f.rbText, bc.texts.rb);
+  EXPECT_DOUBLE_EQ(f.RA, 10.0 / 6 * 7);
+  Core_Cal("1-4", {6, 4, 2, 4}, 10, 0, 0, f);
+  EXPECT_EQ(f.raText, "RA = Pd / L * (L - a + c)");
+  EXPECT_EQ(f.rbText, "RB = Pd / L * (L + a - c)");
+  EXPECT_DOUBLE_EQ(f.RA + f.RB, 20.0);
+}
+
+// The moment turns the beam so that A is pulled down: RA is -Md / L, as for 1-14.
+TEST(LoadsAsPlaced, MomentAtAPointPullsADown) {
+  CaseForces f;
+  Core_Cal("1-15", {6, 2, 4, 0}, 0, 0, 280.8, f);
+  EXPECT_DOUBLE_EQ(f.RA, -280.8 / 6);
+  EXPECT_DOUBLE_EQ(f.RB, 280.8 / 6);
+  EXPECT_EQ(f.raText, "RA = -Md / L");
+  EXPECT_NEAR(f.Mmax, 187.2, 1e-9);
+}
+
+// A patch at midspan keeps its formula (exact there); elsewhere the elastic curve gives the maximum.
+TEST(LoadsAsPlaced, PatchDeflectionIsTheMaximumOfTheCurveWherever) {
+  const BeamCase& bc = *findBeamCase("1-9");
+  for (const CaseLengths g : {CaseLengths{6, 3, 3, 1}, CaseLengths{6, 2, 4, 1}, CaseLengths{6, 1, 5, 2},
+                              CaseLengths{8, 5, 3, 4}}) {
+    SCOPED_TRACE(g.a);
+    CaseDeflection d;
+    Core_Check_f_EI("1-9", g, 0, 10, 0, d);
+    const double exact = 10 * testing::ElasticBeam(bc, g).solve(60000).maxAbsDeflection;
+    EXPECT_NEAR(d.fEI, exact, 2e-6 * exact);
+    EXPECT_EQ(d.text, bc.texts.fmax[2 * g.a == g.L ? 0 : 1]);
+  }
+}
+
 // ---- 1-11 and 2-10 -----------------------------------------------------------------------------
 
 TEST(Mended, TwoPatchDeflectionDoesNotReadTheDisabledLengthB) {

@@ -35,9 +35,15 @@ const std::vector<CaseRow>& expectedCases() {
     {"1-3", "简支1-3", 1, "a", LoadKind::Force, GeometryRule::HalfSpan, "RA = Pd", "RB = RA",
      {"Mmax = Pd * a"},
      {"fmax = Pk * a * L * L * (3 - 4 * (a / L) ^ 2) / 24 "}},
+    // The last four: the forces as they stand when b does not close the span, in order and in the
+    // other order.
     {"1-4", "简支1-4", 1, "abc", LoadKind::Force, GeometryRule::ThreePartSum, "RA = Pd / L * (2 * c + b)", "RB = Pd / L * (2 * a + b)",
      {"Mmax = Pd * a / L * (2 * c + b)",
-      "Mmax = Pd * c / L * (2 * a + b)"},
+      "Mmax = Pd * c / L * (2 * a + b)",
+      "Mmax = Pd * a / L * (L - a + c)",
+      "Mmax = Pd * c / L * (L + a - c)",
+      "Mmax = Pd * (L - c) / L * (L - a + c)",
+      "Mmax = Pd * (L - a) / L * (L + a - c)"},
      {"fmax = Pk / (6 * L) * (a * (L - x) * (L * L - a * a - (L - x) ^ 2) + c * x * (L * L - c * c - x * x))(其中x为最大挠度处至A端距离)",
       "fmax = Pk / (6 * L) * x * ((L - a) * (L * L - (L - a) ^ 2 - x * x) + c * (L * L - c * c - x * x))(其中x为最大挠度处至A端距离)",
       "fmax = Pk / (6 * L) * (L - x) * (a * (L * L - a * a - (L - x) ^ 2) + (L - c) * (L * L - (L - c) ^ 2 - (L - x) ^ 2))(其中x为最大挠度处至A端距离)",
@@ -62,7 +68,9 @@ const std::vector<CaseRow>& expectedCases() {
      {"fmax 由弹性曲线求得"}},
     {"1-9", "简支1-9", 1, "abc", LoadKind::Uniform, GeometryRule::SumPatch, "RA = qd * c * b / L", "RB = qd * c * a / L",
      {"Mmax = qd * c * b / L * (a - 0.5 * c + c * b / (2 * L))"},
-     {"fmax = qk * c * L ^ 3 / 384 * (8 - 4 * (c / L) ^ 2 + (c / L) ^ 3)"}},
+     // The formula holds for a patch at midspan; elsewhere the elastic curve gives the deflection.
+     {"fmax = qk * c * L ^ 3 / 384 * (8 - 4 * (c / L) ^ 2 + (c / L) ^ 3)",
+      "fmax 由弹性曲线求得"}},
     {"1-10", "简支1-10", 1, "a", LoadKind::Uniform, GeometryRule::HalfSpan, "RA = qd * a", "RB = RA",
      {"Mmax = qd * a * a / 2"},
      {"fmax = qk * a * a * L * L / 48 * (3 - 2 * (a / L) ^ 2)"}},
@@ -78,8 +86,11 @@ const std::vector<CaseRow>& expectedCases() {
     {"1-14", "简支1-14", 1, "", LoadKind::Moment, GeometryRule::None, "RA = -Md / L", "RB = -RA",
      {"Mmax = Md"},
      {"fmax = 0.0642 * Mk * L ^ 2"}},
-    {"1-15", "简支1-15", 1, "ab", LoadKind::Moment, GeometryRule::Sum, "RA = Md / L", "RB = -RA",
-     {"Mmax = Md"},
+    // The moment pulls A down as in 1-14 (the tabulated "RA = Md / L" had the sign of neither
+    // diagram), and the moment of a section beside it is the larger side of its step, not Md.
+    {"1-15", "简支1-15", 1, "ab", LoadKind::Moment, GeometryRule::Sum, "RA = -Md / L", "RB = -RA",
+     {"Mmax = Md * (L - a) / L",
+      "Mmax = -Md * a / L"},
      {"fmax 由弹性曲线求得"}},
     {"2-1", "简/固2-1", 2, "", LoadKind::Force, GeometryRule::None, "RA = 5 / 16 * Pd", "RB = 11 / 16 * Pd",
      {"Mmax = 5 / 32 * Pd * L",

@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include "common/numtext.h"
 
 #include "singlebeam/diagram_calc.h"
 
@@ -43,14 +46,16 @@ class DiagramExtremes : public ::testing::TestWithParam<Row> {};
 
 TEST_P(DiagramExtremes, EqualTheShownReactionsMomentAndDeflection) {
   BeamInput in = input(GetParam().key, GetParam().g);
-  const Calculation c = Calculate(in, {});
-  ASSERT_TRUE(c.ok);
+  const Outcome<BeamCheckResult> c = Calculate(in, {});
+  ASSERT_TRUE(c.ok());
   const BeamDiagrams d = buildDiagrams(in);
   ASSERT_TRUE(d.ok);
-  ASSERT_EQ(d.shear.marks.size(), 2u);
-  EXPECT_EQ(d.shear.marks[0].text, "RA=" + c.result.raText + " kN");
-  EXPECT_EQ(d.shear.marks[1].text, "RB=" + c.result.rbText + " kN");
-  ASSERT_EQ(d.moment.marks.size(), 1u);
+  // The reactions and Mmax come first; the values at jumps, fixed ends and in the span follow them
+  // (MarksOfEachDiagram). Forces are written "KN", as the window writes them.
+  ASSERT_GE(d.shear.marks.size(), 2u);
+  EXPECT_EQ(d.shear.marks[0].text, "RA=" + c.result.raText + " KN");
+  EXPECT_EQ(d.shear.marks[1].text, "RB=" + c.result.rbText + " KN");
+  ASSERT_GE(d.moment.marks.size(), 1u);
   EXPECT_EQ(d.moment.marks[0].text.substr(0, d.moment.marks[0].text.find(' ')), "Mmax=" + c.result.mmaxText);
   ASSERT_EQ(d.deflection.marks.size(), 1u);
   EXPECT_EQ(d.deflection.marks[0].text.substr(0, d.deflection.marks[0].text.find(' ')),
@@ -75,6 +80,88 @@ TEST(Diagrams, MarkThePlaceOfTheExtreme) {
   int atForce = 0;
   for (const auto& p : d.shear.points) atForce += p.x == 2.0;
   EXPECT_GE(atForce, 2);
+}
+
+std::vector<std::string> texts(const DiagramCurve& c) {
+  std::vector<std::string> out;
+  for (const DiagramMark& m : c.marks) out.push_back(m.text);
+  return out;
+}
+
+std::string value(double x) { return plainText(round2(x)); }
+
+// Every mark of the shear and moment diagrams, from the statics of each beam: Pd = 93.6 kN,
+// qd = 15.6 kN/m, Md = 280.8 kN·m.
+TEST(Diagrams, MarksOfEachDiagram) {
+  const double P = 93.6, q = 15.6, M = 280.8;
+  struct Case {
+    const char* key;
+    CaseLengths g;
+    std::vector<std::string> shear;
+    std::vector<std::string> moment;
+  } cases[] = {
+      // The force at a: the shear steps from RA to -RB there.
+      {"1-2", {6, 2, 4, 0.0001},
+       {"RA=62.4 KN", "RB=31.2 KN", "V=62.4 KN", "V=" + value(62.4 - P) + " KN"},
+       {"Mmax=124.8 KN.M  x=2 m"}},
+      // Fixed ends and the span: Mmax at A, MB at B, the span moment at midspan.
+      {"3-6", {6, 0.0001, 0.0001, 0.0001},
+       {"RA=46.8 KN", "RB=46.8 KN"},
+       {"Mmax=" + value(-q * 36 / 12) + " KN.M  x=0 m", "MB=" + value(-q * 36 / 12) + " KN.M",
+        "M=" + value(q * 36 / 24) + " KN.M  x=3 m"}},
+      // Propped: the support moment governs, the span moment 9qL²/128 at 3L/8.
+      {"2-6", {6, 0.0001, 0.0001, 0.0001},
+       {"RA=" + value(3 * q * 6 / 8) + " KN", "RB=" + value(5 * q * 6 / 8) + " KN"},
+       {"Mmax=" + value(-q * 36 / 8) + " KN.M  x=6 m", "M=" + value(9 * q * 36 / 128) + " KN.M  x=2.25 m"}},
+      // A moment inside the span: both sides of its step.
+      {"1-15", {6, 2, 4, 0.0001},
+       {"RA=" + value(-M / 6) + " KN", "RB=46.8 KN"},
+       {"Mmax=187.2 KN.M  x=2 m", "M=" + value(-M * 2 / 6) + " KN.M"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const BeamDiagrams d = buildDiagrams(input(c.key, c.g));
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(texts(d.shear), c.shear);
+    EXPECT_EQ(texts(d.moment), c.moment);
+  }
+}
+
+// The values at the supports stand inward of their points, clear of the letters A and B; the two
+// sides of a jump stand on their own sides.
+TEST(Diagrams, MarksStandOnTheirSides) {
+  const BeamDiagrams cantilever = buildDiagrams(input("4-1", {3, 0.0001, 0.0001, 0.0001}));
+  ASSERT_TRUE(cantilever.ok);
+  EXPECT_EQ(cantilever.shear.marks[0].text, "RA=0 KN");
+  EXPECT_EQ(cantilever.shear.marks[0].side, MarkSide::Right);
+  EXPECT_EQ(cantilever.shear.marks[1].side, MarkSide::Left);
+  const BeamDiagrams force = buildDiagrams(input("1-2", {6, 2, 4, 0.0001}));
+  ASSERT_EQ(force.shear.marks.size(), 4u);
+  EXPECT_EQ(force.shear.marks[2].side, MarkSide::Left);
+  EXPECT_EQ(force.shear.marks[3].side, MarkSide::Right);
+  EXPECT_EQ(force.shear.marks[2].at.x, 2.0);
+  EXPECT_EQ(force.shear.marks[3].at.x, 2.0);
+}
+
+// A row of many forces keeps its jumps unmarked: their values would cover one another.
+TEST(Diagrams, ARowOfManyForcesMarksOnlyTheReactions) {
+  const BeamDiagrams row = buildDiagrams(input("1-5", {6, 0.0001, 0.0001, 0.6}));
+  ASSERT_TRUE(row.ok);
+  EXPECT_EQ(row.shear.marks.size(), 2u);
+  const BeamDiagrams few = buildDiagrams(input("1-5", {6, 0.0001, 0.0001, 2}));
+  EXPECT_EQ(few.shear.marks.size(), 2u + 2 * 2);
+}
+
+// Forces and moments are spelled as the window spells them: "KN" and "KN.M", never "kN".
+TEST(Diagrams, UnitsAreSpelledAsInTheWindow) {
+  for (const char* key : {"1-1", "2-9", "3-14", "4-12"}) {
+    const BeamDiagrams d = buildDiagrams(input(key, {6, 2, 4, 1}));
+    ASSERT_TRUE(d.ok) << key;
+    for (const DiagramCurve* c : {&d.shear, &d.moment, &d.deflection}) {
+      EXPECT_EQ(c->title.find("kN"), std::string::npos) << c->title;
+      for (const DiagramMark& m : c->marks) EXPECT_EQ(m.text.find("kN"), std::string::npos) << m.text;
+    }
+  }
 }
 
 TEST(Diagrams, NoneForAnUnknownCaseOrUnusableNumbers) {

@@ -2,10 +2,12 @@
 // (elastic_beam.h: force method with trapezoid integration).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "singlebeam/beamcases_calc.h"
+#include "singlebeam/diagram_calc.h"
 #include "singlebeam/elastic_curve_calc.h"
 #include "singlebeam/singlebeam_calc.h"
 #include "elastic_beam.h"
@@ -163,11 +165,63 @@ TEST(ElasticLine, UnusableInputGivesNoLineAndTheCheckAnInputError) {
   EXPECT_NEAR(line.RB, 5, 1e-12);
 }
 
-TEST(ElasticLine, ATinySpacingMakesManyForcesWithoutHanging) {
-  // A spacing typed as 0 is held as 0.0001 m: 60000 forces on a 6 m span.
-  const double f = fEI("2-4", {6, 0, 0, 0.0001}, 1);
-  EXPECT_TRUE(std::isfinite(f));
-  EXPECT_GT(f, 0.0);
+// A row of equal forces counts at most 1000 forces. A spacing typed as 0 is held as 0.0001 m: 60000
+// forces on a 6 m span, which once took half a second to check and more to draw, for a beam no one
+// means. Such a row is now an input error at once (before, this test asked for a finite deflection
+// of those 60000 forces); up to 1000 forces the line is formed, exact and quick.
+BeamInput rowInput(const char* key, double c) {
+  BeamInput in;
+  in.key = key;
+  in.kind = key[0] - '0';
+  in.lengths = {6, 0.0001, 0.0001, c};
+  in.loads = {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f};
+  in.totals = Total_Load(in.loads);
+  in.Ix = 11221.81;
+  in.Wx = 641.24;
+  in.Sx = 357.26;
+  in.tw = 6;
+  in.tf = 8;
+  return in;
+}
+
+TEST(ElasticLine, ARowOfMoreThanAThousandForcesIsAnInputError) {
+  for (const double c : {0.0001, 0.0059}) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(std::isfinite(fEI("2-4", {6, 0, 0, c}, 1)));
+    for (const char* key : {"2-4", "2-5"}) {
+      BeamInput in = rowInput(key, c);
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_FALSE(Calculate(in, {}).ok()) << key;
+      EXPECT_FALSE(buildDiagrams(in).ok) << key;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << key;
+    }
+  }
+}
+
+TEST(ElasticLine, AThousandForcesAreExactAndQuick) {
+  for (const char* key : {"2-4", "2-5"}) {
+    SCOPED_TRACE(key);
+    const CaseLengths g{6, 0, 0, 0.006};
+    // N = 1000: the reactions of the closed formulas and the deflection of the second method.
+    CaseForces f;
+    Core_Cal(key, g, 1, 1, 1, f);
+    const testing::ElasticResult reference = testing::ElasticBeam(*findBeamCase(key), g).solve(96000);
+    EXPECT_NEAR(f.RA, reference.RA, 1e-4 * std::fabs(reference.RA));
+    EXPECT_NEAR(fEI(key, g), reference.maxAbsDeflection, 2e-4 * reference.maxAbsDeflection);
+
+    // Check and diagrams together, the best of three runs, well within 100 ms.
+    BeamInput in = rowInput(key, 0.006);
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      const Outcome<BeamCheckResult> c = Calculate(in, {});
+      const BeamDiagrams d = buildDiagrams(in);
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+      ASSERT_TRUE(c.ok());
+      ASSERT_TRUE(d.ok);
+    }
+    EXPECT_LT(best, std::chrono::milliseconds(100));
+  }
 }
 
 }  // namespace

@@ -105,13 +105,13 @@ BeamInput startingValues() {
   return in;
 }
 
-Calculation calculate(BeamInput in, const BeamCheckResult& previous = {}) {
+Outcome<BeamCheckResult> calculate(BeamInput in, const BeamCheckResult& previous = {}) {
   return Calculate(in, previous);
 }
 
 TEST(Check, StartingValuesPassEveryCheck) {
-  const Calculation c = calculate(startingValues());
-  ASSERT_TRUE(c.ok);
+  const Outcome<BeamCheckResult> c = calculate(startingValues());
+  ASSERT_TRUE(c.ok());
   const BeamCheckResult& r = c.result;
   EXPECT_EQ(r.raText, "46.8");
   EXPECT_EQ(r.rbText, "46.8");
@@ -123,9 +123,9 @@ TEST(Check, StartingValuesPassEveryCheck) {
   EXPECT_EQ(r.r, 428.1f);
   EXPECT_EQ(r.rText, "1/428.1");
   EXPECT_TRUE(r.passed);
-  EXPECT_EQ(r.bending.verdict, " ok! ");
-  EXPECT_EQ(r.shear.verdict, " ok! ");
-  EXPECT_EQ(r.deflectionCheck.verdict, " ok! ");
+  EXPECT_EQ(r.bending.word, " ok! ");
+  EXPECT_EQ(r.shear.word, " ok! ");
+  EXPECT_EQ(r.deflectionCheck.word, " ok! ");
   EXPECT_EQ(r.message,
             "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! \r"
             "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
@@ -138,8 +138,8 @@ TEST(Check, CantileverMeasuresAgainstTwiceTheSpan) {
   BeamInput in = startingValues();
   in.key = "4-1";
   in.kind = 4;
-  const Calculation c = calculate(in);
-  ASSERT_TRUE(c.ok);
+  const Outcome<BeamCheckResult> c = calculate(in);
+  ASSERT_TRUE(c.ok());
   const BeamCheckResult& r = c.result;
   EXPECT_EQ(r.raText, "0");
   EXPECT_EQ(r.rbText, "93.6");
@@ -162,9 +162,9 @@ TEST(Check, TheSelectedKindDecidesTheDeflectionLength) {
   in.lengths.a = 2;
   in.lengths.b = 4;
   in.kind = 1;  // a cantilever case typed in while the simple span is selected
-  const Calculation asSimple = calculate(in);
+  const Outcome<BeamCheckResult> asSimple = calculate(in);
   in.kind = 4;
-  const Calculation asCantilever = calculate(in);
+  const Outcome<BeamCheckResult> asCantilever = calculate(in);
   EXPECT_NEAR(asCantilever.result.r, 2 * asSimple.result.r, 0.11);
   EXPECT_NE(asSimple.result.message.find("v=L/ "), std::string::npos);
   EXPECT_NE(asCantilever.result.message.find("v=2L/ "), std::string::npos);
@@ -191,8 +191,8 @@ TEST_P(Relations, EqualityShowsOnlyWhenEverythingPasses) {
   in.Wx = t.Wx;
   in.n = t.n;
   const BeamCheckResult r = calculate(in).result;
-  EXPECT_EQ(r.bending.relation + r.bending.verdict, t.bending);
-  EXPECT_EQ(r.deflectionCheck.relation + r.deflectionCheck.verdict, t.deflection);
+  EXPECT_EQ(r.bendingRelation + r.bending.word, t.bending);
+  EXPECT_EQ(r.deflectionRelation + r.deflectionCheck.word, t.deflection);
   EXPECT_EQ(r.passed, t.passed);
 }
 
@@ -223,25 +223,25 @@ TEST(Check, ADeflectionWithoutClosedFormulaIsCheckedAndCanFail) {
   in.lengths.a = 2;
   in.lengths.b = 4;
   in.n = 2000;
-  const Calculation c = calculate(in);
-  ASSERT_TRUE(c.ok);
+  const Outcome<BeamCheckResult> c = calculate(in);
+  ASSERT_TRUE(c.ok());
   EXPECT_GT(c.result.fmax, 0.0);
   EXPECT_NE(c.result.rText, "1/∞");
-  EXPECT_EQ(c.result.deflectionCheck.verdict, " false!");
+  EXPECT_EQ(c.result.deflectionCheck.word, " false!");
   EXPECT_EQ(c.result.deflection.text, "fmax 由弹性曲线求得");
   in.key = "2-4";
   in.lengths.c = 1.5;
-  EXPECT_TRUE(calculate(in).ok);
+  EXPECT_TRUE(calculate(in).ok());
 }
 
 TEST(Check, NoLoadIsInfinitelyStiff) {
   BeamInput in = startingValues();
   in.totals = {};
-  const Calculation c = calculate(in);
-  ASSERT_TRUE(c.ok);
+  const Outcome<BeamCheckResult> c = calculate(in);
+  ASSERT_TRUE(c.ok());
   EXPECT_EQ(c.result.fmaxText, "0");
   EXPECT_EQ(c.result.rText, "1/∞");
-  EXPECT_EQ(c.result.deflectionCheck.verdict, " ok! ");
+  EXPECT_EQ(c.result.deflectionCheck.word, " ok! ");
 }
 
 TEST(Check, UpliftWritesTheRatioBetweenBars) {
@@ -252,7 +252,7 @@ TEST(Check, UpliftWritesTheRatioBetweenBars) {
   const BeamCheckResult small = calculate(in).result;  // r = -428.1, at or below -n
   EXPECT_EQ(small.rText, "1/-428.1");
   EXPECT_FALSE(small.passed);
-  EXPECT_EQ(small.bending.verdict + small.shear.verdict + small.deflectionCheck.verdict,
+  EXPECT_EQ(small.bending.word + small.shear.word + small.deflectionCheck.word,
             " ok!  ok!  ok! ");
   EXPECT_NE(small.message.find("跨中挠度相对值  v=L/ |-428.1| <  挠度控制值"), std::string::npos);
 
@@ -260,7 +260,40 @@ TEST(Check, UpliftWritesTheRatioBetweenBars) {
   const BeamCheckResult large = calculate(in).result;
   EXPECT_LT(large.r, 0.0f);
   EXPECT_GT(large.r, -250.0f);
-  EXPECT_EQ(large.deflectionCheck.relation + large.deflectionCheck.verdict, " >  false!");
+  EXPECT_EQ(large.deflectionRelation + large.deflectionCheck.word, " >  false!");
+}
+
+// The outcome carries the result and its one message: the stop icon when the whole fails, the
+// exclamation icon when it passes; each verdict's flag goes with its word.
+TEST(Check, OutcomeCarriesTheMessageAndEachVerdictItsFlag) {
+  const struct {
+    const char* name;
+    void (*change)(BeamInput&);
+    bool passed;
+  } cases[] = {
+      {"starting values", [](BeamInput&) {}, true},
+      {"weak section", [](BeamInput& in) { in.Wx = 300; }, false},
+      {"uplift beyond the limit", [](BeamInput& in) {
+         in.loads.Pg = -36;
+         in.loads.Pq = -36;
+         in.totals = Total_Load(in.loads);
+       }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BeamInput in = startingValues();
+    c.change(in);
+    const Outcome<BeamCheckResult> o = Calculate(in, {});
+    ASSERT_TRUE(o.ok());
+    EXPECT_EQ(o.result.passed, c.passed);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].text, o.result.message);
+    EXPECT_EQ(o.messages[0].title, "校核结果");
+    EXPECT_EQ(o.messages[0].icon, c.passed ? MessageIcon::Exclamation : MessageIcon::Stop);
+    const BeamCheckResult& r = o.result;
+    for (const Verdict* v : {&r.bending, &r.shear, &r.deflectionCheck, &r.shearA, &r.shearB})
+      EXPECT_EQ(v->failed, v->word == " false!") << v->word;
+  }
 }
 
 TEST(Check, ZeroSectionValuesBecomeTinyAndFail) {
@@ -269,16 +302,16 @@ TEST(Check, ZeroSectionValuesBecomeTinyAndFail) {
   in.gammaX = 0;
   in.Ix = 0;
   in.tw = 0;
-  const Calculation c = Calculate(in, {});
-  ASSERT_TRUE(c.ok);
+  const Outcome<BeamCheckResult> c = Calculate(in, {});
+  ASSERT_TRUE(c.ok());
   EXPECT_EQ(in.Wx, 0.0001);
   EXPECT_EQ(in.gammaX, 0.0001f);
   EXPECT_EQ(in.Ix, 0.0001);
   EXPECT_EQ(in.tw, 0.0001);
   EXPECT_FALSE(c.result.passed);
-  EXPECT_EQ(c.result.bending.verdict, " false!");
-  EXPECT_EQ(c.result.shear.verdict, " false!");
-  EXPECT_EQ(c.result.deflectionCheck.verdict, " false!");
+  EXPECT_EQ(c.result.bending.word, " false!");
+  EXPECT_EQ(c.result.shear.word, " false!");
+  EXPECT_EQ(c.result.deflectionCheck.word, " false!");
   EXPECT_EQ(c.result.sigmaText.find("inf"), std::string::npos);
 }
 
@@ -287,7 +320,7 @@ TEST(Check, NoLimitNumberPassesEveryDownwardDeflection) {
   in.n = deflectionLimit("L/x");
   in.Ix = 10;
   const BeamCheckResult r = calculate(in).result;
-  EXPECT_EQ(r.deflectionCheck.verdict, " ok! ");
+  EXPECT_EQ(r.deflectionCheck.word, " ok! ");
   EXPECT_NE(r.message.find("［v］:L/ 0 ok! "), std::string::npos);
 }
 
@@ -296,8 +329,8 @@ TEST(Check, UnknownKeyRepeatsThePreviousCaseResults) {
   BeamInput in = startingValues();
   in.key = "1-";
   in.Wx = 2 * 641.24;
-  const Calculation again = calculate(in, first);
-  ASSERT_TRUE(again.ok);
+  const Outcome<BeamCheckResult> again = calculate(in, first);
+  ASSERT_TRUE(again.ok());
   EXPECT_EQ(again.result.raText, "46.8");
   EXPECT_EQ(again.result.mmaxText, "140.4");
   EXPECT_EQ(again.result.forces.mmaxText, "Mmax = Pd * L / 4");
@@ -313,8 +346,8 @@ TEST(Check, RepeatingWithAnUnknownKeyDoesNotRoundNegativeMomentsAgain) {
   ASSERT_EQ(last.mmaxText, "-561.59");
   in.key = "1-";
   for (int i = 0; i < 2; ++i) {
-    const Calculation again = calculate(in, last);
-    ASSERT_TRUE(again.ok);
+    const Outcome<BeamCheckResult> again = calculate(in, last);
+    ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.result.mmaxText, "-561.59");
     EXPECT_EQ(again.result.sigmaText, "834.1");
     last = again.result;
@@ -364,8 +397,8 @@ TEST(Check, ValuesBeyondRangeAreAnInputError) {
     SCOPED_TRACE(b.name);
     BeamInput in = startingValues();
     b.apply(in);
-    const Calculation c = calculate(in, first);
-    EXPECT_FALSE(c.ok);
+    const Outcome<BeamCheckResult> c = calculate(in, first);
+    EXPECT_FALSE(c.ok());
     EXPECT_EQ(c.result.message, first.message);
     EXPECT_EQ(c.result.raText, first.raText);
   }
@@ -387,8 +420,8 @@ TEST(Check, AwkwardInputGivesNumbersOrAnInputError) {
         in.lengths = {6, len, len, len};
         in.totals = {load, load, load, load, load, load};
         EXPECT_LE(CheckGeometry(bc.key, in.lengths, {}).size(), 2u);
-        const Calculation c = calculate(in);
-        if (!c.ok) {
+        const Outcome<BeamCheckResult> c = calculate(in);
+        if (!c.ok()) {
           ++refused;
           continue;
         }

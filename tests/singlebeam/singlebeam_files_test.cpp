@@ -1,6 +1,7 @@
 // The single-span beam window's project file, report, printing, section picking and leaving.
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 #include "common/encoding.h"
@@ -24,10 +25,20 @@ class SingleBeamFiles : public SingleBeamWindow {
     return f.readAll().toStdString();
   }
 
+  // The texts of the record's fields, read from the controls the window's field table names, in
+  // record order.
   std::vector<std::string> recordTexts() const {
-    std::vector<std::string> out;
-    for (const char* control : kSingleBeamRecordControls) out.push_back(text(control));
+    std::vector<std::string> out(kSingleBeamRecordFields - 1);
+    for (const ui::FieldSpec& spec : w->fieldTable().specs())
+      if (spec.recordPosition > 0) out.at(static_cast<size_t>(spec.recordPosition - 1)) = text(spec.objectName);
     return out;
+  }
+
+  std::string savedRecord(const char* name) {
+    dialogs.savePaths.push_back(path(name));
+    w->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    const auto utf8 = gbkToUtf8(fileBytes(path(name)));
+    return utf8 ? *utf8 : std::string();
   }
 
   // A state far from the defaults: fixed ends, a patch load, a typed section and parameters.
@@ -66,7 +77,7 @@ TEST_F(SingleBeamFiles, ProjectRecordRoundTripsIntoAFreshWindow) {
   const std::vector<std::string> saved = recordTexts();
   const BeamInput savedInput = w->input();
   dialogs.savePaths.push_back(path("beam.kvr"));
-  w->Command5_Click();
+  press("Command5");
 
   const std::string bytes = fileBytes(path("beam.kvr"));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\x01'), 39);
@@ -77,7 +88,7 @@ TEST_F(SingleBeamFiles, ProjectRecordRoundTripsIntoAFreshWindow) {
 
   reopen();
   dialogs.openPaths.push_back(path("beam.kvr"));
-  w->Command6_Click();
+  press("Command6");
   EXPECT_EQ(recordTexts(), saved);
   EXPECT_EQ(w->input(), savedInput);
   EXPECT_EQ(shownLoadFrame(), 4);
@@ -86,13 +97,81 @@ TEST_F(SingleBeamFiles, ProjectRecordRoundTripsIntoAFreshWindow) {
   EXPECT_EQ(w->sectionPicture(), 7);
 }
 
+// The record of the load state, field by field: it is what every saved project of the window has
+// been, and what earlier files hold.
+TEST_F(SingleBeamFiles, TheLoadStateSavesTheStartingRecord) {
+  const std::string expected =
+      "工程一\x01LL1\x01简支梁\x01" "1-1\x01" "6\x01\x01\x01\x01"
+      "108\x01" "108\x01" "216\x01" "280.8\x01" "1.2\x01" "1.4\x01"
+      "6\x01" "6\x01" "12\x01" "15.6\x01" "1.2\x01" "1.4\x01"
+      "36\x01" "36\x01" "72\x01" "93.6\x01" "1.2\x01" "1.4\x01"
+      "H型钢\x01H型钢：350*200*6*8\x01" "11221.81\x01" "641.24\x01" "357.26\x01" "40.85\x01" "8\x01"
+      "6\x01Q235\x01" "1.05\x01L/250\x01SingleBeam\x01\x01";
+  EXPECT_EQ(savedRecord("start.kvr"), expected);
+}
+
+// Every field in its own place: a state in which no two fields hold the same text where it matters.
+TEST_F(SingleBeamFiles, EveryFieldStandsInItsPlaceOfTheRecord) {
+  enterProject();
+  const std::string expected =
+      "工程二\x01KL-2\x01两端固定梁\x01" "3-8\x01" "7.5\x01" "3\x01" "4.5\x01" "1.2\x01"
+      "20\x01" "108\x01" "128\x01" "175.2\x01" "1.2\x01" "1.4\x01"
+      "10\x01" "5.5\x01" "15.5\x01" "20.65\x01" "1.35\x01" "1.3\x01"
+      "44\x01" "36\x01" "80\x01" "103.2\x01" "1.2\x01" "1.4\x01"
+      "自定义截面\x01自定义截面\x01" "20000\x01" "1000\x01" "560\x01" "50\x01" "12\x01"
+      "8\x01Q345\x01" "1.2\x01L/333\x01SingleBeam\x01\x01";
+  EXPECT_EQ(savedRecord("all.kvr"), expected);
+}
+
+// Texts that are no single-span record: a tag of another spelling, a field missing (the tag moves
+// to field 37), a separator too many (no record of any module has 40).
+TEST_F(SingleBeamFiles, RecordsThatAreNotSingleSpanRecordsAreRefused) {
+  const std::string start = savedRecord("start.kvr");
+  ASSERT_FALSE(start.empty());
+  std::string wrongCase = start;
+  wrongCase.replace(wrongCase.find("SingleBeam"), 10, "singlebeam");
+  const std::string oneFieldLess = start.substr(start.find('\x01') + 1);
+  const std::string oneSeparatorMore = start + '\x01';
+  const struct {
+    std::string text;
+    QString message;
+  } cases[] = {
+      {wrongCase, QStringLiteral("打开的文件与本子程序不匹配！")},
+      {oneFieldLess, QStringLiteral("打开的文件与本子程序不匹配！")},
+      {oneSeparatorMore, QStringLiteral("无法打开该文件，文件已损坏或不是工程文件。")},
+  };
+  type("Text1", "3-3");
+  const BeamInput before = w->input();
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ui::writeTextFile(path("odd.kvr"), c.text));
+    dialogs.messages.clear();
+    dialogs.openPaths.push_back(path("odd.kvr"));
+    w->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u) << c.message.toStdString();
+    EXPECT_EQ(dialogs.lastMessage().text, c.message);
+    EXPECT_EQ(w->input(), before);
+    EXPECT_EQ(text("Text1"), "3-3");
+  }
+}
+
+// A character a record cannot hold (its own separator, pasted into a box) is named, and no file is
+// written: a saved project always opens again.
+TEST_F(SingleBeamFiles, AFieldHoldingTheSeparatorIsNotSaved) {
+  type("Text25", "LL\x01" "2");
+  dialogs.savePaths.push_back(path("sep.kvr"));
+  w->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  EXPECT_FALSE(QFile::exists(path("sep.kvr")));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("「梁编号」中含有控制字符，无法保存到工程文件，请删除后再保存。"));
+}
+
 TEST_F(SingleBeamFiles, OpeningRestoresTotalsFormedFromTheRestoredLoads) {
   type("Text14", "999");  // a typed design moment is saved ...
   dialogs.savePaths.push_back(path("typed.kvr"));
-  w->Command5_Click();
+  press("Command5");
   reopen();
   dialogs.openPaths.push_back(path("typed.kvr"));
-  w->Command6_Click();
+  press("Command6");
   // ... but the later load fields form the totals again.
   EXPECT_EQ(text("Text14"), "280.8");
   EXPECT_EQ(w->input().totals.Md, 280.8);
@@ -106,7 +185,7 @@ TEST_F(SingleBeamFiles, OtherModulesRecordIsRejectedAndChangesNothing) {
   const BeamInput before = w->input();
   dialogs.messages.clear();
   dialogs.openPaths.push_back(path("sb.kvr"));
-  w->Command6_Click();
+  press("Command6");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
   EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("文件打开错误"));
@@ -119,7 +198,7 @@ TEST_F(SingleBeamFiles, ListTextOutsideTheListLeavesTheSelectorAsItIs) {
   pick("Combo11", "悬臂梁");
   clickCase(4, "4-1");
   dialogs.savePaths.push_back(path("p.kvr"));
-  w->Command5_Click();
+  press("Command5");
   auto fields = *splitRecord(*ui::readTextFile(path("p.kvr")), kMaxRecordFields);
   fields[3] = "no such kind";
   fields[35] = "Q999";
@@ -127,7 +206,7 @@ TEST_F(SingleBeamFiles, ListTextOutsideTheListLeavesTheSelectorAsItIs) {
   ASSERT_TRUE(ui::writeTextFile(path("odd.kvr"), buildRecord(record)));
   pick("Combo11", "悬臂梁");
   dialogs.openPaths.push_back(path("odd.kvr"));
-  w->Command6_Click();
+  press("Command6");
   EXPECT_EQ(text("Combo11"), "悬臂梁");
   EXPECT_EQ(w->input().kind, 4);
   EXPECT_EQ(text("Combo10"), "Q235");
@@ -137,7 +216,7 @@ TEST_F(SingleBeamFiles, SavingOverAnExistingFileAnsweredNoWritesNothing) {
   ASSERT_TRUE(ui::writeTextFile(path("old.kvr"), "old"));
   dialogs.savePaths.push_back(path("old.kvr"));
   dialogs.answers.push_back(ui::Answer::No);
-  w->Command5_Click();
+  press("Command5");
   EXPECT_EQ(fileBytes(path("old.kvr")), "old");
   EXPECT_EQ(dialogs.lastMessage().text, path("old.kvr") + QStringLiteral(" 文件已经存在，是否覆盖？"));
 }
@@ -153,7 +232,7 @@ std::vector<QString> reportLines() {
 }
 
 TEST_F(SingleBeamFiles, ReportBeforeAnyCalculationIsRefused) {
-  w->Command4_Click();
+  press("Command4");
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral(" 单跨梁尚未进行验算！"));
   EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意"));
   EXPECT_EQ(dialogs.lastMessage().icon, ui::Icon::Exclamation);
@@ -166,8 +245,8 @@ TEST_F(SingleBeamFiles, ReportShowsOnlyEnabledLengthsAndTheVisibleLoad) {
   type("Text3", "2");
   type("Text4", "4");
   type("Text5", "9");  // disabled for 1-2: not in the report
-  w->Command1_Click();
-  w->Command4_Click();
+  press("Command1");
+  press("Command4");
   ui::setFixedClock(QString(), QString());
   const auto lines = reportLines();
   ASSERT_EQ(lines.size(), 34u);
@@ -181,9 +260,9 @@ TEST_F(SingleBeamFiles, ReportShowsOnlyEnabledLengthsAndTheVisibleLoad) {
 
 TEST_F(SingleBeamFiles, NegativeRelativeDeflectionStandsBetweenBars) {
   type("Text6", "-100");
-  w->Command1_Click();
+  press("Command1");
   ASSERT_TRUE(text("Label29").rfind("1/-", 0) == 0) << text("Label29");
-  w->Command4_Click();
+  press("Command4");
   const auto lines = reportLines();
   ASSERT_EQ(lines.size(), 34u);
   EXPECT_EQ(lines[27], QStringLiteral("     5、相对挠度  v = fmax / L =|") + label("Label29")->text() + QStringLiteral("|"));
@@ -192,40 +271,40 @@ TEST_F(SingleBeamFiles, NegativeRelativeDeflectionStandsBetweenBars) {
 // A report pairs the fields with their own results: after an input of the calculation changes it
 // waits for the next calculation; the project name and beam mark do not count.
 TEST_F(SingleBeamFiles, ReportWaitsForACalculationAfterAnInputChanges) {
-  w->Command1_Click();
+  press("Command1");
   type("Text24", "工程三");
   type("Text25", "LL9");
   dialogs.messages.clear();
-  w->Command4_Click();
+  press("Command4");
   EXPECT_TRUE(dialogs.messages.empty());
   ASSERT_NE(ui::findWindow<Cal_file>(), nullptr);
 
   type("Text7", "40");
-  w->Command4_Click();
+  press("Command4");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral(" 单跨梁尚未进行验算！"));
 
   type("Text7", "36");  // back to what was calculated
   dialogs.messages.clear();
-  w->Command4_Click();
+  press("Command4");
   EXPECT_TRUE(dialogs.messages.empty());
 
   typeCombo("Combo9", "L/400");
-  w->Command4_Click();
+  press("Command4");
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 // ---- Printing, about, section picking, leaving -------------------------------------------------
 
 TEST_F(SingleBeamFiles, PrintAsksFirstWithNoAsDefault) {
-  w->Command3_Click();
+  press("Command3");
   EXPECT_EQ(dialogs.prints, 0);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("确定要打印此界面吗？"));
   EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
   EXPECT_EQ(dialogs.lastMessage().icon, ui::Icon::Question);
   EXPECT_EQ(dialogs.lastMessage().defaultButton, ui::Answer::No);
   dialogs.answers.push_back(ui::Answer::Yes);
-  w->Command3_Click();
+  press("Command3");
   EXPECT_EQ(dialogs.prints, 1);
 }
 
@@ -280,11 +359,11 @@ TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
   EXPECT_EQ(w->input().fv, 120);  // Q235 looked up for 20 mm
 
   dialogs.savePaths.push_back(path("tube.kvr"));
-  w->Command5_Click();
+  press("Command5");
   reopen();
   EXPECT_EQ(w->input().tw, 6.0);
   dialogs.openPaths.push_back(path("tube.kvr"));
-  w->Command6_Click();
+  press("Command6");
   EXPECT_EQ(text("Combo7"), "");
   EXPECT_EQ(w->input().tw, 20.0);
   EXPECT_EQ(w->input().fv, 120);
@@ -297,7 +376,7 @@ TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
 TEST_F(SingleBeamFiles, ExitClosesAServingSectionWindowFirst) {
   pick("Combo7", "H型钢");
   ASSERT_NE(ui::findWindow<section::Section_Main>(), nullptr);
-  w->Command2_Click();
+  press("Command2");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::findWindow<section::Section_Main>(), nullptr);
   EXPECT_EQ(ui::findWindow<SingleBeam_main>(), nullptr);
@@ -305,7 +384,7 @@ TEST_F(SingleBeamFiles, ExitClosesAServingSectionWindowFirst) {
 
 TEST_F(SingleBeamFiles, ExitLeavesASectionWindowInFreeUseOpen) {
   section::Section_Main* section = ui::openWindow<section::Section_Main>();
-  w->Command2_Click();
+  press("Command2");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::findWindow<section::Section_Main>(), section);
   EXPECT_TRUE(section->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->isEnabled());

@@ -51,7 +51,7 @@ TEST_F(SingleBeamKinds, TheFreeEndOfACantileverIsNotMarkedFalse) {
   EXPECT_EQ(ui::textColour(label("Label20")), ui::kPassColour);
   EXPECT_EQ(ui::textColour(label("Label21")), ui::kFailColour);
   // The shear check as a whole fails, as its message line says.
-  EXPECT_TRUE(w->lastResult().shear.fails);
+  EXPECT_TRUE(w->lastResult().shear.failed);
 }
 
 }  // namespace

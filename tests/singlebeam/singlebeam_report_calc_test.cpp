@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,41 +14,41 @@ namespace {
 
 SingleBeamFields startingFields() {
   SingleBeamFields f;
-  f.Text24 = "工程一";
-  f.Text25 = "LL1";
-  f.Combo11 = "简支梁";
-  f.Text1 = "1-1";
-  f.Text2 = "6";
-  f.visibleLoad = LoadKind::Force;
-  f.Text6 = "36";
-  f.Text7 = "36";
-  f.Text16 = "72";
-  f.Text8 = "93.6";
-  f.Combo1 = "1.2";
-  f.Combo2 = "1.4";
-  f.Text9 = "6";
-  f.Text10 = "6";
-  f.Text17 = "12";
-  f.Text11 = "15.6";
-  f.Combo3 = "1.2";
-  f.Combo4 = "1.4";
-  f.Text12 = "108";
-  f.Text13 = "108";
-  f.Text18 = "216";
-  f.Text14 = "280.8";
-  f.Combo5 = "1.2";
-  f.Combo6 = "1.4";
-  f.Label34 = "H型钢";
-  f.Label25 = "H型钢：350*200*6*8";
-  f.Text19 = "11221.81";
-  f.Text20 = "641.24";
-  f.Text21 = "357.26";
-  f.Text22 = "40.85";
-  f.Text23 = "8";
-  f.Text15 = "6";
-  f.Combo10 = "Q235";
-  f.Combo8 = "1.05";
-  f.Combo9 = "L/250";
+  f.projectName = "工程一";
+  f.beamMark = "LL1";
+  f.supportKind = "简支梁";
+  f.caseKey = "1-1";
+  f.L = "6";
+  f.shownLoad = LoadKind::Force;
+  f.force.permanent = "36";
+  f.force.variable = "36";
+  f.force.standard = "72";
+  f.force.design = "93.6";
+  f.force.gammaG = "1.2";
+  f.force.gammaQ = "1.4";
+  f.uniform.permanent = "6";
+  f.uniform.variable = "6";
+  f.uniform.standard = "12";
+  f.uniform.design = "15.6";
+  f.uniform.gammaG = "1.2";
+  f.uniform.gammaQ = "1.4";
+  f.moment.permanent = "108";
+  f.moment.variable = "108";
+  f.moment.standard = "216";
+  f.moment.design = "280.8";
+  f.moment.gammaG = "1.2";
+  f.moment.gammaQ = "1.4";
+  f.sectionType = "H型钢";
+  f.sectionDescription = "H型钢：350*200*6*8";
+  f.Ix = "11221.81";
+  f.Wx = "641.24";
+  f.Sx = "357.26";
+  f.G = "40.85";
+  f.tf = "8";
+  f.tw = "6";
+  f.grade = "Q235";
+  f.gammaX = "1.05";
+  f.deflectionLimit = "L/250";
   return f;
 }
 
@@ -125,21 +126,21 @@ TEST(Report, StartingValuesLineByLine) {
 
 TEST(Report, ShowsTheLengthsTheCaseTakesAndTheVisibleLoad) {
   SingleBeamFields f = startingFields();
-  f.Text1 = "1-9";
-  f.Text3 = "2";
-  f.Text4 = "4";
-  f.Text5 = "1";
-  f.aEnabled = f.bEnabled = f.cEnabled = true;
-  f.visibleLoad = LoadKind::Uniform;
+  f.caseKey = "1-9";
+  f.a = "2";
+  f.b = "4";
+  f.c = "1";
+  f.aUsed = f.bUsed = f.cUsed = true;
+  f.shownLoad = LoadKind::Uniform;
   BeamInput in = startingInput();
   const auto uniform = lines(buildSingleBeamReport(f, Calculate(in, {}).result, "d", "t"));
   EXPECT_EQ(uniform[7], "     3、计算模型基本参数：长  L =6 M a=2 M b=4 M c=1 M");
   EXPECT_EQ(uniform[8], "     4、均布力：标准值qk=qg+qq          =6+6=12  KN");
   EXPECT_EQ(uniform[9], "                设计值qd=qg*γG+qq*γQ  =6*1.2+6*1.4=15.6  KN");
 
-  f.aEnabled = false;
-  f.cEnabled = false;
-  f.visibleLoad = LoadKind::Moment;
+  f.aUsed = false;
+  f.cUsed = false;
+  f.shownLoad = LoadKind::Moment;
   const auto moment = lines(buildSingleBeamReport(f, Calculate(in, {}).result, "d", "t"));
   EXPECT_EQ(moment[7], "     3、计算模型基本参数：长  L =6 M b=4 M");
   EXPECT_EQ(moment[8], "     4、集中弯矩：标准值Mk=Mg+Mq        =108+108=216  KN");
@@ -178,76 +179,23 @@ TEST(Report, InfinitelyStiffShowsItsText) {
 
 // ---- Project record --------------------------------------------------------------------------
 
-const char kStartingRecord[] =
-    "工程一\x01LL1\x01简支梁\x01"
-    "1-1\x01"
-    "6\x01\x01\x01\x01"
-    "108\x01"
-    "108\x01"
-    "216\x01"
-    "280.8\x01"
-    "1.2\x01"
-    "1.4\x01"
-    "6\x01"
-    "6\x01"
-    "12\x01"
-    "15.6\x01"
-    "1.2\x01"
-    "1.4\x01"
-    "36\x01"
-    "36\x01"
-    "72\x01"
-    "93.6\x01"
-    "1.2\x01"
-    "1.4\x01"
-    "H型钢\x01H型钢：350*200*6*8\x01"
-    "11221.81\x01"
-    "641.24\x01"
-    "357.26\x01"
-    "40.85\x01"
-    "8\x01"
-    "6\x01Q235\x01"
-    "1.05\x01L/250\x01SingleBeam\x01\x01";
-
-TEST(Record, HoldsTheFieldsInTheirOrderAndTheTag) {
-  EXPECT_EQ(buildSingleBeamRecord(startingFields()), kStartingRecord);
-}
-
-TEST(Record, ReadsBackIntoTheSameControls) {
-  SingleBeamFields f = startingFields();
-  f.Text3 = "2";
-  f.Label25 = "自定义截面";
-  const auto fields = readSingleBeamRecord(buildSingleBeamRecord(f));
-  ASSERT_TRUE(fields.has_value());
-  const std::vector<std::string> controls = {
-      "Text24", "Text25", "Combo11", "Text1",   "Text2",  "Text3",  "Text4",  "Text5",
-      "Text12", "Text13", "Text18",  "Text14",  "Combo5", "Combo6", "Text9",  "Text10",
-      "Text17", "Text11", "Combo3",  "Combo4",  "Text6",  "Text7",  "Text16", "Text8",
-      "Combo1", "Combo2", "Label34", "Label25", "Text19", "Text20", "Text21", "Text22",
-      "Text23", "Text15", "Combo10", "Combo8",  "Combo9"};
-  ASSERT_EQ(controls.size(), kSingleBeamRecordControls.size());
-  for (size_t i = 0; i < controls.size(); ++i)
-    EXPECT_EQ(kSingleBeamRecordControls[i], controls[i]) << i;
-  EXPECT_EQ((*fields)[0], "工程一");
-  EXPECT_EQ((*fields)[5], "2");
-  EXPECT_EQ((*fields)[27], "自定义截面");
-  EXPECT_EQ((*fields)[36], "L/250");
-}
-
-TEST(Record, RefusesRecordsOfOtherModules) {
-  std::vector<std::string> sb(19, "1");
-  sb.push_back("SB");
-  const std::string tagWrongCase =
-      std::string(kStartingRecord)
-          .replace(std::string(kStartingRecord).find("SingleBeam"), 10, "singlebeam");
-  std::string tooMany = kStartingRecord;
-  tooMany += '\x01';  // 40 separators: more than any record holds
-  std::string shortRecord = kStartingRecord;
-  shortRecord.erase(0, shortRecord.find('\x01') + 1);  // one field missing: the tag moves to 37
-  for (const std::string& text :
-       {buildRecord(sb), tagWrongCase, tooMany, shortRecord, std::string()}) {
-    EXPECT_FALSE(readSingleBeamRecord(text).has_value());
+TEST(Record, IsTheFieldsInTheirOrderFollowedByTheTag) {
+  std::vector<std::string> fields;
+  std::string expected;
+  for (int i = 1; i <= 37; ++i) {
+    fields.push_back("f" + std::to_string(i));
+    expected += "f" + std::to_string(i) + '\x01';
   }
+  EXPECT_EQ(buildSingleBeamRecord(fields), expected + "SingleBeam\x01\x01");
+
+  // Fields a table does not fill stay empty, so the tag is always field 38.
+  const std::string record = buildSingleBeamRecord({"工程一", "LL1"});
+  const auto split = splitRecord(record, kMaxRecordFields);
+  ASSERT_TRUE(split.has_value());
+  EXPECT_TRUE(recordHasTag(*split, kSingleBeamRecordFields, kSingleBeamTag));
+  EXPECT_EQ(recordField(*split, 1), "工程一");
+  EXPECT_EQ(recordField(*split, 3), "");
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\x01'), 39);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "singlebeam/SingleBeam_main.h"
@@ -50,6 +51,13 @@ class SingleBeamWindow : public ::testing::Test {
     if (QLabel* l = label(name)) return l->text().toStdString();
     ADD_FAILURE() << "no control " << name;
     return {};
+  }
+
+  // A click on the window's button of that objectName, as the user gives it.
+  void press(const char* name) {
+    QPushButton* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
   }
 
   void type(const char* name, const char* utf8) { edit(name)->setText(QString::fromUtf8(utf8)); }

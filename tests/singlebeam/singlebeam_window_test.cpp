@@ -93,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, GalleryChoice,
                                            GalleryCase{"Cantilever_4_10", 4, "4-10", 4, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The picture beside the key is drawn with the lengths as they are typed.
+TEST_F(SingleBeamWindow, CasePictureTakesTheTypedLengths) {
+  clickCase(2, "2-2");
+  type("Text3", "4");
+  type("Text4", "2");
+  auto* picture = w->findChild<BeamCaseView*>(QStringLiteral("Image1"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->lengths(), w->input().lengths);
+  EXPECT_EQ(picture->lengths().a, 4.0);
+  const CaseLengths drawn = pictureLengths(*findBeamCase("2-2"), &picture->lengths());
+  EXPECT_GT(drawn.a, drawn.b);
+  if (const char* png = std::getenv("OSTREL_CASE_PNG")) picture->grab().save(QString::fromLocal8Bit(png));
+}
+
 TEST_F(SingleBeamWindow, DisabledLengthKeepsItsValue) {
   clickCase(1, "1-2");
   type("Text3", "2");
@@ -114,7 +128,7 @@ TEST_F(SingleBeamWindow, TypedKeyOfAnotherKindBringsItsKindAndIsMeasuredAgainst2
   EXPECT_EQ(text("Combo11"), "悬臂梁");
   EXPECT_TRUE(list(1)->isHidden());
   EXPECT_FALSE(list(4)->isHidden());
-  w->Command1_Click();
+  press("Command1");
   // A cantilever's deflection is measured against 2L.
   EXPECT_EQ(text("Label28"), "116.28");
   EXPECT_EQ(text("Label29"), "1/103.2");
@@ -131,13 +145,13 @@ TEST_F(SingleBeamWindow, TypedKeyIsMarkedInItsGallery) {
 }
 
 TEST_F(SingleBeamWindow, UnknownKeyAppliesNothingAndRepeatsThePreviousResults) {
-  w->Command1_Click();
+  press("Command1");
   std::vector<std::string> before;
   for (const char* l : kResultLabels) before.push_back(text(l));
   type("Text1", "1-");
   EXPECT_EQ(static_cast<BeamCaseView*>(widget("Image1"))->caseKey(), "1-1");
   EXPECT_EQ(shownLoadFrame(), 3);
-  w->Command1_Click();
+  press("Command1");
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(text(kResultLabels[i]), before[i]) << kResultLabels[i];
 }
 
@@ -222,14 +236,14 @@ TEST_F(SingleBeamWindow, EveryLoadChangeFormsAllSixTotals) {
 
 TEST_F(SingleBeamWindow, TypedDesignValueHoldsUntilALoadInputChanges) {
   type("Text8", "100");
-  w->Command1_Click();
+  press("Command1");
   EXPECT_EQ(text("Label17"), "50");
   type("Text16", "80.004");  // a typed standard value counts as round2 of its reading
   EXPECT_EQ(w->input().totals.Pk, 80.0);
   pick("Combo1", "1.2");  // picking a factor, even the same one, forms the totals again
   EXPECT_EQ(text("Text8"), "93.6");
   EXPECT_EQ(text("Text16"), "72");
-  w->Command1_Click();
+  press("Command1");
   EXPECT_EQ(text("Label17"), "46.8");
 }
 
@@ -262,7 +276,7 @@ TEST_P(CalculationShown, WritesEveryResultVerdictColourAndMessage) {
     clickCase(c.kind, c.key);
   }
   dialogs.messages.clear();
-  w->Command1_Click();
+  press("Command1");
   const char* values[8] = {"Label17", "Label18", "Label19", "Label15", "Label20", "Label21", "Label28", "Label29"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(text(values[i]), c.values[i]) << values[i];
   EXPECT_EQ(text("Label30"), c.verdicts[0]);
@@ -311,7 +325,7 @@ TEST_F(SingleBeamWindow, ACaseWithoutClosedDeflectionFormulaShowsTheElasticCurve
   type("Text4", "4");
   type("Text9", "20");
   dialogs.messages.clear();
-  w->Command1_Click();
+  press("Command1");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("校核结果"));
   EXPECT_NE(text("Label28"), "0");
@@ -338,7 +352,7 @@ TEST_P(AnyText, InAnyFieldGivesFiniteResultsOrTheInputError) {
   for (const char* field : fields) {
     const std::string original = text(field);
     for (const char* typed : junk) {
-      w->Command1_Click();
+      press("Command1");
       const std::string sigmaBefore = text("Label15");
       dialogs.messages.clear();
       if (edit(field)) {
@@ -346,7 +360,7 @@ TEST_P(AnyText, InAnyFieldGivesFiniteResultsOrTheInputError) {
       } else {
         typeCombo(field, typed);
       }
-      w->Command1_Click();
+      press("Command1");
       for (const char* l : kResultLabels)
         EXPECT_FALSE(label(l)->text().contains(nonFinite)) << field << "=" << typed << ": " << l;
       for (const char* box : {"Text16", "Text8", "Text17", "Text11", "Text18", "Text14"})
