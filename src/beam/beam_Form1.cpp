@@ -26,10 +26,20 @@
 #include "ui/windows.h"
 
 namespace ostrel::beam {
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kCustomSection = QStringLiteral("自定义截面");
 const QString kGradeLockedTip = QStringLiteral("材质不可改动");
+
+// A bound field whose value must also lie in a range: a number out of it is refused like no number.
+ui::FieldOptions limited(ui::FieldOptions o, std::function<bool()> inRange) {
+  o.store = [store = std::move(o.store), inRange = std::move(inRange)](const QString& t) {
+    return store(t) && inRange();
+  };
+  return o;
+}
 
 bool isHSection(const QString& kind) {
   return kind == QStringLiteral("对称H型钢") || kind == QStringLiteral("不对称H型钢");
@@ -53,33 +63,69 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
   ui::installStatusBar(*this, QStringLiteral("06-11-09 Edition    "), QStringLiteral("简支梁设计验算"));
   setFixedSize(ui::twips(10560), ui::twips(9240));
   connectEvents();
-  // Every input once: its record field, and whether it enters the check. Reading, the project record,
-  // reopening and the report's "still the checked inputs" test all come from this table.
+  // Every input once: its record field, the member of the check's input it feeds, its caption and
+  // unit. Reading, the project record, reopening and the report's "still the checked inputs" test all
+  // come from this table.
+  auto atLeastZero = [this](ui::FieldOptions o, auto member) {
+    return limited(std::move(o), [this, member] { return input_.*member >= 0; });
+  };
+  auto aboveZero = [this](ui::FieldOptions o, auto member) {
+    return limited(std::move(o), [this, member] { return input_.*member > 0; });
+  };
+  using In = SimpleBeamInput;
   fields_ = ui::FieldTable(*this, {
-      {"Text9", 1, {.checked = false}},
-      {"Text1", 2},
-      {"Text2", 3},
-      {"Text3", 4},
-      {"Text4", 5},
-      {"Combo1", 6},
-      {"Combo2", 7},
-      {"Combo3", 8},
-      {"Text19", 9},
-      {"Text20", 10},
-      {"Text21", 11},
-      {"Text22", 12},
-      {"Text23", 13},
-      {"Text15", 14},
+      {"Text9", 1, {.checked = false, .caption = u"简支梁名称"_s}},
+      {"Text1", 2, atLeastZero(ui::number(input_, &In::L, u"简支梁长（l）"_s, u"M"_s), &In::L)},
+      {"Text2", 3, aboveZero(ui::single(input_, &In::B, u"简支梁间距（b）"_s, u"M"_s), &In::B)},
+      {"Text3", 4, ui::number(input_, &In::g, u"恒载标准值（g）"_s, u"KN/M2"_s)},
+      {"Text4", 5, ui::number(input_, &In::q, u"活载标准值（q）"_s, u"KN/M2"_s)},
+      {"Combo1", 6, ui::number(input_, &In::gammaG, u"恒载分项系数(γG)"_s)},
+      {"Combo2", 7, ui::number(input_, &In::gammaQ, u"活载分项系数(γQ)"_s)},
+      {"Combo3", 8,
+       {.caption = u"挠度控制"_s,
+        .store = [this](const QString& t) { return readDeflectionLimit(t.toStdString(), input_.n); }}},
+      {"Text19", 9, atLeastZero(ui::number(input_, &In::Ix, u"Ix"_s, u"cm4"_s), &In::Ix)},
+      {"Text20", 10, atLeastZero(ui::number(input_, &In::Wx, u"Wx"_s, u"cm3"_s), &In::Wx)},
+      {"Text21", 11, aboveZero(ui::single(input_, &In::Sx, u"Sx"_s, u"cm3"_s), &In::Sx)},
+      {"Text22", 12, atLeastZero(ui::number(input_, &In::G, u"单位自重 G"_s, u"kg/m"_s), &In::G)},
+      {"Text23", 13, aboveZero(ui::single(input_, &In::tf, u"翼缘厚度"_s, u"mm"_s), &In::tf)},
+      {"Text15", 14, atLeastZero(ui::number(input_, &In::tw, u"腹板厚度"_s, u"mm"_s), &In::tw)},
       {"Combo10", 15,
        {.write = [](QWidget* w, const QString& t) { ui::setComboText(static_cast<QComboBox*>(w), t); },
-        .after = [this] { Combo10_Click(); }}},
-      {"Combo8", 16},
+        .after = [this] { Combo10_Click(); },
+        .caption = u"材质"_s}},
+      {"Combo8", 16, ui::single(input_, &In::gammaX, u"x轴塑性发展系数"_s)},
       {"Label34", 17},
       {"Label25", 18,
        {.after = [this] {
           const int picture = section::galleryPictureNamed(fields_.utf8("Label34"));
           showSectionPicture(picture == 0 ? section::kPictureCustom : picture);
         }}},
+  });
+  // Every result label once: the text it shows, its caption and unit for a screen reader, and for the
+  // three checked values and their verdict words, the colour of the verdict (red failed, blue passed).
+  auto plain = [](auto member) { return [member](const BeamResult& r) { return plainText(r.*member); }; };
+  auto word = [](Verdict BeamResult::*v) { return [v](const BeamResult& r) { return (r.*v).word; }; };
+  using Colour = std::function<std::optional<bool>(const BeamResult&)>;
+  auto failed = [](Verdict BeamResult::*v) -> Colour {
+    return [v](const BeamResult& r) { return std::optional<bool>((r.*v).failed); };
+  };
+  const Colour asItIs = [](const BeamResult&) { return std::optional<bool>(); };
+  using R = BeamResult;
+  results_ = ui::ResultTable<BeamResult>(*this, {
+      {"Label13", u"荷载标准值 qk"_s, u"KN/M2"_s, plain(&R::qk), asItIs},
+      {"Label15", u"荷载设计值 qd"_s, u"KN/M2"_s, plain(&R::qd), asItIs},
+      {"Label58", u"单元长度荷载标准值 qkl"_s, u"KN/M"_s, plain(&R::qkl), asItIs},
+      {"Label17", u"单元长度荷载设计值 qdl"_s, u"KN/M"_s, plain(&R::qdl), asItIs},
+      {"Label19", u"跨中弯矩 M max"_s, u"KN.M"_s, plain(&R::Mmax), asItIs},
+      {"Label21", u"支座剪力 V max"_s, u"KN"_s, plain(&R::Vmax), asItIs},
+      {"Label23", u"弯曲正应力 σ"_s, u"N/mm2"_s, plain(&R::sigma), failed(&R::bending)},
+      {"Label50", u"弯曲正应力验算"_s, QString(), word(&R::bending), failed(&R::bending)},
+      {"Label11", u"支座剪应力 τ"_s, u"N/mm2"_s, plain(&R::tau), failed(&R::shear)},
+      {"Label51", u"支座剪应力验算"_s, QString(), word(&R::shear), failed(&R::shear)},
+      {"Label27", u"跨中挠度 f"_s, u"mm"_s, plain(&R::fd), failed(&R::deflection)},
+      {"Label52", u"跨中挠度验算"_s, QString(), word(&R::deflection), failed(&R::deflection)},
+      {"Label29", u"相对挠度 L/"_s, QString(), plain(&R::r), asItIs},
   });
   load();
 }
@@ -218,68 +264,19 @@ void beam_Form1::takeSection(const section::PickedSection& s) {
   Text22_->setText(s.G);
 }
 
-BeamFieldTexts beam_Form1::fieldTexts() const {
-  BeamFieldTexts t;
-  t.L = fields_.utf8("Text1");
-  t.B = fields_.utf8("Text2");
-  t.g = fields_.utf8("Text3");
-  t.q = fields_.utf8("Text4");
-  t.gammaG = fields_.utf8("Combo1");
-  t.gammaQ = fields_.utf8("Combo2");
-  t.deflectionLimit = fields_.utf8("Combo3");
-  t.Ix = fields_.utf8("Text19");
-  t.Wx = fields_.utf8("Text20");
-  t.Sx = fields_.utf8("Text21");
-  t.G = fields_.utf8("Text22");
-  t.tf = fields_.utf8("Text23");
-  t.tw = fields_.utf8("Text15");
-  t.gammaX = fields_.utf8("Combo8");
-  return t;
-}
-
 beam_Form1::CheckedState beam_Form1::currentState() const { return {fields_.checkedTexts(), f_, fv_}; }
 
-void beam_Form1::writeResults(const BeamResult& r) {
-  Label13_->setText(ui::q(plainText(r.qk)));
-  Label15_->setText(ui::q(plainText(r.qd)));
-  Label58_->setText(ui::q(plainText(r.qkl)));
-  Label17_->setText(ui::q(plainText(r.qdl)));
-  Label19_->setText(ui::q(plainText(r.Mmax)));
-  Label21_->setText(ui::q(plainText(r.Vmax)));
-  Label23_->setText(ui::q(plainText(r.sigma)));
-  Label11_->setText(ui::q(plainText(r.tau)));
-  Label27_->setText(ui::q(plainText(r.fd)));
-  Label29_->setText(ui::q(plainText(r.r)));
-  const struct {
-    QLabel* verdict;
-    QLabel* value;
-    const BeamVerdict& v;
-  } checks[] = {{Label50_, Label23_, r.bending}, {Label51_, Label11_, r.shear}, {Label52_, Label27_, r.deflection}};
-  for (const auto& c : checks) {
-    c.verdict->setText(ui::q(c.v.word));
-    ui::setVerdictColour(c.verdict, c.v.failed);
-    ui::setVerdictColour(c.value, c.v.failed);
-  }
-}
-
 void beam_Form1::Command1_Click() {
-  // A field of the check without any number (empty, letters, full-width digits) is not read as 0:
-  // a beam with no span must not pass.
-  const BeamFieldTexts texts = fieldTexts();
-  for (const std::string* t : {&texts.L, &texts.B, &texts.g, &texts.q, &texts.gammaG, &texts.gammaQ,
-                               &texts.deflectionLimit, &texts.Ix, &texts.Wx, &texts.Sx, &texts.G, &texts.tf,
-                               &texts.tw, &texts.gammaX}) {
-    if (!ui::holdsNumber(ui::q(*t))) {
-      ui::showInputError();
-      return;
-    }
-  }
+  // A field of the check without a number (empty, letters, full-width digits), or a size no beam can
+  // have, is not read as 0: a beam with no span must not pass.
+  if (!fields_.readInputs()) return;
+  input_.f = f_;
+  input_.fv = fv_;
   const CheckedState state = currentState();
-  const BeamCheck check = checkBeam(fieldTexts(), f_, fv_);
-  ui::showOutcome(check.outcome(), [&](const BeamResult& r) {
-    lastCheck_ = LastCheck{check, fields_.utf8("Label25")};
+  ui::showOutcome(checkBeam(input_), [&](const BeamResult& r) {
+    lastCheck_ = LastCheck{r, fields_.utf8("Label25")};
     checked_ = state;
-    writeResults(r);
+    results_.write(r);
   });
 }
 
@@ -312,7 +309,7 @@ void beam_Form1::Command8_Click() {
                                            drawBeamLayout(p, r);
                                          },
                                          0.3}};
-  Cal_file::showReport(buildBeamReport(context, lastCheck_->check.input, lastCheck_->check.result), std::move(figures));
+  Cal_file::showReport(buildBeamReport(context, lastCheck_->result.input, lastCheck_->result), std::move(figures));
 }
 
 void beam_Form1::keyPressEvent(QKeyEvent* event) {
@@ -330,7 +327,7 @@ void beam_Form1::Command2_Click() { ui::printWindowFlow(*this, ui::PrintWording:
 
 void beam_Form1::Command3_Click() { close(); }
 
-void beam_Form1::Command6_Click() { ui::saveProject(buildBeamRecord(fields_.recordFields())); }
+void beam_Form1::Command6_Click() { ui::saveProject(fields_, buildBeamRecord(fields_.recordFields())); }
 
 void beam_Form1::Command7_Click() {
   const auto split = ui::openTaggedProject(kBeamRecordTagIndex, kBeamRecordTag);

@@ -48,7 +48,7 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   // The last check that gave results, with the designation of the section it checked; nothing
   // before the first.
   struct LastCheck {
-    BeamCheck check;
+    BeamResult result;  // with the input it checked
     std::string designation;
   };
   const std::optional<LastCheck>& lastCheck() const { return lastCheck_; }
@@ -70,6 +70,11 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   void Text15_Change();
   void Text23_Change();
   void Timer1_Timer();
+
+  // The input fields, each bound to the member of the check's input it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
+  // The result labels, each bound to the result text it shows, with caption, unit and verdict.
+  const ui::ResultTable<BeamResult>& resultTable() const { return results_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -93,11 +98,9 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   void connectEvents();
   void load();
 
-  BeamFieldTexts fieldTexts() const;
   CheckedState currentState() const;
   void lockSectionFields(bool locked);
   void deriveStrengths(bool pull, bool shear);
-  void writeResults(const BeamResult& r);
 
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;
@@ -149,7 +152,9 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   double tw_ = 6;
   QString beamName_;
   int sectionPicture_ = section::kPictureSymmetricH;
+  SimpleBeamInput input_;  // the check's input as the fields were last read
   ui::FieldTable fields_;
+  ui::ResultTable<BeamResult> results_;
   std::optional<LastCheck> lastCheck_;
   std::optional<CheckedState> checked_;
 };

@@ -24,6 +24,7 @@
 #include "ui/windows.h"
 
 namespace ostrel::beam {
+using namespace Qt::StringLiterals;
 
 beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("beam_Form2"));
@@ -34,6 +35,33 @@ beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
   buildForm();
   setFixedSize(ui::twips(6045), ui::twips(6555));
   connectEvents();
+  // The fields read again when the check runs, with the guards their change handlers apply: a count
+  // must be one whole number of at least 0, thickness and width at least 0 (a 0 becomes 0.0001).
+  // The lists are not bound: only a picked item sets the bolt size or the slip coefficient.
+  fields_ = ui::FieldTable(*this, {
+      {"Text1", 0,
+       {.caption = u"高强螺栓数量"_s, .unit = u"颗"_s, .store = [this](const QString& t) {
+          const BoltCountReading reading = readBoltCount(ui::s(t));
+          if (!reading.number || reading.outOfRange || reading.n < 0) return false;
+          input_.n = reading.n;
+          return true;
+        }}},
+      {"Text2", 0,
+       {.caption = u"连接板厚度"_s, .unit = u"mm"_s, .store = [this](const QString& t) {
+          const auto x = readNumber(ui::s(t));
+          if (!x || *x < 0) return false;
+          input_.t = plateThickness(ui::s(t));
+          input_.fvp = plateShearStrength(grade_, input_.t);
+          return true;
+        }}},
+      {"Text3", 0,
+       {.caption = u"连接板宽度L"_s, .unit = u"mm"_s, .store = [this](const QString& t) {
+          const auto x = readNumber(ui::s(t));
+          if (!x || *x < 0) return false;
+          input_.Lp = plateWidth(ui::s(t));
+          return isFiniteNumber(input_.Lp);
+        }}},
+  });
   load();
 }
 
@@ -154,7 +182,7 @@ void beam_Form2::load() {
   // last check.
   std::string designation;
   if (const beam_Form1* beam = ui::findWindow<beam_Form1>(); beam && beam->lastCheck()) {
-    input_.V = beam->lastCheck()->check.result.Vmax;
+    input_.V = beam->lastCheck()->result.Vmax;
     designation = beam->lastCheck()->designation;
   }
   Text3_->setText(ui::q(plainText(defaultPlateWidth(designation))));
@@ -213,7 +241,10 @@ void beam_Form2::Option2_Click() {
 }
 
 void beam_Form2::Command1_Click() {
-  ui::showOutcome(checkConnection(input_).outcome(), [](const ConnectionResult&) {});
+  if (!fields_.readInputs()) return;
+  Picture1_->update();
+  // The check writes no labels: its outcome is the message.
+  ui::showOutcome(checkConnection(input_), [](const ConnectionResult&) {});
 }
 
 void beam_Form2::Command2_Click() { close(); }

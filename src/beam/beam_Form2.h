@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "beam/connection_calc.h"
+#include "ui/fields.h"
 
 class QComboBox;
 class QLineEdit;
@@ -31,6 +32,8 @@ class beam_Form2 final : public QDialog {
   // The working values as the fields have set them.
   const ConnectionInput& input() const { return input_; }
   PlateGrade plateGrade() const { return grade_; }
+  // The input fields, each bound to the member of the check's input it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
 
   void Command1_Click();  // 验算
   void Command2_Click();  // 返回
@@ -63,6 +66,7 @@ class beam_Form2 final : public QDialog {
 
   ConnectionInput input_;
   PlateGrade grade_ = PlateGrade::Q235;
+  ui::FieldTable fields_;
 };
 
 }  // namespace ostrel::beam

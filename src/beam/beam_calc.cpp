@@ -8,11 +8,7 @@
 namespace ostrel::beam {
 namespace {
 
-void judge(BeamVerdict& v, bool fails) {
-  v.failed = fails;
-  v.word = kBeamVerdictOk;
-  v.relation = " < ";
-}
+Verdict judged(bool fails) { return {fails ? kBeamVerdictFalse : kBeamVerdictOk, fails}; }
 
 bool allFinite(const BeamResult& r) {
   const double values[] = {r.qk, r.qd, r.qkl, r.qdl, r.Mmax, r.Vmax, r.sigma, r.tau, r.fd, r.r};
@@ -25,16 +21,6 @@ bool allFinite(const BeamResult& r) {
 }  // namespace
 
 std::string BeamResult::message() const { return line1 + "\r" + line2 + "\r" + line3; }
-
-Outcome<BeamResult> BeamCheck::outcome() const {
-  Outcome<BeamResult> o;
-  if (status != BeamStatus::Ok) return o;
-  o.status = CheckStatus::Ok;
-  o.result = result;
-  o.messages.push_back({result.message(), kBeamSummaryTitle,
-                        result.icon == SummaryIcon::Stop ? MessageIcon::Stop : MessageIcon::Exclamation});
-  return o;
-}
 
 bool readDeflectionLimit(std::string_view text, double& n) {
   if (characterOffset(text, 1) == std::string_view::npos) return false;  // fewer than two characters
@@ -64,12 +50,16 @@ bool readSimpleBeamInput(const BeamFieldTexts& t, int f, int fv, SimpleBeamInput
   return true;
 }
 
-BeamCheck checkBeam(const SimpleBeamInput& in) {
-  BeamCheck check;
-  check.input = in;
-  if (in.gammaX == 0) return check;
+bool sizesInRange(const SimpleBeamInput& in) {
+  return in.L >= 0 && in.B > 0 && in.Ix >= 0 && in.Wx >= 0 && in.Sx > 0 && in.G >= 0 && in.tf > 0 && in.tw >= 0;
+}
+
+Outcome<BeamResult> checkBeam(const SimpleBeamInput& in) {
+  Outcome<BeamResult> check;
+  if (in.gammaX == 0 || !sizesInRange(in)) return check;
 
   BeamResult& r = check.result;
+  r.input = in;
   const double L = in.L;
   r.qk = in.g + in.q;
   r.qd = in.q * in.gammaQ + in.g * in.gammaG;
@@ -89,39 +79,36 @@ BeamCheck checkBeam(const SimpleBeamInput& in) {
   r.fd = truncTo((100000 * (L * (L * (L * (L * ((0.01 * in.G + r.qkl) * (5.0 / 384))))))) / (r.Ix * 206), 2);
   if (r.fd == 0) r.fd = 0.0001;
   r.r = truncTo((1000 * L) / r.fd, 1);
-  if (!allFinite(r)) return check;
+  if (!allFinite(r)) return Outcome<BeamResult>{};
 
-  judge(r.bending, r.sigma > in.f);
-  judge(r.shear, r.tau > in.fv);
-  judge(r.deflection, r.r < in.n);
-  const bool anyFailed = r.bending.failed || r.shear.failed || r.deflection.failed;
-  BeamVerdict* verdicts[] = {&r.bending, &r.shear, &r.deflection};
-  if (anyFailed) {
-    for (BeamVerdict* v : verdicts) {
-      if (!v->failed) continue;
-      v->word = kBeamVerdictFalse;
-      v->relation = " > ";
-    }
-  } else {
-    if (r.sigma == in.f) r.bending.relation = " = ";
-    if (r.tau == in.fv) r.shear.relation = " = ";
-    if (r.r == in.n) r.deflection.relation = " = ";
-  }
+  r.bending = judged(r.sigma > in.f);
+  r.shear = judged(r.tau > in.fv);
+  r.deflection = judged(r.r < in.n);
+  const bool anyFailed = !r.allPassed();
+  // A failing check is " > "; with one failing, the others stay " < " even on their limit. Only when
+  // all pass does a value on its limit show " = ".
+  auto relation = [anyFailed](const Verdict& v, bool onLimit) {
+    if (v.failed) return " > ";
+    return !anyFailed && onLimit ? " = " : " < ";
+  };
+  r.relation = {relation(r.bending, r.sigma == in.f), relation(r.shear, r.tau == in.fv),
+                relation(r.deflection, r.r == in.n)};
 
-  r.line1 = "弯曲正应力    σ= " + signedText(r.sigma) + "N/mm2" + r.bending.relation + " 抗弯设计值   f :" +
+  r.line1 = "弯曲正应力    σ= " + signedText(r.sigma) + "N/mm2" + r.relation.bending + " 抗弯设计值   f :" +
             signedText(static_cast<double>(in.f)) + "N/mm2" + r.bending.word;
-  r.line2 = "支座最大剪应力 τ= " + signedText(r.tau) + "N/mm2" + r.shear.relation + " 抗剪设计值  fv :" +
+  r.line2 = "支座最大剪应力 τ= " + signedText(r.tau) + "N/mm2" + r.relation.shear + " 抗剪设计值  fv :" +
             signedText(static_cast<double>(in.fv)) + "N/mm2" + r.shear.word;
-  r.line3 = "跨中挠度相对值 1/［］= 1/" + signedText(r.r) + r.deflection.relation + " 挠度控制值 1/［］:1/" +
+  r.line3 = "跨中挠度相对值 1/［］= 1/" + signedText(r.r) + r.relation.deflection + " 挠度控制值 1/［］:1/" +
             signedText(in.n) + r.deflection.word;
-  r.icon = anyFailed ? SummaryIcon::Stop : SummaryIcon::Exclamation;
-  check.status = BeamStatus::Ok;
+  check.messages.push_back(
+      {r.message(), kBeamSummaryTitle, anyFailed ? MessageIcon::Stop : MessageIcon::Exclamation});
+  check.status = CheckStatus::Ok;
   return check;
 }
 
-BeamCheck checkBeam(const BeamFieldTexts& texts, int f, int fv) {
+Outcome<BeamResult> checkBeam(const BeamFieldTexts& texts, int f, int fv) {
   SimpleBeamInput in;
-  if (!readSimpleBeamInput(texts, f, fv, in)) return BeamCheck{};
+  if (!readSimpleBeamInput(texts, f, fv, in)) return {};
   return checkBeam(in);
 }
 

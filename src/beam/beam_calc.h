@@ -5,8 +5,8 @@
 //     + the window's current f and fv
 //     -> readSimpleBeamInput: numbers by the leading-number reading, single precision where the check
 //        keeps them so
-//     -> checkBeam: line loads, moment, shear, stresses, deflection, three verdicts with their
-//        relations, the three summary lines and the icon of the summary message
+//     -> checkBeam: Outcome<BeamResult>: line loads, moment, shear, stresses, deflection, three
+//        verdicts with their relations, the three summary lines, and the summary message with its icon
 //     -> beam_Form1 writes the results into its labels; the report (beam_report_calc.h) repeats them.
 //
 // Nothing here looks a strength up: the window keeps f and fv current on the grade and thickness
@@ -57,22 +57,19 @@ struct SimpleBeamInput {
   int fv = 0;  // N/mm², by grade and web thickness
 };
 
-enum class BeamStatus {
-  Ok,
-  // γx reads as 0, the deflection limit text is too short to hold a number after "1/", or the
-  // numbers overflow: the check has no result and the window keeps the last one.
-  InputError,
+// The relation of each checked value to its limit as the summary lines write it: " < ", " = " or
+// " > ".
+struct BeamRelations {
+  std::string bending;
+  std::string shear;
+  std::string deflection;
 };
 
-enum class SummaryIcon { Exclamation, Stop };
-
-struct BeamVerdict {
-  bool failed = false;
-  std::string word;      // " ok! " or " false! "
-  std::string relation;  // " < ", " = " or " > "
-};
-
+// The check's result. There is none (an input error, the window keeps its last results) when γx
+// reads as 0, the deflection limit text is too short to hold a number after "1/", a size is out of
+// range (sizesInRange), or the numbers overflow.
 struct BeamResult {
+  SimpleBeamInput input;  // the input checked; the report repeats it
   double qk = 0;
   double qd = 0;
   double qkl = 0;
@@ -87,25 +84,18 @@ struct BeamResult {
   double Wx = 0;
   double Ix = 0;
   double tw = 0;
-  BeamVerdict bending;
-  BeamVerdict shear;
-  BeamVerdict deflection;
+  // " ok! " or " false! ", and whether the check failed.
+  Verdict bending;
+  Verdict shear;
+  Verdict deflection;
+  BeamRelations relation;
   std::string line1;
   std::string line2;
   std::string line3;
-  SummaryIcon icon = SummaryIcon::Exclamation;
 
   bool allPassed() const { return !bending.failed && !shear.failed && !deflection.failed; }
   // The three lines joined by carriage returns, as the summary message shows them.
   std::string message() const;
-};
-
-struct BeamCheck {
-  BeamStatus status = BeamStatus::InputError;
-  SimpleBeamInput input;
-  BeamResult result;
-  // The check as every window shows one: the result, then the summary message with its icon.
-  Outcome<BeamResult> outcome() const;
 };
 
 inline constexpr const char* kBeamSummaryTitle = "校核结果";
@@ -126,8 +116,15 @@ bool readDeflectionLimit(std::string_view text, double& n);
 // Reads the field texts; fails only where the deflection limit text is too short.
 bool readSimpleBeamInput(const BeamFieldTexts& texts, int f, int fv, SimpleBeamInput& input);
 
-BeamCheck checkBeam(const SimpleBeamInput& input);
-// Reads and checks in one step: what the check button runs.
-BeamCheck checkBeam(const BeamFieldTexts& texts, int f, int fv);
+// Whether the sizes are ones a beam can have: a span, Ix, Wx and tw of at least 0 (a 0 meets the
+// check's own guards), a spacing, Sx and flange thickness above 0, a self weight of at least 0.
+// Loads and factors are taken as they come.
+bool sizesInRange(const SimpleBeamInput& input);
+
+// The result, then the summary message (title "校核结果", stop icon when a check fails, exclamation
+// when all pass).
+Outcome<BeamResult> checkBeam(const SimpleBeamInput& input);
+// Reads the texts and checks in one step.
+Outcome<BeamResult> checkBeam(const BeamFieldTexts& texts, int f, int fv);
 
 }  // namespace ostrel::beam

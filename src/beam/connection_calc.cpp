@@ -98,6 +98,7 @@ BoltCountReading readBoltCount(std::string_view text) {
   BoltCountReading reading;
   const std::optional<double> x = wholeNumber(text);
   if (!x) return reading;
+  reading.number = true;
   if (*x < -32767 || *x > 32767) {
     reading.outOfRange = true;
     return reading;
@@ -118,36 +119,27 @@ double defaultPlateWidth(std::string_view designation) {
   return val(fromCharacter(designation, 4)) - 60;
 }
 
-Outcome<ConnectionResult> ConnectionResult::outcome() const {
+Outcome<ConnectionResult> checkConnection(const ConnectionInput& in) {
   Outcome<ConnectionResult> o;
-  if (status != ConnectionStatus::Ok) return o;
-  o.status = CheckStatus::Ok;
-  o.result = *this;
-  o.messages.push_back(
-      {message, kConnectionTitle, icon == ConnectionIcon::Stop ? MessageIcon::Stop : MessageIcon::Exclamation});
-  return o;
-}
-
-ConnectionResult checkConnection(const ConnectionInput& in) {
-  ConnectionResult r;
+  ConnectionResult& r = o.result;
   r.Nvb = truncTo(0.9 * in.mu * in.P, 1);
   r.boltsNvb = in.n * r.Nvb;
+  if (in.n < 0 || in.t < 0 || in.Lp < 0) return {};
   const float netWidth = single(in.Lp - in.n * static_cast<double>(in.d0));
-  if (netWidth == 0) return r;
+  // Holes as wide as the plate or wider leave no net section: a negative width would give a negative
+  // stress that passes any check.
+  if (netWidth <= 0) return {};
   r.tau = 1000 * static_cast<double>(in.V) / (netWidth * in.t);
-  if (!isFiniteNumber(r.tau) || !isFiniteNumber(r.boltsNvb)) return r;
-  r.boltsPass = in.V <= r.boltsNvb;
-  r.platePass = r.tau <= in.fvp;
-  if (r.boltsPass && r.platePass) {
-    r.message = "螺栓、连接板抗剪均满足要求！";
-    r.icon = ConnectionIcon::Exclamation;
-  } else {
-    r.message = std::string(r.boltsPass ? "螺栓抗剪满足要求！" : "螺栓抗剪不满足要求！") + "\r" +
-                (r.platePass ? "连接板抗剪满足要求！" : "连接板抗剪不满足要求！");
-    r.icon = ConnectionIcon::Stop;
-  }
-  r.status = ConnectionStatus::Ok;
-  return r;
+  if (!isFiniteNumber(r.tau) || !isFiniteNumber(r.boltsNvb)) return {};
+  const bool boltsFail = !(in.V <= r.boltsNvb);
+  const bool plateFails = !(r.tau <= in.fvp);
+  r.bolts = {boltsFail ? "螺栓抗剪不满足要求！" : "螺栓抗剪满足要求！", boltsFail};
+  r.plate = {plateFails ? "连接板抗剪不满足要求！" : "连接板抗剪满足要求！", plateFails};
+  const bool allPass = !boltsFail && !plateFails;
+  r.message = allPass ? std::string("螺栓、连接板抗剪均满足要求！") : r.bolts.word + "\r" + r.plate.word;
+  o.messages.push_back({r.message, kConnectionTitle, allPass ? MessageIcon::Exclamation : MessageIcon::Stop});
+  o.status = CheckStatus::Ok;
+  return o;
 }
 
 }  // namespace ostrel::beam

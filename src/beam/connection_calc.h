@@ -35,10 +35,11 @@ float plateShearStrength(PlateGrade grade, double t);
 
 // The bolt count typed into its field.
 struct BoltCountReading {
+  bool number = false;      // the text is one number (a check refuses a count that is not)
   bool outOfRange = false;  // beyond ±32767: the check is refused until the count is corrected
   std::int16_t n = 0;       // rounded to an integer, halves to even
 };
-// A text that is not a number (the empty text included) counts as 0 bolts.
+// A text that is not a number (the empty text included) holds 0 bolts until it is corrected.
 BoltCountReading readBoltCount(std::string_view text);
 
 // Plate thickness and width as the fields give them, with their zero guards.
@@ -59,31 +60,22 @@ struct ConnectionInput {
   float fvp = 125;
 };
 
-enum class ConnectionStatus {
-  Ok,
-  // The plate's net width Lp − n·d0 is exactly 0, or the numbers overflow.
-  InputError,
-};
-
-enum class ConnectionIcon { Exclamation, Stop };
-
 struct ConnectionResult {
-  ConnectionStatus status = ConnectionStatus::InputError;
   double Nvb = 0;        // slip resistance of one bolt, kN
   double boltsNvb = 0;   // n·Nvb
   double tau = 0;        // net-section shear stress, N/mm²
-  bool boltsPass = false;
-  bool platePass = false;
+  Verdict bolts;         // "螺栓抗剪满足要求！" or "螺栓抗剪不满足要求！"
+  Verdict plate;         // "连接板抗剪满足要求！" or "连接板抗剪不满足要求！"
   std::string message;   // lines joined by carriage returns
-  ConnectionIcon icon = ConnectionIcon::Stop;
-  // The check as every window shows one: its message with its icon.
-  Outcome<ConnectionResult> outcome() const;
 };
 
 inline constexpr const char* kConnectionTitle = "验算结果";
 inline constexpr const char* kBoltCountOutOfRangeMessage = "数据超出界限！";
 inline constexpr const char* kBoltCountOutOfRangeTitle = "注意！";
 
-ConnectionResult checkConnection(const ConnectionInput& input);
+// The result and its message (title "验算结果": exclamation when both pass, stop otherwise). No result
+// (an input error) for a negative bolt count, plate thickness or width, a plate no wider than its bolt
+// holes (Lp − n·d0 ≤ 0), or numbers that overflow.
+Outcome<ConnectionResult> checkConnection(const ConnectionInput& input);
 
 }  // namespace ostrel::beam

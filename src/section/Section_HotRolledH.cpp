@@ -52,14 +52,14 @@ class NotesLabel final : public QLabel {
 
 }  // namespace
 
-Section_热轧H型钢::Section_热轧H型钢(QWidget* parent) : QWidget(parent, Qt::Window) {
+Section_HotRolledH::Section_HotRolledH(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Section_热轧H型钢"));
   buildForm();
   connectEvents();
   load();
 }
 
-void Section_热轧H型钢::buildForm() {
+void Section_HotRolledH::buildForm() {
   setWindowTitle(QStringLiteral("热轧H型钢和剖分T型钢规格"));
   resize(1080, 700);
   auto* column = new QVBoxLayout(this);
@@ -86,29 +86,29 @@ void Section_热轧H型钢::buildForm() {
   Command4_ = buttons.print;
 }
 
-void Section_热轧H型钢::connectEvents() {
-  connect(Command1_, &QPushButton::clicked, this, &Section_热轧H型钢::Command1_Click);
-  connect(Command2_, &QPushButton::clicked, this, &Section_热轧H型钢::Command2_Click);
-  connect(Command3_, &QPushButton::clicked, this, &Section_热轧H型钢::Command3_Click);
-  connect(Command4_, &QPushButton::clicked, this, &Section_热轧H型钢::Command4_Click);
+void Section_HotRolledH::connectEvents() {
+  connect(Command1_, &QPushButton::clicked, this, &Section_HotRolledH::Command1_Click);
+  connect(Command2_, &QPushButton::clicked, this, &Section_HotRolledH::Command2_Click);
+  connect(Command3_, &QPushButton::clicked, this, &Section_HotRolledH::Command3_Click);
+  connect(Command4_, &QPushButton::clicked, this, &Section_HotRolledH::Command4_Click);
 }
 
-void Section_热轧H型钢::load() {
+void Section_HotRolledH::load() {
   Picture1_->setCurrentIndex(0);
   Command2_->setEnabled(false);
   Command1_->setEnabled(true);
 }
 
-void Section_热轧H型钢::Command1_Click() {
+void Section_HotRolledH::Command1_Click() {
   size_table_view::showNextPage(*Picture1_, *Command1_, *Command2_);
 }
 
-void Section_热轧H型钢::Command2_Click() {
+void Section_HotRolledH::Command2_Click() {
   size_table_view::showPreviousPage(*Picture1_, *Command1_, *Command2_);
 }
 
-void Section_热轧H型钢::Command3_Click() { close(); }
+void Section_HotRolledH::Command3_Click() { close(); }
 
-void Section_热轧H型钢::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
+void Section_HotRolledH::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::B); }
 
 }  // namespace ostrel::section

@@ -1,7 +1,7 @@
 #pragma once
 // "热轧H型钢和剖分T型钢规格": the hot-rolled H-sections (HW and HM, then HN) and the split
 // T-sections of GB/T 11263-1998 on three pages, with the table's four notes. Opened modeless from
-// the section window's H tab with ui::openWindow<Section_热轧H型钢>(); always starts on page 1.
+// the section window's H tab with ui::openWindow<Section_HotRolledH>(); always starts on page 1.
 #include <QWidget>
 
 class QLabel;
@@ -18,12 +18,13 @@ inline constexpr const char* kHotRolledHNotes =
     "                                          4、以上数据均取自《热轧H型钢和剖分T型钢》"
     "GB/T 11263-1998。";
 
-// No Q_OBJECT: moc cannot read a class name outside ASCII, and the window declares no signals.
-class Section_热轧H型钢 final : public QWidget {
+// The window's objectName is "Section_热轧H型钢"; the class has an ASCII name so that moc can read it.
+class Section_HotRolledH final : public QWidget {
+  Q_OBJECT
  public:
-  explicit Section_热轧H型钢(QWidget* parent = nullptr);
-  Section_热轧H型钢(const Section_热轧H型钢&) = delete;
-  Section_热轧H型钢& operator=(const Section_热轧H型钢&) = delete;
+  explicit Section_HotRolledH(QWidget* parent = nullptr);
+  Section_HotRolledH(const Section_HotRolledH&) = delete;
+  Section_HotRolledH& operator=(const Section_HotRolledH&) = delete;
 
   void Command1_Click();  // next page
   void Command2_Click();  // previous page

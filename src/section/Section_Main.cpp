@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "common/numtext.h"
+#include "common/rounding.h"
 #include "section/Section_Main_parts.h"
 #include "section/sizetable_drawing.h"
 #include "ui/files.h"
@@ -81,6 +83,8 @@ Section_Main::Section_Main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Section_Main"));
   buildForm();
   connectEvents();
+  bindFields();
+  bindResults();
   load();
 }
 
@@ -176,7 +180,61 @@ void Section_Main::connectEvents() {
   connectPictures();
 }
 
+void Section_Main::bindFields() {
+  // Every dimension is a length in mm of at least 0: a 0 meets the computations' own guards, a
+  // negative length is refused like a field without a number.
+  auto length = [](double& member, const QString& caption) {
+    ui::FieldOptions o{.caption = caption, .unit = QStringLiteral("mm")};
+    o.store = [&member](const QString& t) {
+      const auto x = readNumber(ui::s(t));
+      member = x.value_or(0.0);
+      return x.has_value() && *x >= 0;
+    };
+    return o;
+  };
+  ui::FieldOptions wall{.caption = QStringLiteral("截面厚度t"), .unit = QStringLiteral("mm")};
+  wall.store = [this](const QString& t) {
+    const auto x = readNumber(ui::s(t));
+    rectTube_.t = single(x.value_or(0.0));
+    return x.has_value() && *x >= 0 && isFiniteNumber(rectTube_.t);
+  };
+  fields_ = ui::FieldTable(*this, {
+      {"Text1", 0, length(hInput_.h, QStringLiteral("截面高 h"))},
+      {"Text2", 0, length(hInput_.b1, QStringLiteral("截面宽 b"))},
+      {"Text3", 0, length(hInput_.tw, QStringLiteral("腹板厚 tw"))},
+      {"Text4", 0, length(hInput_.t1, QStringLiteral("翼缘厚 t"))},
+      {"Text7", 0, length(hInput_.b2, QStringLiteral("b2"))},
+      {"Text8", 0, length(hInput_.t2, QStringLiteral("t2"))},
+      {"Text5", 0, length(roundInput_.D, QStringLiteral("直径 D"))},
+      {"Text6", 0, length(roundInput_.t, QStringLiteral("壁厚 t"))},
+      {"Text9", 0, length(rectTube_.h, QStringLiteral("截面高b1"))},
+      {"Text10", 0, length(rectTube_.b, QStringLiteral("截面宽b2"))},
+      {"Text11", 0, wall},
+      {"Text12", 0, length(channelInput_.h, QStringLiteral("C型钢 h"))},
+      {"Text13", 0, length(channelInput_.b, QStringLiteral("C型钢 b"))},
+      {"Text14", 0, length(channelInput_.c, QStringLiteral("C型钢 c"))},
+      {"Text15", 0, length(channelInput_.t, QStringLiteral("C型钢 t"))},
+      {"Text16", 0, length(zInput_.h, QStringLiteral("Z型钢 h"))},
+      {"Text17", 0, length(zInput_.b, QStringLiteral("Z型钢 b"))},
+      {"Text18", 0, length(zInput_.c, QStringLiteral("Z型钢 c"))},
+      {"Text19", 0, length(zInput_.t, QStringLiteral("Z型钢 t"))},
+  });
+}
+
+void Section_Main::bindResults() {
+  bindHResults();
+  bindTubeResults();
+  bindColdResults();
+}
+
+bool Section_Main::readDimensions() {
+  // While the window loads its defaults, a field not yet filled is no reason for a message.
+  if (loading_) return !fields_.store();
+  return fields_.readInputs();
+}
+
 void Section_Main::load() {
+  loading_ = true;
   setWindowTitle(QStringLiteral("截面特性"));
   loadHTab();
   loadColdTabs();
@@ -189,6 +247,7 @@ void Section_Main::load() {
   TabStrip1_->setCurrentIndex(TabH);
   TabStrip1_Click();
   if (QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
+  loading_ = false;
 }
 
 QLabel* Section_Main::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
@@ -253,6 +312,8 @@ void Section_Main::Command1_Click() {
 
 void Section_Main::Command3_Click() {
   for (int i = 1; i <= 4; ++i) text(i)->clear();
+  // The emptied results are no longer a section to hand to a caller.
+  lastH_.reset();
   for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"}) {
     label(name)->clear();
   }

@@ -17,6 +17,7 @@
 
 #include "section/section_calc.h"
 #include "section/section_picker.h"
+#include "ui/fields.h"
 
 class QLabel;
 class QLineEdit;
@@ -68,15 +69,20 @@ class Section_Main final : public QMainWindow {
   // pickKind: 0 free use, else the kind the caller asked for.
   enum PickKind { PickNone = 0, PickH = 1, PickIBeam = 2, PickChannel = 3, PickRectTube = 4 };
 
-  // The section-picking notice: sets the caption of Label106 and reacts as its change does. The
-  // caller (or none) is the window the exit button hands the picked section to.
-  void setNotice(const QString& notice, SectionPickerCaller* caller = nullptr);
+  // Section picking: restricts the window to the kind, for the caller (or none), and shows the
+  // notice that tells the user so in Label106. The caller is the window the exit button hands the
+  // picked section to.
+  void startPicking(PickerCaller who, PickedKind kind, SectionPickerCaller* caller = nullptr);
+  // A notice of one's own in Label106: the window stays in (or returns to) free use.
+  void setNotice(const QString& notice);
 
   int calcMode() const { return calcMode_; }
   int pickKind() const { return pickKind_; }
   bool hSymmetric() const { return hSymmetric_; }
   bool tubeNotBar() const { return tubeNotBar_; }
   QString callerName() const { return callerName_; }
+  // The dimension fields of every tab, each bound to the input of the computation it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
 
   // Events, named after their control.
   void TabStrip1_Click();
@@ -85,7 +91,6 @@ class Section_Main final : public QMainWindow {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
-  void Label106_Change();
 
   void Text2_Change();
   void Text4_Change();
@@ -133,6 +138,14 @@ class Section_Main final : public QMainWindow {
   void connectColdTabs();
   void connectRolledTabs();
   void connectTubeTabs();
+  void bindFields();
+  void bindResults();  // one part per tab file: H, tubes, cold-formed
+  void bindHResults();
+  void bindTubeResults();
+  void bindColdResults();
+  // Reads the bound fields of the shown tab; false (after the input error, unless the window is still
+  // loading) when one holds no number or a negative dimension.
+  bool readDimensions();
   void load();
   void loadHTab();
   void loadColdTabs();
@@ -203,8 +216,30 @@ class Section_Main final : public QMainWindow {
   SectionPickerCaller* caller_ = nullptr;
   QPointer<QObject> callerObject_;  // the caller's window, to know it is still open
   RectTubeInput rectTube_;
+  HSectionInput hInput_;
+  RoundTubeInput roundInput_;
+  LippedChannelInput channelInput_;
+  LippedZInput zInput_;
+  ui::FieldTable fields_;
+  bool loading_ = false;
   // The text of the last computed H-section Wxmin, shown again by the unsymmetric layout.
   std::optional<std::string> lastWxmin_;
+  // What the last computations gave, as the labels show it: the picker hands these back. The H
+  // section has none before its first calculation (or after a refresh); the rectangular tube starts
+  // with the captions the window opens with.
+  std::optional<HSectionTexts> lastH_;
+  RectTubeTexts lastRectTube_;
+  // The result labels of the computed tabs, each bound to the result text it shows. The H tab shows
+  // "---" for Wxmin and Sxmin while its layout is symmetric.
+  struct HShown {
+    HSectionTexts text;
+    bool symmetric = true;
+  };
+  ui::ResultTable<HShown> hResults_;
+  ui::ResultTable<RoundTubeTexts> roundResults_;
+  ui::ResultTable<RectTubeTexts> rectResults_;
+  ui::ResultTable<LippedChannelTexts> channelResults_;
+  ui::ResultTable<LippedZTexts> zResults_;
 };
 
 }  // namespace ostrel::section

@@ -207,30 +207,26 @@ void Section_Main::List6_Click() {
 void Section_Main::ColdInput_GotFocus() { Command1_->setEnabled(true); }
 
 void Section_Main::calculateLippedChannel() {
-  const LippedChannelInput in{val(ui::s(text(12)->text())), val(ui::s(text(13)->text())),
-                              val(ui::s(text(14)->text())), val(ui::s(text(15)->text()))};
-  const LippedChannelResult r = computeLippedChannel(in);
-  if (r.error != SectionError::None) {
-    ui::showInputError();
-    return;
-  }
-  const LippedChannelTexts& t = r.text;
-  setLabels(this, kChannelLabels,
-            {t.h, t.b, t.c, t.t, t.Ix, t.Wx, t.ix, t.Iy, t.Wymax, t.Wymin, t.iy, t.x0, t.A, t.G});
+  if (!readDimensions()) return;
+  ui::showOutcome(computeLippedChannel(channelInput_),
+                  [this](const LippedChannelResult& r) { channelResults_.write(r.text); });
 }
 
 void Section_Main::calculateLippedZ() {
-  const LippedZInput in{val(ui::s(text(16)->text())), val(ui::s(text(17)->text())), val(ui::s(text(18)->text())),
-                        val(ui::s(text(19)->text()))};
-  const LippedZResult r = computeLippedZ(in);
-  if (r.error != SectionError::None) {
-    ui::showInputError();
-    return;
-  }
-  const LippedZTexts& t = r.text;
-  setLabels(this, kZLabels,
-            {t.h, t.b, t.c, t.t, t.A, t.G, t.theta, t.Ix1, t.ix1, t.Wxx1, t.Iy1, t.iy1, t.Wyy1, t.Ix, t.ix, t.Wx1,
-             t.Wx2, t.Iy, t.iy, t.Wy1, t.Wy2});
+  if (!readDimensions()) return;
+  ui::showOutcome(computeLippedZ(zInput_), [this](const LippedZResult& r) { zResults_.write(r.text); });
+}
+
+void Section_Main::bindColdResults() {
+  using C = LippedChannelTexts;
+  channelResults_ = section_form::memberResultTable<C>(*this, kChannelLabels,
+                                                 {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy,
+                                                  &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
+  using Z = LippedZTexts;
+  zResults_ = section_form::memberResultTable<Z>(
+      *this, kZLabels,
+      {&Z::h, &Z::b, &Z::c, &Z::t, &Z::A, &Z::G, &Z::theta, &Z::Ix1, &Z::ix1, &Z::Wxx1, &Z::Iy1, &Z::iy1, &Z::Wyy1,
+       &Z::Ix, &Z::ix, &Z::Wx1, &Z::Wx2, &Z::Iy, &Z::iy, &Z::Wy1, &Z::Wy2});
 }
 
 }  // namespace ostrel::section

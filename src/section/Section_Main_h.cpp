@@ -225,25 +225,27 @@ void Section_Main::Text4_Change() {
 }
 
 void Section_Main::calculateH() {
-  HSectionInput in;
-  in.h = val(ui::s(text(1)->text()));
-  in.b1 = val(ui::s(text(2)->text()));
-  in.tw = val(ui::s(text(3)->text()));
-  in.t1 = val(ui::s(text(4)->text()));
-  in.b2 = val(ui::s(text(7)->text()));
-  in.t2 = val(ui::s(text(8)->text()));
-  const HSectionResult r = computeHSection(in);
-  if (r.error != SectionError::None) {
-    ui::showInputError();
-    return;
-  }
-  const HSectionTexts& t = r.text;
-  const std::string dashes = "---";
-  setLabels(this, {"Label3", "Label4", "Label5", "Label6", "Label7", "Label17", "Label8", "Label9", "Label10",
-                   "Label20", "Label35", "Label16"},
-            {t.A, t.G, t.Ix, t.Iy, t.Wxmax, hSymmetric_ ? dashes : t.Wxmin, t.Wy, t.ix, t.iy, t.Sxmax, t.U,
-             hSymmetric_ ? dashes : t.Sxmin});
-  lastWxmin_ = t.Wxmin;
+  if (!readDimensions()) return;
+  ui::showOutcome(computeHSection(hInput_), [this](const HSectionResult& r) {
+    hResults_.write({r.text, hSymmetric_});
+    lastWxmin_ = r.text.Wxmin;
+    lastH_ = r.text;
+  });
+}
+
+void Section_Main::bindHResults() {
+  using T = HSectionTexts;
+  auto shown = [](std::string T::*m) { return [m](const HShown& s) { return s.text.*m; }; };
+  // Wxmin and Sxmin have no value of their own in a symmetric section.
+  auto unsymmetric = [](std::string T::*m) {
+    return [m](const HShown& s) { return s.symmetric ? std::string("---") : s.text.*m; };
+  };
+  hResults_ = section_form::resultTable<HShown>(
+      *this,
+      {"Label3", "Label4", "Label5", "Label6", "Label7", "Label17", "Label8", "Label9", "Label10", "Label20", "Label35",
+       "Label16"},
+      {shown(&T::A), shown(&T::G), shown(&T::Ix), shown(&T::Iy), shown(&T::Wxmax), unsymmetric(&T::Wxmin),
+       shown(&T::Wy), shown(&T::ix), shown(&T::iy), shown(&T::Sxmax), shown(&T::U), unsymmetric(&T::Sxmin)});
 }
 
 void Section_Main::Label117_Click() { openWeldedHTable(); }

@@ -9,6 +9,9 @@ namespace ostrel::section::section_form {
 namespace {
 const char* const kValueProperty = "ostrelCaptionOf";
 const char* const kUnitProperty = "ostrelCaptionUnit";
+// On a value label: the caption and unit of its row.
+const char* const kRowCaptionProperty = "ostrelRowCaption";
+const char* const kRowUnitProperty = "ostrelRowUnit";
 }  // namespace
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
@@ -66,6 +69,8 @@ QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption,
   auto* value = makeValue(parent, valueName);
   // A screen reader reads the caption, the value and the unit together.
   ui::describeResult(value, caption.trimmed(), unit.trimmed());
+  value->setProperty(kRowCaptionProperty, caption.trimmed());
+  value->setProperty(kRowUnitProperty, unit.trimmed());
   cap->setProperty(kValueProperty, QVariant::fromValue<QObject*>(value));
   cap->setProperty(kUnitProperty, unit.trimmed());
   grid->addWidget(cap, row, col);
@@ -76,8 +81,16 @@ QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption,
 
 void setCaption(QLabel* caption, const QString& text) {
   caption->setText(text);
-  if (auto* value = qobject_cast<QWidget*>(caption->property(kValueProperty).value<QObject*>()))
+  if (auto* value = qobject_cast<QWidget*>(caption->property(kValueProperty).value<QObject*>())) {
     ui::describeResult(value, text.trimmed(), caption->property(kUnitProperty).toString());
+    value->setProperty(kRowCaptionProperty, text.trimmed());
+  }
+}
+
+std::pair<QString, QString> valueCaption(QWidget* window, const char* valueName) {
+  const auto* l = window->findChild<QLabel*>(QString::fromLatin1(valueName));
+  if (!l) return {};
+  return {l->property(kRowCaptionProperty).toString(), l->property(kRowUnitProperty).toString()};
 }
 
 void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts) {

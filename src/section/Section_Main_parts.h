@@ -6,8 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "ui/fields.h"
 
 namespace ostrel::section::section_form {
 
@@ -29,6 +33,30 @@ QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption,
 
 // Changes the text of a caption made by addValueRow; the screen reader's name of its value follows.
 void setCaption(QLabel* caption, const QString& text);
+
+// The caption and unit a value label was laid out with by addValueRow (empty for another label).
+std::pair<QString, QString> valueCaption(QWidget* window, const char* valueName);
+
+// A result table over value labels laid out by addValueRow: each label, named in order, shows the
+// text its row gives, and keeps the caption and unit of its row for a screen reader.
+template <class R>
+ui::ResultTable<R> resultTable(QWidget& window, const std::vector<const char*>& names,
+                               const std::vector<std::function<std::string(const R&)>>& texts) {
+  std::vector<ui::ResultSpec<R>> specs;
+  for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
+    auto [caption, unit] = valueCaption(&window, names[i]);
+    specs.push_back({names[i], caption, unit, texts[i], nullptr});
+  }
+  return ui::ResultTable<R>(window, std::move(specs));
+}
+// The same with each label showing one text member of R.
+template <class R>
+ui::ResultTable<R> memberResultTable(QWidget& window, const std::vector<const char*>& names,
+                                     const std::vector<std::string R::*>& members) {
+  std::vector<std::function<std::string(const R&)>> texts;
+  for (auto m : members) texts.push_back([m](const R& r) { return r.*m; });
+  return resultTable<R>(window, names, texts);
+}
 
 // Writes texts into named labels of window, in order.
 void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts);

@@ -11,7 +11,7 @@ namespace ostrel::section::section_form {
 void openRectTubeTable() { ui::openWindow<Section_Tabel>(); }
 void openRoundTubeTable() { ui::openWindow<Section_Tabel2>(); }
 void openWeldedHTable() { ui::openWindow<Section_Tabel3>(); }
-void openHotRolledHTable() { ui::openWindow<Section_热轧H型钢>(); }
+void openHotRolledHTable() { ui::openWindow<Section_HotRolledH>(); }
 
 void hideRectTubeTable() {
   if (Section_Tabel* table = ui::findWindow<Section_Tabel>()) table->hide();

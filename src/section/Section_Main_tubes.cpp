@@ -174,22 +174,25 @@ void Section_Main::loadTubeTabs() {
   text(9)->setText(QStringLiteral("120"));
   text(10)->setText(QStringLiteral("80"));
   text(11)->setText(QStringLiteral("6"));
-  setLabels(this, kRectLabels,
-            {"438.16", "73.03", "4.41", "44.86", "229.01", "57.25", "3.18", "33.58", "22.56", "17.71", "0.4"});
+  lastRectTube_ = {"438.16", "73.03", "4.41", "44.86", "229.01", "57.25", "3.18", "33.58", "22.56", "17.71", "0.4"};
+  rectResults_.write(lastRectTube_);
 }
 
 void Section_Main::showRoundTube() {
-  RoundTubeInput in;
-  in.D = val(ui::s(text(5)->text()));
+  if (!readDimensions()) return;
+  RoundTubeInput in = roundInput_;
   in.bar = !tubeNotBar_;
-  if (tubeNotBar_) in.t = val(ui::s(text(6)->text()));
-  const RoundTubeResult r = computeRoundTube(in);
-  if (r.error != SectionError::None) {
-    ui::showInputError();
-    return;
-  }
-  const RoundTubeTexts& t = r.text;
-  setLabels(this, kRoundLabels, {t.Ix, t.ix, t.Ip, t.Wt, t.A, t.G, t.U});
+  if (!tubeNotBar_) in.t = 0;
+  ui::showOutcome(computeRoundTube(in), [this](const RoundTubeResult& r) { roundResults_.write(r.text); });
+}
+
+void Section_Main::bindTubeResults() {
+  using O = RoundTubeTexts;
+  roundResults_ = section_form::memberResultTable<O>(*this, kRoundLabels,
+                                               {&O::Ix, &O::ix, &O::Ip, &O::Wt, &O::A, &O::G, &O::U});
+  using J = RectTubeTexts;
+  rectResults_ = section_form::memberResultTable<J>(
+      *this, kRectLabels, {&J::Ix, &J::Wx, &J::ix, &J::Sx, &J::Iy, &J::Wy, &J::iy, &J::Sy, &J::A, &J::G, &J::U});
 }
 
 void Section_Main::Text5_Change() { showRoundTube(); }
@@ -235,13 +238,11 @@ void Section_Main::Text11_Change() {
 void Section_Main::Picture9_Click() { openRectTubeTable(); }
 
 void Section_Main::calculateRectTube() {
-  const RectTubeResult r = computeRectTube(rectTube_);
-  if (r.error != SectionError::None) {
-    ui::showInputError();
-    return;
-  }
-  const RectTubeTexts& t = r.text;
-  setLabels(this, kRectLabels, {t.Ix, t.Wx, t.ix, t.Sx, t.Iy, t.Wy, t.iy, t.Sy, t.A, t.G, t.U});
+  if (!readDimensions()) return;
+  ui::showOutcome(computeRectTube(rectTube_), [this](const RectTubeResult& r) {
+    rectResults_.write(r.text);
+    lastRectTube_ = r.text;
+  });
 }
 
 }  // namespace ostrel::section

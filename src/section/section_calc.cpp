@@ -16,6 +16,15 @@ namespace {
 
 using std::pow;
 
+// A negative length is no section: nothing is computed from it.
+bool anyNegative(const HSectionInput& in) {
+  return in.h < 0 || in.b1 < 0 || in.tw < 0 || in.t1 < 0 || in.b2 < 0 || in.t2 < 0;
+}
+bool anyNegative(const RectTubeInput& in) { return in.h < 0 || in.b < 0 || in.t < 0; }
+bool anyNegative(const RoundTubeInput& in) { return in.D < 0 || (!in.bar && in.t < 0); }
+bool anyNegative(const LippedChannelInput& in) { return in.h < 0 || in.b < 0 || in.c < 0 || in.t < 0; }
+bool anyNegative(const LippedZInput& in) { return in.h < 0 || in.b < 0 || in.c < 0 || in.t < 0; }
+
 bool allFinite(std::initializer_list<double> xs) {
   for (double x : xs) {
     if (!isFiniteNumber(x)) return false;
@@ -37,12 +46,14 @@ float truncSingle(float x, int k) {
 
 }  // namespace
 
-HSectionResult computeHSection(const HSectionInput& in) {
+Outcome<HSectionResult> computeHSection(const HSectionInput& in) {
+  if (anyNegative(in)) return {};
   const double h = in.h, tw = in.tw, t1 = in.t1, t2 = in.t2;
   double b1 = in.b1, b2 = in.b2;
   const double hw = h - t1 - t2;
 
   double A = (b1 * t1 + b2 * t2 + hw * tw) / 100;
+  if (A < 0) return {};  // flanges thicker than the section is high
   if (A == 0) A = 0.00001;
   const double G = A * 0.785;
 
@@ -81,13 +92,13 @@ HSectionResult computeHSection(const HSectionInput& in) {
 
   const float SxminShown = truncSingle(Sxmin, 2);
 
-  HSectionResult r;
+  Outcome<HSectionResult> o;
+  HSectionResult& r = o.result;
   if (!allFinite({A, G, y0, Ix, Iy, Wxmax, Wxmin, Wy, ix, iy, Sxmax, Sxmin, U, SxminShown}) ||
       !allFinite({truncTo(A, 2), truncTo(G, 2), truncTo(Ix, 2), truncTo(Iy, 2), truncTo(Wxmax, 2),
                   truncTo(Wxmin, 2), truncTo(Wy, 2), truncTo(ix, 2), truncTo(iy, 2),
                   truncTo(Sxmax, 2)})) {
-    r.error = SectionError::NonFinite;
-    return r;
+    return {};
   }
   r.values = {A, G, y0, Ix, Iy, Wxmax, Wxmin, Wy, ix, iy, Sxmax, Sxmin, U};
   r.text.A = trunc2Plain(A);
@@ -102,10 +113,12 @@ HSectionResult computeHSection(const HSectionInput& in) {
   r.text.Sxmax = trunc2Plain(Sxmax);
   r.text.Sxmin = plainText(SxminShown);
   r.text.U = plainText(U);
-  return r;
+  o.status = CheckStatus::Ok;
+  return o;
 }
 
-RectTubeResult computeRectTube(const RectTubeInput& in) {
+Outcome<RectTubeResult> computeRectTube(const RectTubeInput& in) {
+  if (anyNegative(in)) return {};
   const double h = in.h, b = in.b;
   const float t = in.t;
 
@@ -129,22 +142,24 @@ RectTubeResult computeRectTube(const RectTubeInput& in) {
 
   const float Sy = single((pow(0.5 * b - t, 2) * t + h * t * (b - t) / 2) / 1000);
 
-  RectTubeResult r;
+  Outcome<RectTubeResult> o;
+  RectTubeResult& r = o.result;
   const std::initializer_list<double> shown = {Ix, Wx, ix, Sx, Iy, Wy, iy, Sy, A, G, U};
   bool finite = allFinite(shown);
   for (double x : shown) finite = finite && isFiniteNumber(roundHalfUpShifted(x, 2));
   if (!finite) {
-    r.error = SectionError::NonFinite;
-    return r;
+    return {};
   }
   r.values = {Ix, Wx, ix, Sx, Iy, Wy, iy, Sy, A, G, U};
   r.text = {round2Plain(Ix), round2Plain(Wx), round2Plain(ix), round2Plain(Sx),
             round2Plain(Iy), round2Plain(Wy), round2Plain(iy), round2Plain(Sy),
             round2Plain(A),  round2Plain(G),  round2Plain(U)};
-  return r;
+  o.status = CheckStatus::Ok;
+  return o;
 }
 
-RoundTubeResult computeRoundTube(const RoundTubeInput& in) {
+Outcome<RoundTubeResult> computeRoundTube(const RoundTubeInput& in) {
+  if (anyNegative(in)) return {};
   double D = in.D;
   const double t = in.bar ? D / 2 : in.t;
 
@@ -166,10 +181,10 @@ RoundTubeResult computeRoundTube(const RoundTubeInput& in) {
   float Wt = single(10 * (4 * Ix / D));
   Wt = single(truncTo(Wt, 3));
 
-  RoundTubeResult r;
+  Outcome<RoundTubeResult> o;
+  RoundTubeResult& r = o.result;
   if (!allFinite({A, G, U, Ix, ix, Ip, Wt})) {
-    r.error = SectionError::NonFinite;
-    return r;
+    return {};
   }
   r.values = {A, G, U, Ix, ix, Ip, Wt};
   r.text.Ix = signedText(Ix);
@@ -180,14 +195,17 @@ RoundTubeResult computeRoundTube(const RoundTubeInput& in) {
   r.text.A = A == 0.0001 ? std::string("0") : signedText(A);
   r.text.G = signedText(G);
   r.text.U = signedText(U);
-  return r;
+  o.status = CheckStatus::Ok;
+  return o;
 }
 
-LippedChannelResult computeLippedChannel(const LippedChannelInput& in) {
+Outcome<LippedChannelResult> computeLippedChannel(const LippedChannelInput& in) {
+  if (anyNegative(in)) return {};
   double h = in.h, b = in.b;
   const double c = in.c, t = in.t;
 
   double A = ((h + 2 * b + 2 * c) * t - 4 * pow(t, 2)) / 100;
+  if (A < 0) return {};  // a thickness beyond what the developed width can hold
   const double G = A * 0.785;
   if (A == 0) A = 0.00001;
 
@@ -218,27 +236,30 @@ LippedChannelResult computeLippedChannel(const LippedChannelInput& in) {
   const double Wymin = Iy / (b - x0) * 10;
   x0 = x0 / 10;
 
-  LippedChannelResult r;
+  Outcome<LippedChannelResult> o;
+  LippedChannelResult& r = o.result;
   const std::initializer_list<double> shown = {h,  b,     c,     t,  Ix, Wx, ix,
                                                Iy, Wymax, Wymin, iy, x0, A,  G};
   bool finite = allFinite(shown);
   for (double x : shown) finite = finite && isFiniteNumber(truncTo(x, 2));
   if (!finite) {
-    r.error = SectionError::NonFinite;
-    return r;
+    return {};
   }
   r.values = {h, b, c, t, Ix, Wx, ix, Iy, Wymax, Wymin, iy, x0, A, G};
   r.text = {trunc2Signed(h),     trunc2Signed(b),     trunc2Signed(c),     trunc2Signed(t),
             trunc2Signed(Ix),    trunc2Signed(Wx),    trunc2Signed(ix),    trunc2Signed(Iy),
             trunc2Signed(Wymax), trunc2Signed(Wymin), trunc2Signed(iy),    trunc2Signed(x0),
             trunc2Signed(A),     trunc2Signed(G)};
-  return r;
+  o.status = CheckStatus::Ok;
+  return o;
 }
 
-LippedZResult computeLippedZ(const LippedZInput& in) {
+Outcome<LippedZResult> computeLippedZ(const LippedZInput& in) {
+  if (anyNegative(in)) return {};
   const double h = in.h, b = in.b, c = in.c, t = in.t;
 
   const double A = ((h + 2 * b + 2 * c) * t - 2.828 * t * t) / 100;
+  if (A < 0) return {};  // a thickness beyond what the developed width can hold
   const double G = A * 0.785;
 
   double Ix1 = t * pow(h, 3) / 12 + b * pow(t, 3) / 6 + 2 * b * t * pow(0.5 * h - 0.5 * t, 2);
@@ -286,15 +307,15 @@ LippedZResult computeLippedZ(const LippedZInput& in) {
   const float Wy2 = single(10 * Iy / e3);
   const float Wy2Shown = truncSingle(Wy2, 3);
 
-  LippedZResult r;
+  Outcome<LippedZResult> o;
+  LippedZResult& r = o.result;
   const std::initializer_list<double> shown = {h,    b,   c,   t,    A,  G,  theta, Ix1, ix1,
                                                Wxx1, Iy1, iy1, Wyy1, Ix, ix, Wx1,   Wx2, Iy,
                                                iy,   Wy1};
   bool finite = allFinite(shown) && isFiniteNumber(Wy2) && isFiniteNumber(Wy2Shown);
   for (double x : shown) finite = finite && isFiniteNumber(truncTo(x, 3));
   if (!finite) {
-    r.error = SectionError::NonFinite;
-    return r;
+    return {};
   }
   r.values = {h, b, c, t, A, G, theta, Ix1, ix1, Wxx1, Iy1, iy1, Wyy1,
               Ix, ix, Wx1, Wx2, Iy, iy, Wy1, Wy2};
@@ -319,7 +340,8 @@ LippedZResult computeLippedZ(const LippedZInput& in) {
   r.text.iy = trunc3Signed(iy);
   r.text.Wy1 = trunc3Signed(Wy1);
   r.text.Wy2 = signedText(Wy2Shown);
-  return r;
+  o.status = CheckStatus::Ok;
+  return o;
 }
 
 }  // namespace ostrel::section

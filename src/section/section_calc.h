@@ -2,24 +2,21 @@
 // Section properties from typed dimensions: welded H, rectangular tube, round tube or bar,
 // cold-formed lipped channel and lipped Z.
 //
-//   Section_Main fields (mm, read with val()) -> XxxInput -> computeXxx() -> XxxResult
-//                                                                     .values  (numbers, for callers)
-//                                                                     .text    (what each label shows)
+//   Section_Main fields (mm) -> XxxInput -> computeXxx() -> Outcome<XxxResult>
+//                                                              .result.values  (numbers, for callers)
+//                                                              .result.text    (what each label shows)
 //
 // Every text a label shows is formed here, in the rounding and number form that label uses, so the
 // window copies texts and never formats a number itself. A computation never throws and never hands
-// out a non-finite text: when some shown value would be nan or inf (a zero divisor that no guard
-// covers, a negative under a root, an overflow from absurd sizes), `error` is set and the window
-// leaves its labels as they were and says so.
+// out a non-finite text: when a length is negative, when the H, C or Z area comes out negative (a
+// thickness the other sizes cannot hold), or when some shown value would be nan or inf (a zero
+// divisor that no guard covers, a negative under a root, an overflow from absurd sizes), the outcome
+// is an input error and the window leaves its labels as they were and says so.
 #include <string>
 
-namespace ostrel::section {
+#include "common/outcome.h"
 
-enum class SectionError {
-  None = 0,
-  // Some shown value would not be a finite number; no text of the result may be shown.
-  NonFinite = 1,
-};
+namespace ostrel::section {
 
 // ---- Welded H-section -------------------------------------------------------------------------
 
@@ -55,12 +52,11 @@ struct HSectionTexts {
 };
 
 struct HSectionResult {
-  SectionError error = SectionError::None;
   HSectionValues values;
   HSectionTexts text;
 };
 
-HSectionResult computeHSection(const HSectionInput& in);
+Outcome<HSectionResult> computeHSection(const HSectionInput& in);
 
 // ---- Rectangular hollow section ---------------------------------------------------------------
 
@@ -84,12 +80,11 @@ struct RectTubeTexts {
 };
 
 struct RectTubeResult {
-  SectionError error = SectionError::None;
   RectTubeValues values;
   RectTubeTexts text;
 };
 
-RectTubeResult computeRectTube(const RectTubeInput& in);
+Outcome<RectTubeResult> computeRectTube(const RectTubeInput& in);
 
 // ---- Round tube or solid round bar ------------------------------------------------------------
 
@@ -115,12 +110,11 @@ struct RoundTubeTexts {
 };
 
 struct RoundTubeResult {
-  SectionError error = SectionError::None;
   RoundTubeValues values;
   RoundTubeTexts text;
 };
 
-RoundTubeResult computeRoundTube(const RoundTubeInput& in);
+Outcome<RoundTubeResult> computeRoundTube(const RoundTubeInput& in);
 
 // ---- Cold-formed lipped channel ---------------------------------------------------------------
 
@@ -146,12 +140,11 @@ struct LippedChannelTexts {
 };
 
 struct LippedChannelResult {
-  SectionError error = SectionError::None;
   LippedChannelValues values;
   LippedChannelTexts text;
 };
 
-LippedChannelResult computeLippedChannel(const LippedChannelInput& in);
+Outcome<LippedChannelResult> computeLippedChannel(const LippedChannelInput& in);
 
 // ---- Cold-formed lipped Z (lips at 45°) -------------------------------------------------------
 
@@ -183,11 +176,10 @@ struct LippedZTexts {
 };
 
 struct LippedZResult {
-  SectionError error = SectionError::None;
   LippedZValues values;
   LippedZTexts text;
 };
 
-LippedZResult computeLippedZ(const LippedZInput& in);
+Outcome<LippedZResult> computeLippedZ(const LippedZInput& in);
 
 }  // namespace ostrel::section

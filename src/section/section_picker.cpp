@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
+#include <variant>
 
+#include "common/numtext.h"
 #include "data/catalogue.h"
 #include "section/Section_Main.h"
 #include "section/Section_Main_parts.h"
@@ -29,16 +31,6 @@ const char16_t* kindText(PickedKind kind) {
     case PickedKind::RectTube: return u"矩形管";
   }
   return u"";
-}
-
-// The kind a notice asks for, when it is one of the eight notices.
-std::optional<PickedKind> noticeKind(const QString& notice) {
-  for (PickerCaller caller : {PickerCaller::SimplySupportedBeam, PickerCaller::SingleSpanBeam}) {
-    for (PickedKind kind : {PickedKind::HSection, PickedKind::IBeam, PickedKind::Channel, PickedKind::RectTube}) {
-      if (notice == pickerNotice(caller, kind)) return kind;
-    }
-  }
-  return std::nullopt;
 }
 
 // Up to six pieces between the asterisks; missing pieces are empty.
@@ -66,19 +58,24 @@ QString pickerNotice(PickerCaller caller, PickedKind kind) {
 }
 
 namespace {
-Section_Main* openPicker(const QString& notice, SectionPickerCaller* caller) {
-  Section_Main* w = ui::loadWindow<Section_Main>();
-  w->setNotice(notice, caller);
+// The notice shown and the tab strip disabled, as in every picking session.
+Section_Main* showPicker(Section_Main* w) {
   w->findChild<QLabel*>(QStringLiteral("Label106"))->show();
   w->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setEnabled(false);
   return ui::openWindow<Section_Main>();
 }
 }  // namespace
 
-Section_Main* openSectionPicker(const QString& notice) { return openPicker(notice, nullptr); }
+Section_Main* openSectionPicker(const QString& notice) {
+  Section_Main* w = ui::loadWindow<Section_Main>();
+  w->setNotice(notice);
+  return showPicker(w);
+}
 
 Section_Main* openSectionPicker(SectionPickerCaller& caller, PickerCaller who, PickedKind kind) {
-  return openPicker(pickerNotice(who, kind), &caller);
+  Section_Main* w = ui::loadWindow<Section_Main>();
+  w->startPicking(who, kind, &caller);
+  return showPicker(w);
 }
 
 void releaseSectionPicker() {
@@ -95,30 +92,30 @@ void releaseSectionPicker() {
 
 // ---- Section_Main's side ------------------------------------------------------------------------
 
-void Section_Main::setNotice(const QString& notice, SectionPickerCaller* caller) {
-  caller_ = caller;
-  callerObject_ = caller ? dynamic_cast<QObject*>(caller) : nullptr;
+void Section_Main::setNotice(const QString& notice) {
+  caller_ = nullptr;
+  callerObject_ = nullptr;
+  callerName_.clear();
+  pickKind_ = PickNone;
   Label106_->setText(notice);
-  Label106_Change();
 }
 
-void Section_Main::Label106_Change() {
-  const QString notice = Label106_->text();
-  callerName_ = notice.mid(2, 3);
-  const std::optional<PickedKind> kind = noticeKind(notice);
-  if (!kind) return;
+void Section_Main::startPicking(PickerCaller who, PickedKind kind, SectionPickerCaller* caller) {
+  caller_ = caller;
+  callerObject_ = caller ? dynamic_cast<QObject*>(caller) : nullptr;
+  callerName_ = who == PickerCaller::SimplySupportedBeam ? kSimplyName : kSingleName;
+  Label106_->setText(pickerNotice(who, kind));
   // The tab strip shows the kind's tab, with its buttons, before the kind is restricted.
   static const char16_t* const keys[] = {u"", u"HSteel", u"ISteel", u"USteel", u"JSteel"};
-  selectTabSilently(QString::fromUtf16(keys[static_cast<int>(*kind)]));
+  selectTabSilently(QString::fromUtf16(keys[static_cast<int>(kind)]));
   TabStrip1_Click();
-  pickKind_ = static_cast<int>(*kind);
+  pickKind_ = static_cast<int>(kind);
   hideSectionTabel();
-  SectionPickerCaller* caller = liveCaller();
-  const QString designation = caller ? caller->pickerDesignation() : QString();
-  if (*kind == PickedKind::HSection) {
+  const QString designation = liveCaller() ? liveCaller()->pickerDesignation() : QString();
+  if (kind == PickedKind::HSection) {
     calcMode_ = CalcH;
     if (designation.startsWith(kHPrefix)) prefillH(designation.mid(kHPrefix.size()));
-  } else if (*kind == PickedKind::RectTube) {
+  } else if (kind == PickedKind::RectTube) {
     calcMode_ = CalcRectTube;
     if (designation.startsWith(kRectPrefix)) prefillRectTube(designation.mid(kRectPrefix.size()));
   }
@@ -157,7 +154,6 @@ void Section_Main::prefillRectTube(const QString& designation) {
 SectionPickerCaller* Section_Main::liveCaller() const { return callerObject_ ? caller_ : nullptr; }
 
 std::optional<PickedSection> Section_Main::pickedSection() {
-  auto from = [this](const char* name) { return label(name)->text(); };
   auto pickDefaultRow = [](QListWidget* list, SectionFamily family, const char* row) {
     if (section_form::selectedRow(list) >= 0) return;
     if (auto position = SectionCatalogue::findRow(family, row)) list->setCurrentRow(*position);
@@ -185,21 +181,36 @@ std::optional<PickedSection> Section_Main::pickedSection() {
       }
       s.webThickness = text(3)->text();
       s.flangeThickness = text(4)->text();
-      s.Ix = from("Label5");
-      s.Wx = from("Label7");
-      s.Sx = from("Label20");
-      s.G = from("Label4");
+      // The values of the last calculation; none before the first.
+      if (lastH_) {
+        s.Ix = ui::q(lastH_->Ix);
+        s.Wx = ui::q(lastH_->Wxmax);
+        s.Sx = ui::q(lastH_->Sxmax);
+        s.G = ui::q(lastH_->G);
+      }
       return s;
-    case PickIBeam:
+    case PickIBeam: {
       pickDefaultRow(List1_, SectionFamily::ISteel, "I20a");
-      s = {QStringLiteral("工字钢：") + listText(List1_), QStringLiteral("工字钢"), kPictureIBeam, from("Label81"),
-           from("Label43"), from("Label61"), from("Label62"), from("Label107"), from("Label49")};
+      const auto record = SectionCatalogue::recordAt(SectionFamily::ISteel, section_form::selectedRow(List1_));
+      if (!record) return std::nullopt;
+      // The row as the tab shows it, in blank-signed number text.
+      const auto& r = std::get<IBeamRecord>(*record);
+      s = {QStringLiteral("工字钢：") + listText(List1_), QStringLiteral("工字钢"), kPictureIBeam,
+           ui::q(signedText(r.d)), ui::q(signedText(r.t)), ui::q(signedText(r.Ix)), ui::q(signedText(r.Wx)),
+           ui::q(signedText(r.Sx)), ui::q(signedText(r.G))};
       return s;
-    case PickChannel:
+    }
+    case PickChannel: {
       pickDefaultRow(List5_, SectionFamily::USteel, " [ 20a ");
-      s = {QStringLiteral("槽钢：") + listText(List5_), QStringLiteral("槽钢"), kPictureChannel, from("Label186"),
-           from("Label183"), from("Label187"), from("Label188"), from("Label108"), from("Label195")};
+      const auto record = SectionCatalogue::recordAt(SectionFamily::USteel, section_form::selectedRow(List5_));
+      if (!record) return std::nullopt;
+      // The row as the tab shows it, in plain number text.
+      const auto& r = std::get<ChannelRecord>(*record);
+      s = {QStringLiteral("槽钢：") + listText(List5_), QStringLiteral("槽钢"), kPictureChannel,
+           ui::q(plainText(r.d)), ui::q(plainText(r.t)), ui::q(plainText(r.Ix)), ui::q(plainText(r.Wx)),
+           ui::q(plainText(r.Sx)), ui::q(plainText(r.G))};
       return s;
+    }
     case PickRectTube: {
       const bool unequal = text(10)->text() != text(9)->text();
       s = {kRectPrefix + text(9)->text() + star + text(10)->text() + star + text(11)->text(),
@@ -207,10 +218,10 @@ std::optional<PickedSection> Section_Main::pickedSection() {
            unequal ? kPictureRectTube : kPictureSquareTube,
            text(11)->text(),
            text(11)->text(),
-           from("Label26"),
-           from("Label27"),
-           from("Label109"),
-           from("Label34")};
+           ui::q(lastRectTube_.Ix),
+           ui::q(lastRectTube_.Wx),
+           ui::q(lastRectTube_.Sx),
+           ui::q(lastRectTube_.G)};
       return s;
     }
     default: return std::nullopt;

@@ -81,7 +81,7 @@ TEST_F(BeamWindowTest, LoadsItsDefaults) {
 }
 
 TEST_F(BeamWindowTest, CheckOfTheDefaultsWritesEveryResult) {
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   const std::pair<const char*, const char*> shown[] = {
       {"Label13", "5"},     {"Label15", "6.4"},    {"Label58", "15"},    {"Label17", "19.2"},  {"Label19", "88.6"},
       {"Label21", "59.07"}, {"Label23", "131.59"}, {"Label11", "31.34"}, {"Label27", "11.24"}, {"Label29", "533.8"},
@@ -102,7 +102,7 @@ TEST_F(BeamWindowTest, CheckOfTheDefaultsWritesEveryResult) {
 
 TEST_F(BeamWindowTest, FailedCheckIsRedAndStops) {
   edit("Text20")->setText(QStringLiteral("0"));
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   EXPECT_EQ(text("Label50"), QStringLiteral(" false! "));
   EXPECT_EQ(ui::textColour(child<QLabel>("Label50")), ui::kFailColour);
   EXPECT_EQ(ui::textColour(child<QLabel>("Label23")), ui::kFailColour);
@@ -110,19 +110,19 @@ TEST_F(BeamWindowTest, FailedCheckIsRedAndStops) {
   EXPECT_EQ(fake.lastMessage().icon, Icon::Stop);
   // Fixed again, the colours follow the new verdict.
   edit("Text20")->setText(QStringLiteral("641.24"));
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   EXPECT_EQ(ui::textColour(child<QLabel>("Label23")), ui::kPassColour);
 }
 
 TEST_F(BeamWindowTest, InputWithoutResultKeepsTheLastResults) {
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   const std::pair<const char*, const char*> bad[] = {{"Combo8", "0"}, {"Combo3", "1"}, {"Combo3", ""}};
   for (const auto& [name, value] : bad) {
     combo("Combo8")->setEditText(QStringLiteral("1.05"));
     combo("Combo3")->setEditText(QStringLiteral("1/250"));
     edit("Text1")->setText(QStringLiteral("12"));
     combo(name)->setEditText(QString::fromUtf8(value));
-    w->Command1_Click();
+    child<QPushButton>("Command1")->click();
     EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！")) << name << " " << value;
     EXPECT_EQ(fake.lastMessage().title, QStringLiteral("注意"));
     EXPECT_EQ(fake.lastMessage().icon, Icon::Exclamation);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BeamWindowTest, ThickerFlangeChangesTheNextCheck) {
   edit("Text23")->setText(QStringLiteral("20"));
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("弯曲正应力    σ=  131.59N/mm2 <  抗弯设计值   f : 205N/mm2")));
 }
 
@@ -208,14 +208,14 @@ TEST_F(BeamWindowTest, ReportOnlyForTheInputsChecked) {
     fake.messages.clear();
     return said;
   };
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(refused());
   EXPECT_EQ(fake.messages.size(), 0u);
   EXPECT_EQ(ui::findWindow<Cal_file>(), nullptr);
 
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   fake.messages.clear();
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(fake.messages.empty());
   QStringList lines = reportLines();
   ASSERT_EQ(lines.size(), 42);
@@ -224,36 +224,36 @@ TEST_F(BeamWindowTest, ReportOnlyForTheInputsChecked) {
 
   // Every input of the check counts, the beam name does not.
   edit("Text1")->setText(QStringLiteral("7"));
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(refused());
   edit("Text1")->setText(QStringLiteral("6"));
   edit("Text9")->setText(QStringLiteral("LL2"));
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_EQ(reportLines()[2], QStringLiteral("简支梁名称： LL2          2024-01-02 10:11:12"));
 
   pickGrade(QStringLiteral("Q345"));
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(refused());
   pickGrade(QStringLiteral("Q235"));
   combo("Combo1")->setEditText(QStringLiteral("1.35"));
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(refused());
   combo("Combo1")->setEditText(QStringLiteral("1.2"));
   pickSectionType(QStringLiteral("自定义"));
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(refused());
   // A fresh check of the new inputs makes the report available again.
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   fake.messages.clear();
-  w->Command8_Click();
+  child<QPushButton>("Command8")->click();
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_EQ(reportLines()[18], QStringLiteral("                      截面选择：自定义截面   "));
 }
 
 TEST_F(BeamWindowTest, SavedRecordIsTwentyGbkFields) {
   fake.savePaths.push_back(path("beam.kvr"));
-  w->Command6_Click();
+  child<QPushButton>("Command6")->click();
   QFile f(path("beam.kvr"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
@@ -281,13 +281,13 @@ TEST_F(BeamWindowTest, ReopenedProjectRestoresInputsAndKeepsResults) {
   QStringList saved;
   for (const char* name : fields) saved << text(name);
   fake.savePaths.push_back(path("p.kvr"));
-  w->Command6_Click();
+  child<QPushButton>("Command6")->click();
 
   delete w;
   w = ui::loadWindow<beam_Form1>();
-  w->Command1_Click();  // results of the defaults, which opening must leave alone
+  child<QPushButton>("Command1")->click();  // results of the defaults, which opening must leave alone
   fake.openPaths.push_back(path("p.kvr"));
-  w->Command7_Click();
+  child<QPushButton>("Command7")->click();
   for (int i = 0; i < saved.size(); ++i) EXPECT_EQ(text(fields[i]), saved[i]) << fields[i];
   EXPECT_EQ(w->beamName(), QStringLiteral("二层次梁"));
   EXPECT_EQ(w->f(), 295);
@@ -299,11 +299,11 @@ TEST_F(BeamWindowTest, ReopenedProjectRestoresInputsAndKeepsResults) {
 
 TEST_F(BeamWindowTest, DefaultProjectShowsTheSymmetricPicture) {
   fake.savePaths.push_back(path("d.kvr"));
-  w->Command6_Click();
+  child<QPushButton>("Command6")->click();
   pickSectionType(QStringLiteral("自定义"));
   ASSERT_EQ(w->sectionPicture(), section::kPictureCustom);
   fake.openPaths.push_back(path("d.kvr"));
-  w->Command7_Click();
+  child<QPushButton>("Command7")->click();
   EXPECT_EQ(text("Label34"), QStringLiteral("对称H型钢"));
   EXPECT_EQ(w->sectionPicture(), section::kPictureSymmetricH);
 }
@@ -329,7 +329,7 @@ TEST_P(BeamForeignFiles, LeaveTheWindowUnchanged) {
   const ForeignFile& c = GetParam();
   ASSERT_TRUE(writeGbkFile(path("x.kvr"), c.content));
   fake.openPaths.push_back(path("x.kvr"));
-  w->Command7_Click();
+  child<QPushButton>("Command7")->click();
   if (c.message) {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.lastMessage().text, QString::fromUtf8(c.message));
@@ -355,21 +355,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BeamWindowTest, ConnectionCheckOnlyAfterACheckOfAnHSection) {
-  w->Command5_Click();
+  child<QPushButton>("Command5")->click();
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.lastMessage().text, QStringLiteral("构件未进行验算！"));
   EXPECT_EQ(fake.lastMessage().title, QStringLiteral("注意！"));
   EXPECT_EQ(fake.lastMessage().icon, Icon::Information);
   EXPECT_EQ(ui::findWindow<beam_Form2>(), nullptr);
 
-  w->Command1_Click();
+  child<QPushButton>("Command1")->click();
   for (const char* kind : {"工字钢", "槽钢", "等边矩形管", "自定义截面"}) {
     child<QLabel>("Label34")->setText(QString::fromUtf8(kind));
-    w->Command5_Click();
+    child<QPushButton>("Command5")->click();
     EXPECT_EQ(ui::findWindow<beam_Form2>(), nullptr) << kind;
   }
   child<QLabel>("Label34")->setText(QStringLiteral("不对称H型钢"));
-  w->Command5_Click();
+  child<QPushButton>("Command5")->click();
   EXPECT_NE(ui::findWindow<beam_Form2>(), nullptr);
 }
 
@@ -393,7 +393,7 @@ TEST_F(BeamWindowTest, PickingAnIBeamTakesQ235AndItsValues) {
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->findChild<QLabel*>(QStringLiteral("Label106"))->text(),
             QStringLiteral("正被简支梁程序调用“工字钢” 仅能调整选定的类型"));
-  picker->Command2_Click();
+  picker->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
   EXPECT_EQ(text("Label25"), QStringLiteral("工字钢：I20a"));
   EXPECT_EQ(text("Label34"), QStringLiteral("工字钢"));
   EXPECT_EQ(text("Text23"), QStringLiteral(" 11.4"));
@@ -422,9 +422,9 @@ TEST_F(BeamWindowTest, HSectionKeepsTheGradeFreeAndCustomUnlocks) {
 
 TEST_F(BeamWindowTest, PrintsAfterConfirmationAndShowsItsStatusBar) {
   fake.answers = {ui::Answer::No, ui::Answer::Yes};
-  w->Command2_Click();
+  child<QPushButton>("Command2")->click();
   EXPECT_EQ(fake.prints, 0);
-  w->Command2_Click();
+  child<QPushButton>("Command2")->click();
   EXPECT_EQ(fake.prints, 1);
   EXPECT_EQ(fake.lastMessage().text, QStringLiteral("你确定要打印此界面吗？"));
   QStringList panels;

@@ -15,8 +15,8 @@ class ConnectionWindowTest : public BeamWindowTest {
  protected:
   void SetUp() override {
     BeamWindowTest::SetUp();
-    w->Command1_Click();
-    w->Command5_Click();
+    child<QPushButton>("Command1")->click();
+    child<QPushButton>("Command5")->click();
     c = ui::findWindow<beam_Form2>();
     ASSERT_NE(c, nullptr);
     fake.messages.clear();
@@ -31,11 +31,10 @@ class ConnectionWindowTest : public BeamWindowTest {
   void pick(const char* comboName, const char* item) {
     QComboBox* combo = part<QComboBox>(comboName);
     combo->setCurrentIndex(combo->findText(QString::fromLatin1(item)));
-    if (QString::fromLatin1(comboName) == QStringLiteral("Combo1")) c->Combo1_Click();
-    else c->Combo2_Click();
+    emit combo->activated(combo->currentIndex());
   }
   const ui::RecordedMessage& check() {
-    c->Command1_Click();
+    part<QPushButton>("Command1")->click();
     return fake.lastMessage();
   }
 
@@ -121,6 +120,34 @@ TEST_F(ConnectionWindowTest, PlateWithoutNetWidthIsAnInputError) {
   EXPECT_EQ(m.title, QStringLiteral("注意"));
 }
 
+TEST_F(ConnectionWindowTest, FieldsWithoutAUsableValueAreRefused) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"Text1", ""}, {"Text1", "abc"}, {"Text1", "3颗"}, {"Text1", "-1"},
+      {"Text2", ""}, {"Text2", "-10"}, {"Text3", "x"},  {"Text3", "-290"},
+  };
+  for (const auto& [field, typed] : refused) {
+    type("Text1", "3");
+    type("Text2", "10");
+    type("Text3", "290");
+    type(field, typed);
+    fake.messages.clear();
+    const ui::RecordedMessage& m = check();
+    EXPECT_EQ(fake.messages.size(), 1u) << field << " '" << typed << "'";
+    EXPECT_EQ(m.text, QStringLiteral("输入数据有误！")) << field << " '" << typed << "'";
+    EXPECT_EQ(m.title, QStringLiteral("注意"));
+  }
+  // Corrected, the same window checks again; a 0 plate thickness meets its guard of 0.0001 mm.
+  type("Text1", "3");
+  type("Text2", "0");
+  type("Text3", "290");
+  EXPECT_EQ(check().text, QStringLiteral("螺栓抗剪满足要求！\r连接板抗剪不满足要求！"));
+}
+
+TEST_F(ConnectionWindowTest, PlateNarrowerThanItsHolesIsRefused) {
+  type("Text3", "60");  // three 22 mm holes take 66 mm
+  EXPECT_EQ(check().text, QStringLiteral("输入数据有误！"));
+}
+
 TEST_F(ConnectionWindowTest, ReturnOrEscapeClosesOnlyThisWindow) {
   for (bool escape : {false, true}) {
     beam_Form2* window = ui::openWindow<beam_Form2>();
@@ -128,7 +155,7 @@ TEST_F(ConnectionWindowTest, ReturnOrEscapeClosesOnlyThisWindow) {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QCoreApplication::sendEvent(window, &key);
     } else {
-      window->Command2_Click();
+      window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::findWindow<beam_Form2>(), nullptr) << (escape ? "Esc" : "返回");

@@ -28,8 +28,8 @@ BeamFieldTexts defaultTexts() {
 }
 
 TEST(BeamCheck, DefaultsGiveTheWorkedExample) {
-  const BeamCheck c = checkBeam(defaultTexts(), 215, 125);
-  ASSERT_EQ(c.status, BeamStatus::Ok);
+  const Outcome<BeamResult> c = checkBeam(defaultTexts(), 215, 125);
+  ASSERT_EQ(c.status, CheckStatus::Ok);
   const BeamResult& r = c.result;
   EXPECT_EQ(r.qk, 5);
   EXPECT_DOUBLE_EQ(r.qd, 6.4);
@@ -42,11 +42,14 @@ TEST(BeamCheck, DefaultsGiveTheWorkedExample) {
   EXPECT_EQ(r.fd, 11.24);
   EXPECT_EQ(r.r, 533.8);
   EXPECT_TRUE(r.allPassed());
-  EXPECT_EQ(r.icon, SummaryIcon::Exclamation);
+  ASSERT_EQ(c.messages.size(), 1u);
+  EXPECT_EQ(c.messages[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(c.messages[0].title, "校核结果");
   EXPECT_EQ(r.line1, "弯曲正应力    σ=  131.59N/mm2 <  抗弯设计值   f : 215N/mm2 ok! ");
   EXPECT_EQ(r.line2, "支座最大剪应力 τ=  31.34N/mm2 <  抗剪设计值  fv : 125N/mm2 ok! ");
   EXPECT_EQ(r.line3, "跨中挠度相对值 1/［］= 1/ 533.8 <  挠度控制值 1/［］:1/ 250 ok! ");
   EXPECT_EQ(r.message(), r.line1 + "\r" + r.line2 + "\r" + r.line3);
+  EXPECT_EQ(c.messages[0].text, r.message());
 }
 
 TEST(BeamCheck, SpacingIsHeldInSinglePrecision) {
@@ -55,8 +58,8 @@ TEST(BeamCheck, SpacingIsHeldInSinglePrecision) {
   t.B = "0.7";
   t.g = "6";
   t.q = "4";
-  const BeamCheck c = checkBeam(t, 215, 125);
-  ASSERT_EQ(c.status, BeamStatus::Ok);
+  const Outcome<BeamResult> c = checkBeam(t, 215, 125);
+  ASSERT_EQ(c.status, CheckStatus::Ok);
   EXPECT_EQ(c.result.qk, 10);
   EXPECT_EQ(c.result.qkl, 6.99);
 }
@@ -66,23 +69,24 @@ TEST(BeamCheck, ZeroGuardsReplaceSectionValues) {
   t.Wx = "0";
   t.Ix = "abc";
   t.tw = "";
-  const BeamCheck c = checkBeam(t, 215, 125);
-  ASSERT_EQ(c.status, BeamStatus::Ok);
+  const Outcome<BeamResult> c = checkBeam(t, 215, 125);
+  ASSERT_EQ(c.status, CheckStatus::Ok);
   EXPECT_EQ(c.result.Wx, 0.0001);
   EXPECT_EQ(c.result.Ix, 0.0001);
   EXPECT_EQ(c.result.tw, 0.0001);
   EXPECT_NEAR(c.result.sigma, 1000 * 88.6 / (0.0001 * 1.05f), 0.01);
   EXPECT_TRUE(c.result.bending.failed);
   EXPECT_EQ(c.result.bending.word, " false! ");
-  EXPECT_EQ(c.result.bending.relation, " > ");
-  EXPECT_EQ(c.result.icon, SummaryIcon::Stop);
+  EXPECT_EQ(c.result.relation.bending, " > ");
+  ASSERT_EQ(c.messages.size(), 1u);
+  EXPECT_EQ(c.messages[0].icon, MessageIcon::Stop);
 }
 
 TEST(BeamCheck, ZeroSpanGuardsTheDeflection) {
   BeamFieldTexts t = defaultTexts();
   t.L = "0";
-  const BeamCheck c = checkBeam(t, 215, 125);
-  ASSERT_EQ(c.status, BeamStatus::Ok);
+  const Outcome<BeamResult> c = checkBeam(t, 215, 125);
+  ASSERT_EQ(c.status, CheckStatus::Ok);
   EXPECT_EQ(c.result.fd, 0.0001);
   EXPECT_EQ(c.result.r, 0);
   EXPECT_TRUE(c.result.deflection.failed);
@@ -94,9 +98,9 @@ TEST(BeamCheck, OpenLimitNeverFailsTheDeflection) {
   BeamFieldTexts t = defaultTexts();
   t.deflectionLimit = "1/";
   t.L = "0";  // r = 0, which a limit of 250 would fail
-  const BeamCheck c = checkBeam(t, 215, 125);
-  ASSERT_EQ(c.status, BeamStatus::Ok);
-  EXPECT_EQ(c.input.n, 0);
+  const Outcome<BeamResult> c = checkBeam(t, 215, 125);
+  ASSERT_EQ(c.status, CheckStatus::Ok);
+  EXPECT_EQ(c.result.input.n, 0);
   EXPECT_FALSE(c.result.deflection.failed);
 }
 
@@ -147,13 +151,14 @@ TEST_P(Relations, FollowTheFailingChecks) {
   const RelationCase& c = GetParam();
   SimpleBeamInput in = defaultInput();
   c.adjust(in);
-  const BeamCheck check = checkBeam(in);
-  ASSERT_EQ(check.status, BeamStatus::Ok);
+  const Outcome<BeamResult> check = checkBeam(in);
+  ASSERT_EQ(check.status, CheckStatus::Ok);
   const BeamResult& r = check.result;
-  EXPECT_EQ(r.bending.relation + r.bending.word, c.bending);
-  EXPECT_EQ(r.shear.relation + r.shear.word, c.shear);
-  EXPECT_EQ(r.deflection.relation + r.deflection.word, c.deflection);
-  EXPECT_EQ(r.icon, r.allPassed() ? SummaryIcon::Exclamation : SummaryIcon::Stop);
+  EXPECT_EQ(r.relation.bending + r.bending.word, c.bending);
+  EXPECT_EQ(r.relation.shear + r.shear.word, c.shear);
+  EXPECT_EQ(r.relation.deflection + r.deflection.word, c.deflection);
+  ASSERT_EQ(check.messages.size(), 1u);
+  EXPECT_EQ(check.messages[0].icon, r.allPassed() ? MessageIcon::Exclamation : MessageIcon::Stop);
 }
 
 // Mmax is 88.6 with the defaults: Wx 443 and γx 1 give σ = 200 exactly.
@@ -179,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](SimpleBeamInput& in) {
                        in.n = 533.8;
                        in.fv = 0;
-                       in.Sx = 0;  // τ = 0 = fv
+                       in.Sx = 1e-30f;  // τ truncates to 0 = fv (an Sx of 0 is no section)
                      },
                      " <  ok! ", " =  ok! ", " =  ok! "},
         RelationCase{"allFail",
@@ -201,7 +206,7 @@ class BadInput : public ::testing::TestWithParam<BadInputCase> {};
 TEST_P(BadInput, HasNoResult) {
   BeamFieldTexts t = defaultTexts();
   GetParam().adjust(t);
-  EXPECT_EQ(checkBeam(t, 215, 125).status, BeamStatus::InputError);
+  EXPECT_EQ(checkBeam(t, 215, 125).status, CheckStatus::InputError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,17 +216,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"plasticFactorBelowSingleRange", [](BeamFieldTexts& t) { t.gammaX = "1e-50"; }},
                       BadInputCase{"limitTooShort", [](BeamFieldTexts& t) { t.deflectionLimit = "2"; }},
                       BadInputCase{"hugeSpan", [](BeamFieldTexts& t) { t.L = "1e300"; }},
-                      BadInputCase{"spacingBeyondSingle", [](BeamFieldTexts& t) { t.B = "1e40"; }}),
+                      BadInputCase{"spacingBeyondSingle", [](BeamFieldTexts& t) { t.B = "1e40"; }},
+                      // Sizes no beam can have; a 0 where the check guards it is covered above.
+                      BadInputCase{"negativeSpan", [](BeamFieldTexts& t) { t.L = "-6"; }},
+                      BadInputCase{"zeroSpacing", [](BeamFieldTexts& t) { t.B = "0"; }},
+                      BadInputCase{"negativeSpacing", [](BeamFieldTexts& t) { t.B = "-3"; }},
+                      BadInputCase{"negativeIx", [](BeamFieldTexts& t) { t.Ix = "-11221.81"; }},
+                      BadInputCase{"negativeWx", [](BeamFieldTexts& t) { t.Wx = "-641.24"; }},
+                      BadInputCase{"zeroSx", [](BeamFieldTexts& t) { t.Sx = "0"; }},
+                      BadInputCase{"negativeSelfWeight", [](BeamFieldTexts& t) { t.G = "-40.85"; }},
+                      BadInputCase{"zeroFlange", [](BeamFieldTexts& t) { t.tf = "0"; }},
+                      BadInputCase{"negativeWeb", [](BeamFieldTexts& t) { t.tw = "-6"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeamCheck, NegativeAndOddInputsStillGiveFiniteResults) {
+  // Loads are taken as they come. (A negative span used to be computed here too; it is now refused,
+  // see BadInput.negativeSpan: a beam cannot be -6 m long.)
   BeamFieldTexts t = defaultTexts();
-  t.L = "-6";
   t.q = "-20";
   t.Sx = "1e-30";
   t.G = "kg";
-  const BeamCheck c = checkBeam(t, 215, 125);
-  ASSERT_EQ(c.status, BeamStatus::Ok);
+  const Outcome<BeamResult> c = checkBeam(t, 215, 125);
+  ASSERT_EQ(c.status, CheckStatus::Ok);
   EXPECT_EQ(c.result.qk, -17);
   EXPECT_EQ(c.result.tau, 0);  // a vanishing Sx truncates to no stress at all
   EXPECT_TRUE(c.result.deflection.failed);

@@ -4,6 +4,7 @@
 
 #include "beam/beam_window_fixture.h"
 #include "common/numtext.h"
+#include "ui/form.h"
 
 namespace ostrel::beam {
 namespace {
@@ -28,7 +29,16 @@ TEST_P(BeamNoNumber, GivesTheInputErrorAndNoVerdict) {
 INSTANTIATE_TEST_SUITE_P(Fields, BeamNoNumber,
                          ::testing::Values(NoNumber{"emptySpan", "Text1", ""}, NoNumber{"lettersSpan", "Text1", "l=6"},
                                            NoNumber{"fullWidthDigitSpan", "Text1", "６"},
-                                           NoNumber{"emptyLiveLoad", "Text4", ""}),
+                                           NoNumber{"emptyLiveLoad", "Text4", ""},
+                                           // Numbers, but sizes no beam can have.
+                                           NoNumber{"negativeSpan", "Text1", "-6"},
+                                           NoNumber{"zeroSpacing", "Text2", "0"},
+                                           NoNumber{"negativeIx", "Text19", "-11221.81"},
+                                           NoNumber{"negativeWx", "Text20", "-1"},
+                                           NoNumber{"zeroSx", "Text21", "0"},
+                                           NoNumber{"negativeSelfWeight", "Text22", "-40.85"},
+                                           NoNumber{"zeroFlange", "Text23", "0"},
+                                           NoNumber{"negativeWeb", "Text15", "-6"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BeamWindowTest, ATypedZeroSpanKeepsItsOwnGuard) {
@@ -49,6 +59,33 @@ TEST_F(BeamWindowTest, ATypedZeroSpanKeepsItsOwnGuard) {
   EXPECT_TRUE(m.text.endsWith(QStringLiteral("跨中挠度相对值 1/［］= 1/ 0 >  挠度控制值 1/［］:1/ 250 false! ")))
       << m.text.toStdString();
   EXPECT_TRUE(w->lastCheck().has_value());
+}
+
+TEST_F(BeamWindowTest, EveryBoundFieldHasACaption) {
+  int bound = 0;
+  for (const ui::FieldSpec& spec : w->fieldTable().specs()) {
+    if (!spec.options.store) continue;
+    ++bound;
+    EXPECT_FALSE(spec.options.caption.isEmpty()) << spec.objectName;
+  }
+  EXPECT_EQ(bound, 14);  // every input of the check
+}
+
+TEST_F(BeamWindowTest, ResultsAreAnnouncedWithCaptionValueAndUnit) {
+  edit("Text20")->setText(QStringLiteral("0"));  // Wx 0: the bending check fails
+  child<QPushButton>("Command1")->click();
+  auto spoken = [this](const char* name) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child<QLabel>(name));
+    return a ? a->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(spoken("Label21"), QStringLiteral("支座剪力 V max 59.07 KN"));
+  EXPECT_EQ(spoken("Label11"), QStringLiteral("支座剪应力 τ 31.34 N/mm2"));
+  EXPECT_EQ(spoken("Label50"), QStringLiteral("弯曲正应力验算  false! "));
+  EXPECT_EQ(spoken("Label29"), QStringLiteral("相对挠度 L/ 533.8"));
+  EXPECT_EQ(ui::textColour(child<QLabel>("Label23")), ui::kFailColour);
+  EXPECT_EQ(ui::textColour(child<QLabel>("Label11")), ui::kPassColour);
+  // Every result label is in the table once.
+  EXPECT_EQ(w->resultTable().specs().size(), 13u);
 }
 
 TEST_F(BeamWindowTest, SectionDesignationIsAnnouncedWithItsText) {

@@ -24,10 +24,10 @@ class BeamReport : public ::testing::Test {
   void SetUp() override {
     BeamFieldTexts t{"6", "3", "3", "2", "1.2", "1.4", "1/250", "11221.81", "641.24", "357.26", "40.85", "8", "6", "1.05"};
     check = checkBeam(t, 215, 125);
-    ASSERT_EQ(check.status, BeamStatus::Ok);
+    ASSERT_EQ(check.status, CheckStatus::Ok);
     context = {"工程一之LL1", "2024-01-02 10:11:12", "Q235", "H型钢：350*200*6*8", 8.0f, 6.0};
   }
-  BeamCheck check;
+  Outcome<BeamResult> check;
   BeamReportContext context;
 };
 
@@ -77,7 +77,7 @@ TEST_F(BeamReport, DefaultsLineByLine) {
       "     验算通过！",
       std::string(25, '-') + "Kelvra之简支梁设计" + std::string(25, '-'),
   };
-  const std::string report = buildBeamReport(context, check.input, check.result);
+  const std::string report = buildBeamReport(context, check.result.input, check.result);
   const std::vector<std::string> lines = splitLines(report);
   ASSERT_EQ(lines.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
@@ -86,13 +86,13 @@ TEST_F(BeamReport, DefaultsLineByLine) {
 }
 
 TEST_F(BeamReport, ShowsGuardedValuesAndTheFailedVerdict) {
-  SimpleBeamInput in = check.input;
+  SimpleBeamInput in = check.result.input;
   in.Wx = 0;
   in.tw = 0;
-  const BeamCheck guarded = checkBeam(in);
-  ASSERT_EQ(guarded.status, BeamStatus::Ok);
+  const Outcome<BeamResult> guarded = checkBeam(in);
+  ASSERT_EQ(guarded.status, CheckStatus::Ok);
   context.webThickness = 0;
-  const std::vector<std::string> lines = splitLines(buildBeamReport(context, guarded.input, guarded.result));
+  const std::vector<std::string> lines = splitLines(buildBeamReport(context, guarded.result.input, guarded.result));
   EXPECT_EQ(lines[20], "                            Wx： .0001   cm3");
   EXPECT_EQ(lines[24], "                      腹板厚度： 0   mm");
   EXPECT_EQ(lines[35].substr(0, 10), std::string(10, ' '));

@@ -45,12 +45,12 @@ class BeamWindowTest : public ::testing::Test {
   void pickGrade(const QString& grade) {
     QComboBox* c = combo("Combo10");
     c->setCurrentIndex(c->findText(grade));
-    w->Combo10_Click();
+    emit c->activated(c->currentIndex());
   }
   void pickSectionType(const QString& type) {
     QComboBox* c = combo("Combo7");
     c->setCurrentIndex(c->findText(type));
-    w->Combo7_Click();
+    emit c->activated(c->currentIndex());
   }
 
   QString path(const char* file) const { return dir.filePath(QString::fromLatin1(file)); }

@@ -16,15 +16,19 @@ ConnectionInput defaultInput() {
 }
 
 TEST(ConnectionCheck, DefaultsPass) {
-  const ConnectionResult r = checkConnection(defaultInput());
-  ASSERT_EQ(r.status, ConnectionStatus::Ok);
+  const Outcome<ConnectionResult> o = checkConnection(defaultInput());
+  ASSERT_EQ(o.status, CheckStatus::Ok);
+  const ConnectionResult& r = o.result;
   EXPECT_EQ(r.Nvb, 48.8);
   EXPECT_DOUBLE_EQ(r.boltsNvb, 146.4);
   EXPECT_NEAR(r.tau, 59070.0 / ((290 - 66) * 10), 1e-3);
-  EXPECT_TRUE(r.boltsPass);
-  EXPECT_TRUE(r.platePass);
+  EXPECT_FALSE(r.bolts.failed);
+  EXPECT_FALSE(r.plate.failed);
   EXPECT_EQ(r.message, "螺栓、连接板抗剪均满足要求！");
-  EXPECT_EQ(r.icon, ConnectionIcon::Exclamation);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(o.messages[0].title, "验算结果");
+  EXPECT_EQ(o.messages[0].text, r.message);
 }
 
 struct FailureCase {
@@ -43,10 +47,11 @@ TEST_P(ConnectionFailures, NameTheFailingPart) {
   in.n = c.n;
   in.t = c.t;
   in.fvp = c.fvp;
-  const ConnectionResult r = checkConnection(in);
-  ASSERT_EQ(r.status, ConnectionStatus::Ok);
-  EXPECT_EQ(r.message, c.message);
-  EXPECT_EQ(r.icon, ConnectionIcon::Stop);
+  const Outcome<ConnectionResult> o = checkConnection(in);
+  ASSERT_EQ(o.status, CheckStatus::Ok);
+  EXPECT_EQ(o.result.message, c.message);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].icon, MessageIcon::Stop);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,17 +72,48 @@ TEST(ConnectionCheck, ShearEqualToResistancePasses) {
   in.P = 155;
   in.mu = 0.35f;
   // Nvb = trunc(488.24...)/10 = 48.8 and V = 48.8 held as single is 48.79999924.
-  const ConnectionResult r = checkConnection(in);
-  EXPECT_TRUE(r.boltsPass);
+  const Outcome<ConnectionResult> o = checkConnection(in);
+  ASSERT_EQ(o.status, CheckStatus::Ok);
+  EXPECT_FALSE(o.result.bolts.failed);
 }
 
 TEST(ConnectionCheck, NoNetWidthHasNoResult) {
   ConnectionInput in = defaultInput();
   in.Lp = 66;  // 3 holes of 22 mm take the whole plate
-  EXPECT_EQ(checkConnection(in).status, ConnectionStatus::InputError);
+  EXPECT_EQ(checkConnection(in).status, CheckStatus::InputError);
   in.Lp = 66.00001f;
   in.t = 1e-320;  // a net section so small that the stress overflows
-  EXPECT_EQ(checkConnection(in).status, ConnectionStatus::InputError);
+  EXPECT_EQ(checkConnection(in).status, CheckStatus::InputError);
+}
+
+struct NoResultCase {
+  const char* name;
+  std::int16_t n;
+  double t;
+  float Lp;
+};
+
+class ConnectionNoResult : public ::testing::TestWithParam<NoResultCase> {};
+
+TEST_P(ConnectionNoResult, RefusesSizesNoConnectionHas) {
+  ConnectionInput in = defaultInput();
+  in.n = GetParam().n;
+  in.t = GetParam().t;
+  in.Lp = GetParam().Lp;
+  EXPECT_EQ(checkConnection(in).status, CheckStatus::InputError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ConnectionNoResult,
+    ::testing::Values(
+        // A plate narrower than its holes would give a negative stress that passes.
+        NoResultCase{"holesWiderThanThePlate", 3, 10, 60}, NoResultCase{"negativeBoltCount", -1, 10, 290},
+        NoResultCase{"negativeThickness", 3, -10, 290}, NoResultCase{"negativeWidth", 0, 10, -290}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoltCountText, TellsWhetherItIsANumber) {
+  for (const char* text : {"3", " 4 ", "1E2", "1e400", "-2"}) EXPECT_TRUE(readBoltCount(text).number) << text;
+  for (const char* text : {"", "abc", "3颗", "3E", "３"}) EXPECT_FALSE(readBoltCount(text).number) << text;
 }
 
 struct CountCase {

@@ -75,8 +75,9 @@ class HSectionExamples : public testing::TestWithParam<HCase> {};
 
 TEST_P(HSectionExamples, ShowsTheTabulatedTexts) {
   const HCase& c = GetParam();
-  const HSectionResult r = computeHSection(c.in);
-  ASSERT_EQ(SectionError::None, r.error);
+  const Outcome<HSectionResult> o = computeHSection(c.in);
+  ASSERT_TRUE(o.ok());
+  const HSectionResult& r = o.result;
   expectTexts(c.want, r.text);
 }
 
@@ -107,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
     rowName<HCase>);
 
 TEST(HSection, SymmetricCentroidIsMidHeightAndTheWiderFlangeSideGivesWxmax) {
-  EXPECT_FLOAT_EQ(150.0f, computeHSection({300, 200, 6, 8, 200, 8}).values.y0);
+  EXPECT_FLOAT_EQ(150.0f, computeHSection({300, 200, 6, 8, 200, 8}).result.values.y0);
   // The centroid moves toward the heavier flange, so the larger modulus is on that side.
-  EXPECT_LT(computeHSection({300, 200, 6, 8, 150, 10}).values.y0, 150.0f);
-  EXPECT_GT(computeHSection({300, 150, 6, 10, 200, 8}).values.y0, 150.0f);
+  EXPECT_LT(computeHSection({300, 200, 6, 8, 150, 10}).result.values.y0, 150.0f);
+  EXPECT_GT(computeHSection({300, 150, 6, 10, 200, 8}).result.values.y0, 150.0f);
 }
 
 TEST(HSection, AllZeroUsesTheAreaStandIn) {
-  EXPECT_DOUBLE_EQ(0.00001, computeHSection({}).values.A);
+  EXPECT_DOUBLE_EQ(0.00001, computeHSection({}).result.values.A);
 }
 
 // ---- Rectangular tube -------------------------------------------------------------------------
@@ -129,8 +130,9 @@ class RectTubeExamples : public testing::TestWithParam<RectCase> {};
 
 TEST_P(RectTubeExamples, ShowsTheTabulatedTexts) {
   const RectCase& c = GetParam();
-  const RectTubeResult r = computeRectTube(c.in);
-  ASSERT_EQ(SectionError::None, r.error);
+  const Outcome<RectTubeResult> o = computeRectTube(c.in);
+  ASSERT_TRUE(o.ok());
+  const RectTubeResult& r = o.result;
   expectTexts(c.want, r.text);
 }
 
@@ -159,8 +161,9 @@ class RoundTubeExamples : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundTubeExamples, ShowsTheTabulatedTexts) {
   const RoundCase& c = GetParam();
-  const RoundTubeResult r = computeRoundTube(c.in);
-  ASSERT_EQ(SectionError::None, r.error);
+  const Outcome<RoundTubeResult> o = computeRoundTube(c.in);
+  ASSERT_TRUE(o.ok());
+  const RoundTubeResult& r = o.result;
   expectTexts(c.want, r.text);
 }
 
@@ -193,8 +196,9 @@ class LippedChannelExamples : public testing::TestWithParam<ChannelCase> {};
 
 TEST_P(LippedChannelExamples, ShowsTheTabulatedTexts) {
   const ChannelCase& c = GetParam();
-  const LippedChannelResult r = computeLippedChannel(c.in);
-  ASSERT_EQ(SectionError::None, r.error);
+  const Outcome<LippedChannelResult> o = computeLippedChannel(c.in);
+  ASSERT_TRUE(o.ok());
+  const LippedChannelResult& r = o.result;
   expectTexts(c.want, r.text);
 }
 
@@ -234,8 +238,9 @@ class LippedZExamples : public testing::TestWithParam<ZCase> {};
 
 TEST_P(LippedZExamples, ShowsTheTabulatedTexts) {
   const ZCase& c = GetParam();
-  const LippedZResult r = computeLippedZ(c.in);
-  ASSERT_EQ(SectionError::None, r.error);
+  const Outcome<LippedZResult> o = computeLippedZ(c.in);
+  ASSERT_TRUE(o.ok());
+  const LippedZResult& r = o.result;
   expectTexts(c.want, r.text);
 }
 
@@ -263,30 +268,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadCase {
   const char* name;
-  SectionError (*run)();
+  CheckStatus (*run)();
 };
 
 class BadInput : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadInput, ReportsInsteadOfShowingNonFiniteTexts) {
-  EXPECT_EQ(SectionError::NonFinite, GetParam().run());
+  EXPECT_EQ(CheckStatus::InputError, GetParam().run());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadInput,
     testing::Values(
-        BadCase{"H_HugeHeight", [] { return computeHSection({1e300, 200, 6, 8, 200, 8}).error; }},
-        BadCase{"Rect_ZeroHeight", [] { return computeRectTube({0, 80, 6}).error; }},
-        BadCase{"Rect_ZeroWidth", [] { return computeRectTube({120, 0, 6}).error; }},
-        BadCase{"Rect_HugeHeight", [] { return computeRectTube({1e300, 80, 6}).error; }},
-        BadCase{"Round_HugeDiameter", [] { return computeRoundTube({1e300, 2.5, false}).error; }},
-        BadCase{"Round_HugeBar", [] { return computeRoundTube({1e300, 0, true}).error; }},
-        BadCase{"C_HugeHeight", [] { return computeLippedChannel({1e300, 60, 20, 2.5}).error; }},
-        BadCase{"C_NegativeFlange", [] { return computeLippedChannel({160, -60, 20, 2.5}).error; }},
-        BadCase{"Z_ZeroHeight", [] { return computeLippedZ({0, 60, 20, 2.5}).error; }},
-        BadCase{"Z_ZeroThickness", [] { return computeLippedZ({160, 60, 20, 0}).error; }},
-        BadCase{"Z_AllZero", [] { return computeLippedZ({0, 0, 0, 0}).error; }},
-        BadCase{"Z_HugeHeight", [] { return computeLippedZ({1e300, 60, 20, 2.5}).error; }}),
+        BadCase{"H_HugeHeight", [] { return computeHSection({1e300, 200, 6, 8, 200, 8}).status; }},
+        BadCase{"Rect_ZeroHeight", [] { return computeRectTube({0, 80, 6}).status; }},
+        BadCase{"Rect_ZeroWidth", [] { return computeRectTube({120, 0, 6}).status; }},
+        BadCase{"Rect_HugeHeight", [] { return computeRectTube({1e300, 80, 6}).status; }},
+        BadCase{"Round_HugeDiameter", [] { return computeRoundTube({1e300, 2.5, false}).status; }},
+        BadCase{"Round_HugeBar", [] { return computeRoundTube({1e300, 0, true}).status; }},
+        BadCase{"C_HugeHeight", [] { return computeLippedChannel({1e300, 60, 20, 2.5}).status; }},
+        BadCase{"C_NegativeFlange", [] { return computeLippedChannel({160, -60, 20, 2.5}).status; }},
+        BadCase{"Z_ZeroHeight", [] { return computeLippedZ({0, 60, 20, 2.5}).status; }},
+        BadCase{"Z_ZeroThickness", [] { return computeLippedZ({160, 60, 20, 0}).status; }},
+        BadCase{"Z_AllZero", [] { return computeLippedZ({0, 0, 0, 0}).status; }},
+        BadCase{"Z_HugeHeight", [] { return computeLippedZ({1e300, 60, 20, 2.5}).status; }},
+        // Negative lengths, and areas that come out negative from sizes no section has.
+        BadCase{"H_NegativeHeight", [] { return computeHSection({-300, 200, 6, 8, 200, 8}).status; }},
+        BadCase{"H_NegativeFlange2", [] { return computeHSection({300, 200, 6, 8, 200, -8}).status; }},
+        BadCase{"H_FlangesThickerThanTheHeight", [] { return computeHSection({10, 1, 6, 8, 1, 8}).status; }},
+        BadCase{"Rect_NegativeWall", [] { return computeRectTube({120, 80, -6}).status; }},
+        BadCase{"Round_NegativeDiameter", [] { return computeRoundTube({-89, 2.5, false}).status; }},
+        BadCase{"Round_NegativeWall", [] { return computeRoundTube({89, -2.5, false}).status; }},
+        BadCase{"C_OnlyAThickness", [] { return computeLippedChannel({0, 0, 0, 10}).status; }},
+        BadCase{"Z_NegativeThickness", [] { return computeLippedZ({160, 60, 20, -2.5}).status; }}),
     rowName<BadCase>);
 
 // Every combination of awkward values in every box: a result is either reported as an error or
@@ -296,8 +310,8 @@ class AwkwardInputSweep : public testing::Test {
   static constexpr double kValues[] = {0, -1, 2.5, 300, 1e-300, 1e300, -1e300};
 
   template <typename Texts>
-  static void expectReadable(SectionError error, const Texts& texts, const std::string& where) {
-    if (error != SectionError::None) return;
+  static void expectReadable(CheckStatus status, const Texts& texts, const std::string& where) {
+    if (status != CheckStatus::Ok) return;
     for (const auto& [name, text] : fields(texts)) {
       ASSERT_FALSE(text.empty()) << where << " " << name;
       ASSERT_EQ(std::string::npos, text.find_first_of("nNiI")) << where << " " << name << text;
@@ -314,9 +328,9 @@ TEST_F(AwkwardInputSweep, FourDimensionShapes) {
           const std::string at = std::to_string(a) + "," + std::to_string(b) + "," +
                                  std::to_string(c) + "," + std::to_string(d);
           const auto ch = computeLippedChannel({a, b, c, d});
-          expectReadable(ch.error, ch.text, "C " + at);
+          expectReadable(ch.status, ch.result.text, "C " + at);
           const auto z = computeLippedZ({a, b, c, d});
-          expectReadable(z.error, z.text, "Z " + at);
+          expectReadable(z.status, z.result.text, "Z " + at);
         }
 }
 
@@ -328,7 +342,7 @@ TEST_F(AwkwardInputSweep, HSection) {
           for (double b2 : kValues)
             for (double t2 : kValues) {
               const auto r = computeHSection({h, b1, tw, t1, b2, t2});
-              expectReadable(r.error, r.text, "H");
+              expectReadable(r.status, r.result.text, "H");
               if (HasFatalFailure()) return;
             }
 }
@@ -338,12 +352,12 @@ TEST_F(AwkwardInputSweep, Tubes) {
     for (double b : kValues) {
       for (double t : kValues) {
         const auto r = computeRectTube({a, b, static_cast<float>(t)});
-        expectReadable(r.error, r.text, "Rect");
+        expectReadable(r.status, r.result.text, "Rect");
       }
       const auto tube = computeRoundTube({a, b, false});
-      expectReadable(tube.error, tube.text, "Round");
+      expectReadable(tube.status, tube.result.text, "Round");
       const auto bar = computeRoundTube({a, b, true});
-      expectReadable(bar.error, bar.text, "Bar");
+      expectReadable(bar.status, bar.result.text, "Bar");
     }
 }
 

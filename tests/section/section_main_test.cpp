@@ -181,7 +181,7 @@ TEST_F(SectionMainTest, AngleTabStartsAgainFromTheEqualAngleList) {
 }
 
 TEST_F(SectionMainTest, SymmetricHSectionFillsTheLabels) {
-  w->Command1_Click();
+  button("Command1")->click();
   expectTexts({{"Label3", "49.04"}, {"Label4", "38.49"}, {"Label5", "7968.14"}, {"Label6", "1067.17"},
                {"Label7", "531.2"}, {"Label17", "---"}, {"Label8", "106.71"}, {"Label9", "12.74"},
                {"Label10", "4.66"}, {"Label20", "294.09"}, {"Label35", "1.38"}, {"Label16", "---"}});
@@ -204,7 +204,7 @@ TEST_F(SectionMainTest, UnsymmetricLayoutBeforeAndAfterCalculating) {
   EXPECT_EQ(edit("Text7")->text(), QStringLiteral("150"));
   type("Text2", QStringLiteral("200"));
 
-  w->Command1_Click();
+  button("Command1")->click();
   expectTexts({{"Label3", "47.92"}, {"Label5", "7681.26"}, {"Label6", "815.09"}, {"Label7", "525.08"},
                {"Label17", "499.71"}, {"Label8", "81.5"}, {"Label20", "285.02"}, {"Label16", "285.02"},
                {"Label35", "1.28"}});
@@ -228,7 +228,7 @@ TEST_F(SectionMainTest, RefreshEmptiesMainInputsAndSomeResultsOnly) {
     SCOPED_TRACE(c.layout);
     w = std::make_unique<Section_Main>();
     selectHLayout(QString::fromLatin1(c.layout));
-    w->Command1_Click();
+    button("Command1")->click();
     const QString u = caption("Label35"), wxmin = caption("Label17"), sxmin = caption("Label16");
     button("Command3")->click();
     for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_TRUE(edit(box)->text().isEmpty()) << box;
@@ -384,10 +384,54 @@ TEST_F(SectionMainTest, AwkwardInputNeverShowsNonFiniteNumbers) {
   }
 }
 
+// A negative or missing dimension is refused with the input error, and the results shown stay.
+TEST_F(SectionMainTest, NegativeOrMissingDimensionIsRefused) {
+  struct Case {
+    const char* tab;
+    const char* box;
+    const char* typed;
+    const char* result;  // a result label of the tab, which keeps its text
+  };
+  const Case cases[] = {
+      {"HSteel", "Text1", "-300", "Label3"}, {"HSteel", "Text3", "", "Label5"},
+      {"HSteel", "Text4", "abc", "Label3"},  {"CSteel", "Text15", "-2.5", "Label92"},
+      {"ZSteel", "Text17", "", "Label2"},    {"JSteel", "Text11", "-6", "Label33"},
+      {"JSteel", "Text9", "", "Label26"},    {"OSteel", "Text5", "-89", "Label168"},
+      {"OSteel", "Text6", "", "Label174"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tab) + " " + c.box + " '" + c.typed + "'");
+    w = std::make_unique<Section_Main>();
+    selectTab(QString::fromLatin1(c.tab));
+    if (button("Command1")->isEnabled()) button("Command1")->click();
+    const QString before = caption(c.result);
+    dialogs.messages.clear();
+    focus(c.box);
+    type(c.box, QString::fromLatin1(c.typed));
+    if (button("Command1")->isEnabled()) button("Command1")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意"));
+    EXPECT_EQ(caption(c.result), before);
+    EXPECT_FALSE(before.isEmpty());
+  }
+}
+
+TEST_F(SectionMainTest, EveryDimensionFieldIsBoundWithCaptionAndUnit) {
+  int bound = 0;
+  for (const ui::FieldSpec& spec : w->fieldTable().specs()) {
+    if (!spec.options.store) continue;
+    ++bound;
+    EXPECT_FALSE(spec.options.caption.isEmpty()) << spec.objectName;
+    EXPECT_EQ(spec.options.unit, QStringLiteral("mm")) << spec.objectName;
+  }
+  EXPECT_EQ(bound, 19);  // Text1 to Text19
+}
+
 TEST_F(SectionMainTest, FailedCalculationKeepsThePreviousResults) {
-  w->Command1_Click();
+  button("Command1")->click();
   type("Text1", QStringLiteral("1e300"));
-  w->Command1_Click();
+  button("Command1")->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
   EXPECT_EQ(caption("Label5"), QStringLiteral("7968.14"));
@@ -463,7 +507,7 @@ TEST_F(SectionMainTest, SizeTablesOpenFromTheirPicturesAndLinks) {
   selectTab(QStringLiteral("JSteel"));
   qobject_cast<SectionPictureBox*>(widget("Picture9"))->clicked();
   ASSERT_NE(ui::findWindow<Section_Tabel3>(), nullptr);
-  ASSERT_NE(ui::findWindow<Section_热轧H型钢>(), nullptr);
+  ASSERT_NE(ui::findWindow<Section_HotRolledH>(), nullptr);
   ASSERT_NE(ui::findWindow<Section_Tabel2>(), nullptr);
   ASSERT_NE(ui::findWindow<Section_Tabel>(), nullptr);
   EXPECT_TRUE(ui::findWindow<Section_Tabel>()->isVisible());
@@ -479,13 +523,13 @@ TEST_F(SectionMainTest, SizeTablesOpenFromTheirPicturesAndLinks) {
   // Entering picking mode, even for the tube itself, hides it too.
   selectTab(QStringLiteral("JSteel"));
   ui::findWindow<Section_Tabel>()->show();
-  w->setNotice(pickerNotice(PickerCaller::SimplySupportedBeam, PickedKind::RectTube));
+  w->startPicking(PickerCaller::SimplySupportedBeam, PickedKind::RectTube);
   EXPECT_FALSE(ui::findWindow<Section_Tabel>()->isVisible());
 
   ui::findWindow<Section_Tabel>()->close();
   ui::findWindow<Section_Tabel2>()->close();
   ui::findWindow<Section_Tabel3>()->close();
-  ui::findWindow<Section_热轧H型钢>()->close();
+  ui::findWindow<Section_HotRolledH>()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -137,7 +137,7 @@ TEST_F(PickerTest, SymmetricHPrefilledCalculatedAndWrittenBack) {
     EXPECT_EQ(edit(box)->text(), QString::fromLatin1(text)) << box;
   }
   EXPECT_EQ(label("Label119")->text(), QStringLiteral("350*200*6*8"));
-  window()->Command1_Click();
+  window()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   const QString ix = label("Label5")->text(), wx = label("Label7")->text(), sx = label("Label20")->text(),
                 g = label("Label4")->text();
   EXPECT_FALSE(ix.isEmpty());
@@ -274,7 +274,7 @@ TEST_F(PickerTest, UnequalTubeCalculatedBeforeLeaving) {
 TEST_F(PickerTest, CloseBoxWritesNothingAndTheNextCallStartsAfresh) {
   open(PickedKind::HSection);
   edit("Text1")->setText(QStringLiteral("500"));
-  window()->Command1_Click();
+  window()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   window()->close();
   settle();
   EXPECT_EQ(window(), nullptr);
@@ -303,6 +303,36 @@ TEST_F(PickerTest, FreeUseAndUnknownNoticesWriteNothing) {
   leave();
   openSectionPicker(QStringLiteral("正被简支梁程序调用“角钢” 仅能调整选定的类型"));
   EXPECT_EQ(window()->pickKind(), 0);
+  leave();
+  EXPECT_EQ(beam->text("Label34"), QString());
+  EXPECT_EQ(beam->text("Text19"), QStringLiteral("untouched"));
+}
+
+TEST_F(PickerTest, HandsBackTheLastCalculationNotTheLabels) {
+  open(PickedKind::HSection);
+  window()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  const QString ix = label("Label5")->text();
+  ASSERT_EQ(ix, QStringLiteral("11221.81"));  // the 350*200*6*8 of the caller, as the beam window shows it
+  // A label text changed behind the window's back is not a result.
+  label("Label5")->setText(QStringLiteral("99999"));
+  leave();
+  expectCaller(*beam, {{"Text19", ix}, {"Text20", QStringLiteral("641.24")}, {"Text21", QStringLiteral("357.26")},
+                       {"Text22", QStringLiteral("40.85")}});
+
+  // After "刷新" has emptied the results there is no calculation to hand back.
+  open(PickedKind::HSection);
+  window()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  window()->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  leave();
+  EXPECT_EQ(beam->text("Text19"), QString());
+}
+
+TEST_F(PickerTest, APickingNoticeWrittenOnItsOwnLeavesFreeUse) {
+  // The mode comes from the call that opens the picker, never from the notice text.
+  openSectionPicker(pickerNotice(PickerCaller::SimplySupportedBeam, PickedKind::IBeam));
+  EXPECT_EQ(window()->pickKind(), 0);
+  EXPECT_EQ(window()->callerName(), QString());
+  EXPECT_EQ(label("Label106")->text(), pickerNotice(PickerCaller::SimplySupportedBeam, PickedKind::IBeam));
   leave();
   EXPECT_EQ(beam->text("Label34"), QString());
   EXPECT_EQ(beam->text("Text19"), QStringLiteral("untouched"));

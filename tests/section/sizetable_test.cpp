@@ -115,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Paged{"Section_Tabel2", [] { return ui::openWindow<Section_Tabel2>(); },
               [] { return ui::findWindow<Section_Tabel2>(); }, "Image1", {"Image2", "Image3", "Image4"},
-              [](QWidget* w) { static_cast<Section_Tabel2*>(w)->Command1_Click(); },
-              [](QWidget* w) { static_cast<Section_Tabel2*>(w)->Command2_Click(); }},
-        Paged{"Section_热轧H型钢", [] { return ui::openWindow<Section_热轧H型钢>(); },
-              [] { return ui::findWindow<Section_热轧H型钢>(); }, "Picture1",
+              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); },
+              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }},
+        Paged{"Section_热轧H型钢", [] { return ui::openWindow<Section_HotRolledH>(); },
+              [] { return ui::findWindow<Section_HotRolledH>(); }, "Picture1",
               {"Picture2", "Picture3", "Picture4"},
-              [](QWidget* w) { static_cast<Section_热轧H型钢*>(w)->Command1_Click(); },
-              [](QWidget* w) { static_cast<Section_热轧H型钢*>(w)->Command2_Click(); }}),
+              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); },
+              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }}),
     [](const auto& info) {
       return std::string(info.index == 0 ? "RoundTubes" : "HotRolledH");
     });
@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         Window{"Section_Tabel3", [] { return ui::openWindow<Section_Tabel3>(); },
                [] { return ui::findWindow<Section_Tabel3>(); }, u"高频H型钢规格表", "Command1",
                u"退  出 &E", "Command2", true, false},
-        Window{"Section_热轧H型钢", [] { return ui::openWindow<Section_热轧H型钢>(); },
-               [] { return ui::findWindow<Section_热轧H型钢>(); }, u"热轧H型钢和剖分T型钢规格",
+        Window{"Section_热轧H型钢", [] { return ui::openWindow<Section_HotRolledH>(); },
+               [] { return ui::findWindow<Section_HotRolledH>(); }, u"热轧H型钢和剖分T型钢规格",
                "Command3", u"退 出 &E", "Command4", false, false}),
     [](const auto& info) { return std::string(kWindowNames[info.index]); });
 
@@ -225,7 +225,7 @@ TEST_F(TableWindows, RoundTubeNotesReadAsThreeLabels) {
 }
 
 TEST_F(TableWindows, HotRolledNotesAreOneCaptionWithTheirBlanks) {
-  auto* w = ui::openWindow<Section_热轧H型钢>();
+  auto* w = ui::openWindow<Section_HotRolledH>();
   auto* label = w->findChild<QLabel*>(QStringLiteral("Label1"));
   ASSERT_NE(label, nullptr);
   const QString expected = QStringLiteral("注：1、“#”表示的规格为非常用规格。") + QString(14, u' ') +
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Image2", "Image3", "Image4"}},
         Contents{"WeldedH", [] { return ui::openWindow<Section_Tabel3>(); }, SizeTable::WeldedH,
                  {"Picture1"}},
-        Contents{"HotRolledH", [] { return ui::openWindow<Section_热轧H型钢>(); },
+        Contents{"HotRolledH", [] { return ui::openWindow<Section_HotRolledH>(); },
                  SizeTable::HotRolledH, {"Picture2", "Picture3", "Picture4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
