@@ -49,35 +49,56 @@ Anchor_Main::Anchor_Main(QWidget* parent) : QMainWindow(parent) {
 Anchor_Main::~Anchor_Main() = default;
 
 void Anchor_Main::makeFieldTable() {
-  // A number field is saved as the blank-signed text of its stored value and put back as its plain
-  // text; the stored value is what a check uses and what a report prints.
-  auto number = [this](double AnchorInput::*value) {
-    return ui::FieldOptions{
-        .read = [this, value](QWidget*) { return ui::q(signedText(stored_.*value)); },
-        .write = [](QWidget* w, const QString& t) {
-          static_cast<QLineEdit*>(w)->setText(ui::q(plainText(val(ui::s(t)))));
-        }};
+  // A number field feeds its stored value, read from the box's text: a box without a number or with
+  // a negative value is refused (admissibleValue). It is saved as the blank-signed text of the stored
+  // value and put back as its plain text; the stored value is what a check uses and a report prints.
+  auto number = [this](QLineEdit* edit, double AnchorInput::*value, QString caption, QString unit) {
+    ui::FieldOptions o = ui::number(stored_, value, std::move(caption), std::move(unit));
+    o.store = [this, edit, value, inner = o.store](const QString&) {
+      return inner(edit->text()) && admissibleValue(stored_.*value);
+    };
+    o.read = [this, value](QWidget*) { return ui::q(signedText(stored_.*value)); };
+    o.write = [](QWidget* w, const QString& t) {
+      static_cast<QLineEdit*>(w)->setText(ui::q(plainText(val(ui::s(t)))));
+    };
+    return o;
   };
   // The steel is saved as "Q235" or "Q345"; any text but "Q345" selects Q235.
   const ui::FieldOptions steel{
       .read = [this](QWidget*) { return ui::q(steel_); },
       .write = [this](QWidget*, const QString& t) {
         (t == QString::fromLatin1(kSteelQ345) ? Option2_ : Option1_)->setChecked(true);
-      }};
+      },
+      .caption = QStringLiteral("锚栓材质")};
+  ui::FieldOptions count = ui::listed(stored_, &AnchorInput::boltsPerSide, listOf(kBoltCounts),
+                                      QStringLiteral("单侧锚栓颗数"));
+  count.after = [this] { Combo3_Click(); };
+  // A count typed apart from blanks is saved as the entry it stands for, so that the record opens
+  // again; the start text " 2 颗" is one a record may hold and is saved as it stands.
+  count.read = [list = count.entries](QWidget* w) {
+    const QString t = static_cast<QComboBox*>(w)->currentText();
+    if (list.contains(t) || t == QString::fromUtf8(kStartBoltCount)) return t;
+    return ui::listedEntry(list, t).value_or(t);
+  };
   // The restoring order is the table order.
-  fields_ = ui::FieldTable(*this, {
-                                      {"Text5", 1, {.checked = false}},
-                                      {"Text7", 2, {.checked = false}},
-                                      {"Text2", 3, number(&AnchorInput::M)},
-                                      {"Text1", 4, number(&AnchorInput::N)},
-                                      {"Text3", 5, number(&AnchorInput::L)},
-                                      {"Text4", 6, number(&AnchorInput::B)},
-                                      {"Text6", 7, number(&AnchorInput::d)},
-                                      {"Combo1", 8},
-                                      {"Combo2", 9},
-                                      {"Combo3", 10, {.after = [this] { Combo3_Click(); }}},
-                                      {"Option2", 11, steel},
-                                  });
+  fields_ = ui::FieldTable(
+      *this, {
+                 {"Text5", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
+                 {"Text7", 2, {.checked = false, .caption = QStringLiteral("锚栓号")}},
+                 {"Text2", 3, number(Text2_, &AnchorInput::M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
+                 {"Text1", 4, number(Text1_, &AnchorInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
+                 {"Text3", 5, number(Text3_, &AnchorInput::L, QStringLiteral("底板长 L"), QStringLiteral("mm"))},
+                 {"Text4", 6, number(Text4_, &AnchorInput::B, QStringLiteral("底板宽 B"), QStringLiteral("mm"))},
+                 {"Text6", 7,
+                  number(Text6_, &AnchorInput::d, QStringLiteral("锚栓至边距离 d"), QStringLiteral("mm"))},
+                 {"Combo1", 8,
+                  ui::listed(stored_, &AnchorInput::concreteClass, listOf(kConcreteClasses),
+                             QStringLiteral("混凝土等级"))},
+                 {"Combo2", 9,
+                  ui::listed(stored_, &AnchorInput::boltSize, listOf(kBoltSizes), QStringLiteral("锚栓大小"))},
+                 {"Combo3", 10, count},
+                 {"Option2", 11, steel},
+             });
 }
 
 void Anchor_Main::connectEvents() {
@@ -162,12 +183,19 @@ AnchorInput Anchor_Main::input() const {
   return in;
 }
 
+AnchorInput Anchor_Main::checkedInput() const {
+  AnchorInput in = stored_;
+  in.steel = steel_;
+  return in;
+}
+
 bool Anchor_Main::resultsCurrent() const { return lastBolts_ && fields_.checkedTexts() == checkedTexts_; }
 
 ColumnBaseView Anchor_Main::pictureView() const {
   const AnchorInput in = input();
   ColumnBaseView v;
-  v.bolts = boltsPerSide(in.boltsPerSide);
+  // A count typed apart from blanks draws the bolts of the entry it stands for, as the check counts.
+  v.bolts = boltsPerSide(ui::s(ui::listedEntry(listOf(kBoltCounts), ui::q(in.boltsPerSide)).value_or(QString())));
   v.L = in.L;
   v.B = in.B;
   v.d = in.d;
@@ -212,7 +240,8 @@ void Anchor_Main::writeResults(const AnchorResult& r) {
 }
 
 void Anchor_Main::Command1_Click() {
-  const Outcome<AnchorResult> o = CheckAnchorBolts(input());
+  if (!fields_.readInputs()) return;
+  const Outcome<AnchorResult> o = CheckAnchorBolts(checkedInput());
   ui::showOutcome(o, [this](const AnchorResult& r) {
     takeGuardedPlate(r.input);
     lastBolts_ = r;
@@ -224,12 +253,8 @@ void Anchor_Main::Command1_Click() {
 
 void Anchor_Main::Command2_Click() {
   // The concrete check reads its numbers afresh from the boxes.
-  stored_.M = fields_.value("Text2");
-  stored_.N = fields_.value("Text1");
-  stored_.L = fields_.value("Text3");
-  stored_.B = fields_.value("Text4");
-  stored_.d = fields_.value("Text6");
-  const Outcome<ConcreteResult> o = CheckBaseConcrete(input());
+  if (!fields_.readInputs()) return;
+  const Outcome<ConcreteResult> o = CheckBaseConcrete(checkedInput());
   ui::showOutcome(o, [this](const ConcreteResult& r) {
     takeGuardedPlate(r.input);
     lastConcrete_ = r;
@@ -251,7 +276,15 @@ void Anchor_Main::Command5_Click() {
   context.projectName = ui::s(Text5_->text());
   context.boltMark = ui::s(Text7_->text());
   context.clock = ui::s(Label33_->text());
+  // The inputs as checked: the stored numbers and the entries the lists' texts stood for (the texts
+  // are unchanged since the check); the report prints the texts as shown.
   context.input = input();
+  context.input.concreteClass = lastBolts_->input.concreteClass;
+  context.input.boltSize = lastBolts_->input.boltSize;
+  context.input.boltsPerSide = lastBolts_->input.boltsPerSide;
+  context.shownClass = ui::s(Combo1_->currentText());
+  context.shownSize = ui::s(Combo2_->currentText());
+  context.shownCount = ui::s(Combo3_->currentText());
   const Outcome<std::string> report = buildAnchorReport(context, *lastBolts_, lastConcrete_);
   if (!report.ok()) {
     ui::showInputError();
@@ -264,7 +297,15 @@ void Anchor_Main::Command5_Click() {
   }
 }
 
-void Anchor_Main::Command6_Click() { ui::saveProject(buildRecord(fields_.recordFields()), 2); }
+void Anchor_Main::Command6_Click() {
+  // Opening knows a record of this window by its bolt count: a count off the list is not saved.
+  if (!ui::listedEntry(listOf(kBoltCounts), Combo3_->currentText())) {
+    ui::showInputError();
+    Combo3_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  ui::saveProject(fields_, buildRecord(fields_.recordFields()), 2);
+}
 
 void Anchor_Main::Command7_Click() {
   const auto fields = ui::openProject(isAnchorRecord, kMaxAnchorRecordFields, 2);

@@ -48,6 +48,8 @@ class Anchor_Main final : public QMainWindow {
   AnchorInput input() const;
   // What Picture1 draws: the bolt count and, while its inputs are unchanged, the last check.
   ColumnBaseView pictureView() const;
+  // The input fields, each bound to the input value it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
   // True while the window still holds the inputs of its last anchor-bolt check.
   bool resultsCurrent() const;
 
@@ -80,6 +82,8 @@ class Anchor_Main final : public QMainWindow {
   void load();
   void writeResults(const AnchorResult& r);
   void takeGuardedPlate(const AnchorInput& checked);
+  // The stored values as the last reading of the fields left them (list texts as their entries).
+  AnchorInput checkedInput() const;
 
   QLineEdit* Text1_ = nullptr;  // N
   QLineEdit* Text2_ = nullptr;  // M

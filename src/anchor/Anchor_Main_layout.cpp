@@ -76,6 +76,7 @@ QWidget* Anchor_Main::buildHeader() {
   italic.setItalic(true);
   Label15_->setFont(italic);
   Label15_->setToolTip(QStringLiteral("关于主题"));
+  Label15_->setFocusPolicy(Qt::StrongFocus);  // a Tab stop: Enter or Space opens it as a click does
   Label15_->setMargin(2);
   Label15_->setMinimumWidth(Label15_->sizeHint().width() + 8);
   setGround(Label15_, QColor(192, 192, 192));

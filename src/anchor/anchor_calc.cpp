@@ -31,10 +31,22 @@ bool allFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
+bool admissibleValue(double v) { return isFiniteNumber(v) && v >= 0; }
+
+namespace {
+
+bool admissiblePlateAndLoads(const AnchorInput& in) {
+  for (double v : {in.M, in.N, in.L, in.B})
+    if (!admissibleValue(v)) return false;
+  return true;
+}
+
+}  // namespace
+
 Outcome<AnchorResult> CheckAnchorBolts(const AnchorInput& input) {
   Outcome<AnchorResult> out;
   const std::optional<double> Ntk = boltCapacity(input.boltSize, input.steel);
-  if (!Ntk) return out;
+  if (!Ntk || !admissiblePlateAndLoads(input) || !admissibleValue(input.d)) return out;
   AnchorResult& r = out.result;
   r.Ntk = *Ntk;
   r.n = boltsPerSide(input.boltsPerSide);
@@ -48,9 +60,8 @@ Outcome<AnchorResult> CheckAnchorBolts(const AnchorInput& input) {
   r.e = floorTo(r.sigmaMax * g.L / delta, 2);
   r.x = floorTo(g.d - r.e / 3, 2);
   r.a = floorTo(g.L / 2 - r.e / 3, 2);
-  double x = r.x;
-  if (x == 0) x = kZeroGuard;
-  r.Nt = std::trunc(100000 * (g.M - g.N * r.a / 1000) / x) / 100;
+  if (r.x == 0) r.x = kZeroGuard;
+  r.Nt = std::trunc(100000 * (g.M - g.N * r.a / 1000) / r.x) / 100;
   r.capacity = r.n * r.Ntk;
   if (!allFinite({g.M, g.N, g.d, r.sigmaMax, r.sigmaMin, r.e, r.x, r.a, r.Nt, r.capacity})) return out;
 
@@ -68,7 +79,7 @@ Outcome<AnchorResult> CheckAnchorBolts(const AnchorInput& input) {
 Outcome<ConcreteResult> CheckBaseConcrete(const AnchorInput& input) {
   Outcome<ConcreteResult> out;
   const std::optional<double> fcc = concreteStrength(input.concreteClass);
-  if (!fcc) return out;
+  if (!fcc || !admissiblePlateAndLoads(input)) return out;
   ConcreteResult& r = out.result;
   r.fcc = *fcc;
   r.input = guardedPlate(input);

@@ -57,7 +57,7 @@ struct AnchorResult {
   double sigmaMax = 0;
   double sigmaMin = 0;
   double e = 0;
-  double x = 0;
+  double x = 0;  // after its guard: an x of exactly 0 is 0.00001
   double a = 0;
   double Nt = 0;
   double Ntk = 0;
@@ -77,10 +77,16 @@ struct ConcreteResult {
   AnchorInput input;  // as checked: B and L after their guards
 };
 
-// A bolt size or steel outside the lists gives InputError (no capacity to check against), as does
-// any input whose results would not be finite numbers.
+// True when M, N, L, B or d may take the value: none is negative. A negative length describes no
+// plate, a negative N is tension (the bearing distribution assumes compression) and a negative M turns
+// the moment toward the bolts' side, which the check does not cover. Exact zeros keep their guards.
+bool admissibleValue(double v);
+
+// A bolt size or steel outside the lists gives InputError (no capacity to check against), as do a
+// negative M, N, L, B or d (admissibleValue) and any input whose results would not be finite numbers.
 Outcome<AnchorResult> CheckAnchorBolts(const AnchorInput& input);
-// A concrete class outside the list gives InputError, as do non-finite results.
+// A concrete class outside the list gives InputError, as do a negative M, N, L or B and non-finite
+// results.
 Outcome<ConcreteResult> CheckBaseConcrete(const AnchorInput& input);
 
 // True when a concrete check was made on the same plate, loads and class as an anchor-bolt check,

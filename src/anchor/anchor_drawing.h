@@ -9,6 +9,10 @@
 class QPainter;
 class QRectF;
 
+namespace ostrel::ui {
+struct DrawnLayout;
+}
+
 namespace ostrel::anchor {
 
 struct ColumnBaseView {
@@ -24,6 +28,8 @@ struct ColumnBaseView {
   std::optional<AnchorResult> result;
 };
 
-void drawColumnBase(QPainter& p, const QRectF& area, const ColumnBaseView& view);
+// record, when given, receives every line and text box drawn (their texts never cross a line, another
+// text or the border).
+void drawColumnBase(QPainter& p, const QRectF& area, const ColumnBaseView& view, ui::DrawnLayout* record = nullptr);
 
 }  // namespace ostrel::anchor

@@ -15,6 +15,9 @@ std::string repeated(const char* text, int count) {
   return out;
 }
 
+// A list's text as shown, or the input's entry when none is given.
+const std::string& shown(const std::string& text, const std::string& entry) { return text.empty() ? entry : text; }
+
 }  // namespace
 
 Outcome<std::string> buildAnchorReport(const AnchorReportContext& context, const AnchorResult& bolts,
@@ -48,11 +51,11 @@ Outcome<std::string> buildAnchorReport(const AnchorReportContext& context, const
   t += sp10 + "底板长        L：" + signedText(in.L) + "   mm" + CR;
   t += sp10 + "底板宽        B：" + signedText(in.B) + "   mm" + CR;
   t += sp10 + "锚栓至边距离  d：" + signedText(in.d) + "   mm" + CR;
-  t += sp10 + "混凝土等级     ：" + blanks(1) + in.concreteClass + CR;
+  t += sp10 + "混凝土等级     ：" + blanks(1) + shown(context.shownClass, in.concreteClass) + CR;
   t += CR;
   t += blanks(3) + "二、选用锚栓：" + CR;
-  t += sp10 + "锚栓大小       ：" + blanks(1) + in.boltSize + CR;
-  t += sp10 + "单侧锚栓颗数   ：" + in.boltsPerSide + CR;
+  t += sp10 + "锚栓大小       ：" + blanks(1) + shown(context.shownSize, in.boltSize) + CR;
+  t += sp10 + "单侧锚栓颗数   ：" + shown(context.shownCount, in.boltsPerSide) + CR;
   t += sp10 + "锚栓材质       ：" + blanks(1) + (in.steel == kSteelQ345 ? kSteelQ345 : kSteelQ235) + CR;
   t += CR;
   t += blanks(3) + "三、计算结果：" + CR;

@@ -13,7 +13,12 @@ struct AnchorReportContext {
   std::string projectName;  // Text5
   std::string boltMark;     // Text7
   std::string clock;        // the window clock: date, a blank, time
-  AnchorInput input;        // the stored values and the texts of the three lists, the steel
+  AnchorInput input;        // the stored values, the entries of the three lists, the steel
+  // The three lists' texts as the window shows them (a typed " m24" stands for "M24"), printed in the
+  // report; an empty text prints the input's entry.
+  std::string shownClass;
+  std::string shownSize;
+  std::string shownCount;
 };
 
 // The report of an anchor-bolt check and, when it was made on the same plate, loads and class, of

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <iterator>
 
 #include "common/numtext.h"
 #include "common/records.h"
@@ -124,10 +125,29 @@ void Joint_Main::connectEvents() {
   });
 }
 
+namespace {
+
+// A number field bound to the input value it feeds: refused when it holds no number, a value beyond
+// what the value's type holds, or a negative value (admissibleValue). A field whose leaving turned a
+// typed 0 into the guard 0.00001 keeps the guard while its text is still 0.
+template <class T>
+ui::FieldOptions bound(T& place, QString caption, QString unit = {}, bool keepsGuard = false) {
+  return {.caption = std::move(caption), .unit = std::move(unit), .store = [&place, keepsGuard](const QString& t) {
+            const std::optional<double> x = readNumber(t.toStdString());
+            const T v = static_cast<T>(x.value_or(0.0));
+            if (!(keepsGuard && v == 0 && place == static_cast<T>(kZeroGuard))) place = v;
+            return x.has_value() && admissibleValue(static_cast<double>(v));
+          }};
+}
+
+ui::FieldOptions unchecked(QString caption) { return {.checked = false, .caption = std::move(caption)}; }
+
+}  // namespace
+
 void Joint_Main::makeFieldTable() {
   // One option pair as one record field: " 1" selects the second button (any number but 0), with the
   // click handling of the button selected even when it already was.
-  auto pair = [this](int first, int second) {
+  auto pair = [this](int first, int second, QString caption) {
     return ui::FieldOptions{
         .read = [this, second](QWidget*) { return flag(Option_[second]->isChecked()); },
         .write =
@@ -138,36 +158,67 @@ void Joint_Main::makeFieldTable() {
               } else {
                 chosen->setChecked(true);
               }
-            }};
+            },
+        .caption = std::move(caption)};
   };
   auto notChecked = [](ui::FieldOptions o) {
     o.checked = false;
     return o;
   };
-  fields_ = ui::FieldTable(*this, {
-      {"Text1", 1, {.checked = false}},
-      {"Text2", 2, {.checked = false}},
-      {"Option8", 3, pair(7, 8)},
-      {"Option2", 4, notChecked(pair(1, 2))},
-      {"Combo1", 5, {.after = [this] {
-         if (Combo1_->currentIndex() >= 0) Combo1_Click();
-       }}},
-      {"Text3", 6, {.checked = false}},
-      {"Text4", 7, {.checked = false}},
-      {"Text5", 8}, {"Text6", 9}, {"Text7", 10}, {"Text8", 11}, {"Text9", 12}, {"Text10", 13}, {"Text11", 14},
-      {"Text12", 15}, {"Text13", 16}, {"Text14", 17}, {"Text15", 18},
-      {"Text16", 19}, {"Text18", 20}, {"Text17", 21}, {"Text19", 22}, {"Text27", 23}, {"Text28", 24},
-      {"Text29", 25}, {"Text23", 26}, {"Text20", 27},
-      {"Combo2", 28},
-      {"Option4", 29, pair(3, 4)},
-      {"Combo3", 30, {.after = [this] {
-         Combo3_Change();
-         if (Combo3_->currentIndex() >= 0) Combo3_Click();
-       }}},
-      {"Option6", 31, pair(5, 6)},
-      {"Text21", 32},
-      {"Text22", 33},
-  });
+  // The row list: its text must be one of the entries (a typed entry is picked before the reading,
+  // see takeTypedRows).
+  ui::FieldOptions rows{.after = [this] {
+                          if (Combo1_->currentIndex() >= 0) Combo1_Click();
+                        },
+                        .caption = QStringLiteral("螺栓排数"),
+                        .entries = ui::comboEntries(Combo1_)};
+  rows.store = [list = rows.entries](const QString& t) { return ui::listedEntry(list, t).has_value(); };
+  // The bolt size: a typed text is the listed size it matches apart from blanks and letter case.
+  ui::FieldOptions size{.caption = QStringLiteral("螺栓选用"), .entries = ui::comboEntries(Combo2_)};
+  size.store = [this, list = size.entries](const QString& t) {
+    const std::optional<QString> e = ui::listedEntry(list, t);
+    input_.boltSize = e ? static_cast<int>(list.indexOf(*e)) : -1;
+    return e.has_value();
+  };
+  ui::FieldOptions mu = bound(input_.mu, QStringLiteral("摩擦面抗滑移系数 μ"));
+  mu.after = [this] {
+    Combo3_Change();
+    if (Combo3_->currentIndex() >= 0) Combo3_Click();
+  };
+  const QString mm = QStringLiteral("mm");
+  std::vector<ui::FieldSpec> specs = {
+      {"Text1", 1, unchecked(QStringLiteral("工程名称"))},
+      {"Text2", 2, unchecked(QStringLiteral("节点号"))},
+      {"Option8", 3, pair(7, 8, QStringLiteral("节点连接类型"))},
+      {"Option2", 4, notChecked(pair(1, 2, QStringLiteral("螺栓布置")))},
+      {"Combo1", 5, rows},
+      {"Text3", 6, unchecked(QStringLiteral("ef1"))},
+      {"Text4", 7, unchecked(QStringLiteral("ef2"))},
+  };
+  static const char* const gapFields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+                                          "Text12", "Text13", "Text14"};
+  for (int k = 3; k <= 12; ++k)
+    specs.push_back({gapFields[k - 3], k + 5, bound(input_.ef[static_cast<size_t>(k)], QStringLiteral("ef%1").arg(k), mm)});
+  specs.push_back({"Text15", 18, bound(input_.ef13, QStringLiteral("ef13"), mm)});
+  const std::vector<ui::FieldSpec> rest = {
+      {"Text16", 19, bound(input_.b, QStringLiteral("端板宽度 b"), mm)},
+      {"Text18", 20, bound(input_.bs, QStringLiteral("加劲肋板宽度 bs"), mm)},
+      {"Text17", 21, bound(input_.ew, QStringLiteral("螺栓中心至腹板距离 ew"), mm)},
+      {"Text19", 22, bound(input_.efFlange, QStringLiteral("螺栓中心至翼缘距离 ef"), mm, true)},
+      {"Text27", 23, bound(input_.db, QStringLiteral("节点域高度 db"), mm, true)},
+      {"Text28", 24, bound(input_.dc, QStringLiteral("节点域宽度 dc"), mm, true)},
+      {"Text29", 25, bound(input_.tc, QStringLiteral("节点域厚度 tc"), mm, true)},
+      {"Text23", 26, bound(input_.tw, QStringLiteral("梁腹板厚度 tw"), mm)},
+      {"Text20", 27, bound(input_.a, QStringLiteral("螺栓间距 a"), mm)},
+      {"Combo2", 28, size},
+      {"Option4", 29, pair(3, 4, QStringLiteral("螺栓强度等级"))},
+      {"Combo3", 30, mu},
+      {"Option6", 31, pair(5, 6, QStringLiteral("连接构件材质"))},
+      {"Text21", 32, bound(input_.M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
+      {"Text22", 33, bound(input_.V, QStringLiteral("剪力 V"), QStringLiteral("kN"))},
+  };
+  specs.insert(specs.end(), rest.begin(), rest.end());
+  fields_ = ui::FieldTable(*this, std::move(specs));
 }
 
 void Joint_Main::load() {
@@ -308,23 +359,22 @@ void Joint_Main::Option8_Click() {
 
 void Joint_Main::Combo3_Click() {
   input_.mu = static_cast<float>(val(ui::s(Combo3_->currentText())));
-  static const float listed[] = {0.30f, 0.35f, 0.40f, 0.45f, 0.50f};
   const int p = Combo3_->currentIndex();
-  if (p >= 0 && p < 5) input_.mu = listed[p];
+  if (p >= 0 && p < static_cast<int>(std::size(kListedMu))) input_.mu = kListedMu[p];
 }
 
 void Joint_Main::Combo3_Change() { input_.mu = static_cast<float>(val(ui::s(Combo3_->currentText()))); }
 
 void Joint_Main::warn(const QString& message) {
-  ui::dialogs().message(message, QStringLiteral("注意"), ui::Buttons::Ok, ui::Icon::Exclamation);
+  ui::dialogs().message(message, QString::fromUtf8(kWarningTitle), ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 void Joint_Main::Text16_LostFocus() {
-  if (!(input_.b > 0)) warn(QStringLiteral("截面宽不应 ≤ 0 "));
+  if (!(input_.b > 0)) warn(QString::fromUtf8(kWidthNotPositive));
 }
 
 void Joint_Main::Text17_LostFocus() {
-  if (!(input_.ew > 0)) warn(QStringLiteral("ew 不应 ≤ 0 "));
+  if (!(input_.ew > 0)) warn(QString::fromUtf8(kEwNotPositive));
 }
 
 void Joint_Main::NotZero_LostFocus(int index) {
@@ -337,22 +387,31 @@ void Joint_Main::NotZero_LostFocus(int index) {
   }
   const bool zero = stored ? *stored == 0 : input_.tc == 0;
   if (!zero) return;
-  warn(QStringLiteral("不应≤0"));
+  warn(QString::fromUtf8(kNotPositive));
   if (stored) {
-    *stored = 0.00001;
+    *stored = kZeroGuard;
   } else {
-    input_.tc = 0.00001f;
+    input_.tc = static_cast<float>(kZeroGuard);
   }
 }
 
-int Joint_Main::boltSizePosition() const { return Combo2_->findText(Combo2_->currentText()); }
+void Joint_Main::takeTypedRows() {
+  // A row count typed into the list is the entry it matches, picked as a user's choice would be, so
+  // that its gaps are enabled and read.
+  const std::optional<QString> entry = ui::listedEntry(ui::comboEntries(Combo1_), Combo1_->currentText());
+  if (!entry) return;
+  const int p = Combo1_->findText(*entry);
+  if (p < 0 || p == n_ - kMinRows) return;
+  Combo1_->setCurrentIndex(p);
+  Combo1_Click();
+}
 
 void Joint_Main::Command2_Click() {
-  if (input_.b == 0) warn(QStringLiteral("截面宽不应为 0 "));
-  for (int k = 1; k <= 12; ++k) input_.ef[static_cast<size_t>(k)] = val(ui::s(gap(k)->text()));
-  input_.ef13 = static_cast<float>(val(ui::s(gap(13)->text())));
+  takeTypedRows();
+  if (!fields_.readInputs()) return;
+  if (input_.b == 0) warn(QString::fromUtf8(kWidthZero));
+  for (int k = 1; k <= 2; ++k) input_.ef[static_cast<size_t>(k)] = val(ui::s(gap(k)->text()));
   input_.n = static_cast<float>(n_);
-  input_.boltSize = boltSizePosition();
   const Outcome<SpliceResult> o = CheckSplice(input_);
   if (!o.ok()) {
     ui::showInputError();
@@ -397,7 +456,7 @@ void Joint_Main::Command4_Click() {
   // A report shows the inputs of its own calculation: after a change of any input that enters the
   // computation it waits for the next calculation, as before the first.
   if (label(29)->text().isEmpty() || !last_ || fields_.checkedTexts() != checkedTexts_) {
-    warn(QStringLiteral(" 节点尚未进行验算！"));
+    warn(QString::fromUtf8(kNotCalculated));
     return;
   }
   const std::optional<QString> written = ui::saveCalcFileAs(buildSpliceReport(reportTexts(), input_, *last_));
@@ -410,7 +469,7 @@ void Joint_Main::Command4_Click() {
 void Joint_Main::Command5_Click() {
   std::vector<std::string> record = fields_.recordFields();
   record.push_back(kJointRecordTag);
-  ui::saveProject(buildRecord(record), 2);
+  ui::saveProject(fields_, buildRecord(record), 2);
 }
 
 void Joint_Main::Command6_Click() {

@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QGroupBox;
+class QLayout;
 
 namespace ostrel {
 namespace ui {
@@ -31,9 +32,6 @@ class PictureBox;
 }  // namespace ui
 
 namespace joint {
-
-inline constexpr int kJointRecordTagIndex = 34;
-inline constexpr const char* kJointRecordTag = "joint";
 
 class Joint_Main final : public QMainWindow {
   Q_OBJECT
@@ -50,6 +48,8 @@ class Joint_Main final : public QMainWindow {
   const SpliceInput& input() const { return input_; }
   int rows() const { return n_; }
   const std::optional<SpliceResult>& lastResult() const { return last_; }
+  // The input fields, each bound to the input value it feeds.
+  const ui::FieldTable& fieldTable() const { return fields_; }
 
   void Combo1_Click();
   void Combo3_Click();
@@ -84,6 +84,12 @@ class Joint_Main final : public QMainWindow {
   QGroupBox* buildLayoutFrame();
   QGroupBox* buildBoltFrame();
   QWidget* buildRightColumn();
+  QWidget* buildMembersFrame();
+  QWidget* buildForcesFrame();
+  QWidget* buildSupportFrame();
+  QWidget* buildResultsFrame();
+  QLayout* buildButtons();
+  QLayout* buildLinks();
   void connectEvents();
   void makeFieldTable();
   void load();
@@ -97,7 +103,7 @@ class Joint_Main final : public QMainWindow {
   void mirror(int k);  // symmetric arrangement: the partner of ef k follows it
   void warn(const QString& text);
   SpliceReportTexts reportTexts();
-  int boltSizePosition() const;
+  void takeTypedRows();
 
   ui::FieldTable fields_;
   QLineEdit* texts_[30] = {};  // by number; gaps in the numbering stay null

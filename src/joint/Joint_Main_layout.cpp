@@ -127,11 +127,16 @@ QGroupBox* Joint_Main::buildBoltFrame() {
   rowsLine->addWidget(Combo1_);
   rowsLine->addStretch(1);
   l->addLayout(rowsLine);
+  // The arrangement pair has a parent of its own: option buttons choose among the buttons under
+  // their parent, the grade pair's frame below included, and the grade must stay a Tab stop of its own.
   auto* arrangement = new QHBoxLayout;
+  arrangement->setContentsMargins(0, 0, 0, 0);
   arrangement->addWidget(ui::optionButton("Option1", QStringLiteral("对称布置")));
   arrangement->addWidget(ui::optionButton("Option2", QStringLiteral("不对称布置")));
   arrangement->addStretch(1);
-  l->addLayout(arrangement);
+  auto* arrangementFrame = new QWidget;
+  arrangementFrame->setLayout(arrangement);
+  l->addWidget(arrangementFrame);
 
   auto* positions = ui::frame("Frame3", QStringLiteral("螺栓位置（单位：mm）"));
   auto* grid = new QGridLayout(positions);
@@ -191,11 +196,7 @@ QGroupBox* Joint_Main::buildBoltFrame() {
   return frame;
 }
 
-QWidget* Joint_Main::buildRightColumn() {
-  auto* column = new QVBoxLayout;
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(4);
-
+QWidget* Joint_Main::buildMembersFrame() {
   auto* members = ui::frame("Frame5", QStringLiteral("连接构件参数"));
   auto* ml = new QGridLayout(members);
   ml->setContentsMargins(4, 2, 4, 2);
@@ -214,8 +215,10 @@ QWidget* Joint_Main::buildRightColumn() {
   steelFrame->setLayout(steel);
   ml->addWidget(named("Label26", QStringLiteral("连接构件材质：")), 1, 0);
   ml->addWidget(steelFrame, 1, 1, 1, 2);
-  column->addWidget(members);
+  return members;
+}
 
+QWidget* Joint_Main::buildForcesFrame() {
   auto* forces = ui::frame("Frame6", QStringLiteral("输入节点内力"));
   auto* fl = new QHBoxLayout(forces);
   tight(fl, 4);
@@ -228,8 +231,10 @@ QWidget* Joint_Main::buildRightColumn() {
   fl->addWidget(ui::caption(QStringLiteral("剪力  V："), V, "Label31"));
   fl->addWidget(V);
   fl->addWidget(named("Label49", QStringLiteral("KN")));
-  column->addWidget(forces);
+  return forces;
+}
 
+QWidget* Joint_Main::buildSupportFrame() {
   auto* support = ui::frame("Frame7", QStringLiteral("端板支撑条件"));
   auto* sl = new QVBoxLayout(support);
   tight(sl);
@@ -237,8 +242,10 @@ QWidget* Joint_Main::buildRightColumn() {
   Image1_->setAccessibleName(QStringLiteral("端板支撑条件"));
   Image1_->setMinimumHeight(150);
   sl->addWidget(Image1_);
-  column->addWidget(support, 1);
+  return support;
+}
 
+QWidget* Joint_Main::buildResultsFrame() {
   auto* results = ui::frame("Frame8", QStringLiteral("验算结果"));
   auto* rl = new QGridLayout(results);
   rl->setContentsMargins(4, 2, 4, 2);
@@ -270,8 +277,10 @@ QWidget* Joint_Main::buildRightColumn() {
   }
   rl->addWidget(named("Label63", QStringLiteral("t--端板所需厚度")), 3, 0, 1, 2);
   rl->addWidget(named("Label64", QStringLiteral("τ--节点域剪应力 ")), 3, 2, 1, 2);
-  column->addWidget(results);
+  return results;
+}
 
+QLayout* Joint_Main::buildButtons() {
   auto* buttons = new QGridLayout;
   buttons->setSpacing(4);
   auto* calc = ui::button("Command2", QStringLiteral("验算(&C)"));
@@ -289,8 +298,10 @@ QWidget* Joint_Main::buildRightColumn() {
   buttons->addWidget(ui::button("Command6", QStringLiteral("打开工程(&O)")), 1, 1);
   buttons->addWidget(print, 2, 0);
   buttons->addWidget(exit, 2, 1);
-  column->addLayout(buttons);
+  return buttons;
+}
 
+QLayout* Joint_Main::buildLinks() {
   auto* links = new QHBoxLayout;
   Label65_ = new ui::LinkLabel(QStringLiteral("关于本程序..."));
   Label65_->setObjectName(QStringLiteral("Label65"));
@@ -302,11 +313,24 @@ QWidget* Joint_Main::buildRightColumn() {
   QFont bold = Label32_->font();
   bold.setBold(true);
   Label32_->setFont(bold);
+  // The links are Tab stops: Enter or Space opens them as a click does.
+  for (ui::LinkLabel* link : {Label65_, Label32_}) link->setFocusPolicy(Qt::StrongFocus);
   links->addWidget(Label65_);
   links->addStretch(1);
   links->addWidget(Label32_);
-  column->addLayout(links);
+  return links;
+}
 
+QWidget* Joint_Main::buildRightColumn() {
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+  column->addWidget(buildMembersFrame());
+  column->addWidget(buildForcesFrame());
+  column->addWidget(buildSupportFrame(), 1);
+  column->addWidget(buildResultsFrame());
+  column->addLayout(buildButtons());
+  column->addLayout(buildLinks());
   auto* path = new QHBoxLayout;
   path->addWidget(named("Label35", QStringLiteral("路径：")));
   auto* shown = named("Label37", QString());

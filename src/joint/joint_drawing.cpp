@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "ui/sketch.h"
 
 namespace ostrel::joint {
 namespace {
@@ -59,33 +60,22 @@ std::vector<double> drawnGaps(const BoltLayoutPicture& p) {
   return gaps;
 }
 
-void arrowLine(QPainter& painter, QPointF a, QPointF b) {
-  painter.drawLine(a, b);
+// A dimension line with a head at both ends.
+void arrowLine(ui::Sketch& s, QPointF a, QPointF b) {
+  s.line(a, b);
   const QPointF d = b - a;
   const double len = std::hypot(d.x(), d.y());
   if (len < 6) return;
   const QPointF u = d / len;
   const QPointF nrm(-u.y(), u.x());
   for (const auto& [tip, dir] : {std::pair{a, u}, std::pair{b, -u}}) {
-    painter.drawLine(tip, tip + 4 * dir + 2 * nrm);
-    painter.drawLine(tip, tip + 4 * dir - 2 * nrm);
+    s.line(tip, tip + 4 * dir + 2 * nrm);
+    s.line(tip, tip + 4 * dir - 2 * nrm);
   }
 }
 
 QString valueText(const char* name, double v) {
   return QString::fromLatin1(name) + QLatin1Char('=') + QString::fromStdString(plainText(v));
-}
-
-// A dimension's value inside the room it has: drawn smaller rather than cut off or run into its
-// neighbour when the typed value is long.
-void drawFitted(QPainter& painter, const QRectF& room, int flags, const QString& text) {
-  const QFont before = painter.font();
-  QFont f = before;
-  while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(text) > room.width())
-    f.setPointSizeF(f.pointSizeF() - 0.5);
-  painter.setFont(f);
-  painter.drawText(room, flags, text);
-  painter.setFont(before);
 }
 
 }  // namespace
@@ -109,18 +99,22 @@ std::vector<Gap> layoutChain(const BoltLayoutPicture& p) {
   return chain;
 }
 
-void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPicture& p) {
+void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPicture& p, ui::DrawnLayout* record) {
   const std::vector<Station> stations = layoutStations(p);
   const std::vector<Gap> chain = layoutChain(p);
   const double length = stations.back().at;
   const double b = usable(p.b) && p.b < 1e12 ? p.b : 220;
   const double ew = usable(p.ew) && p.ew < b / 2 ? p.ew : b / 4;
 
+  painter.save();
   QFont font = painter.font();
   font.setPointSizeF(7.5);
   painter.setFont(font);
-  const double chainRoom = 46;
-  const QRectF room = area.adjusted(6, 18, -chainRoom, -18);
+  ui::Sketch s(painter, area, record);
+  const double lh = QFontMetricsF(font).height();
+  const double chainRoom = QFontMetricsF(font).horizontalAdvance(QStringLiteral("ef13")) + 22;
+  // Above the plate: the b dimension and its name; below: the ew dimensions and their names.
+  const QRectF room = area.adjusted(6, lh + 12, -chainRoom, -(lh + 12));
   const double scale = std::min(room.width() / b, room.height() / length);
   const double w = b * scale;
   const double h = length * scale;
@@ -130,60 +124,61 @@ void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPictu
 
   painter.setPen(QPen(kSteel, 1));
   painter.setBrush(kPlate);
-  painter.drawRect(plate);
+  s.rect(plate);
 
   double flangeTop = plate.top(), flangeBottom = plate.bottom();
   bool first = true;
-  for (const Station& s : stations) {
-    if (s.kind != StationKind::Flange) continue;
-    (first ? flangeTop : flangeBottom) = yAt(s.at);
+  for (const Station& st : stations) {
+    if (st.kind != StationKind::Flange) continue;
+    (first ? flangeTop : flangeBottom) = yAt(st.at);
     first = false;
   }
   // The member: its web between the flanges, the flanges across the plate.
   painter.setPen(QPen(kSteel, 2.5));
-  painter.drawLine(QPointF(cx, flangeTop), QPointF(cx, flangeBottom));
+  s.line(QPointF(cx, flangeTop), QPointF(cx, flangeBottom));
   painter.setPen(QPen(kSteel, 3.5));
-  for (double y : {flangeTop, flangeBottom}) painter.drawLine(QPointF(plate.left(), y), QPointF(plate.right(), y));
+  for (double y : {flangeTop, flangeBottom}) s.line(QPointF(plate.left(), y), QPointF(plate.right(), y));
 
   const double r = std::clamp(std::min(w, h) * 0.035, 2.0, 5.0);
   painter.setPen(QPen(kBolt, 1.2));
   painter.setBrush(Qt::white);
-  for (const Station& s : stations) {
-    if (s.kind != StationKind::Row) continue;
+  for (const Station& st : stations) {
+    if (st.kind != StationKind::Row) continue;
     for (double x : {cx - ew * scale, cx + ew * scale}) {
-      painter.drawEllipse(QPointF(x, yAt(s.at)), r, r);
-      painter.drawLine(QPointF(x - r - 2, yAt(s.at)), QPointF(x + r + 2, yAt(s.at)));
+      s.ellipse(QPointF(x, yAt(st.at)), r, r);
+      s.line(QPointF(x - r - 2, yAt(st.at)), QPointF(x + r + 2, yAt(st.at)));
     }
   }
 
-  // The dimension chain down the right side.
+  // The dimension chain down the right side, each gap named beside its middle.
   painter.setPen(QPen(kDimension, 1));
   painter.setBrush(Qt::NoBrush);
   const double xd = plate.right() + 10;
-  painter.drawLine(QPointF(xd, plate.top()), QPointF(xd, plate.bottom()));
-  for (const Station& s : stations) {
-    painter.drawLine(QPointF(plate.right() + 2, yAt(s.at)), QPointF(xd + 4, yAt(s.at)));
-  }
-  for (const Gap& g : chain) {
-    const double ym = (yAt(g.from) + yAt(g.to)) / 2;
-    painter.drawText(QRectF(xd + 3, ym - 7, chainRoom - 8, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("ef%1").arg(g.k));
-  }
+  s.line(QPointF(xd, plate.top()), QPointF(xd, plate.bottom()));
+  for (const Station& st : stations) s.line(QPointF(plate.right() + 2, yAt(st.at)), QPointF(xd + 4, yAt(st.at)));
+  for (const Gap& g : chain)
+    s.label(QStringLiteral("ef%1").arg(g.k), QPointF(xd + 6, (yAt(g.from) + yAt(g.to)) / 2), Qt::AlignLeft);
   // b across the top, ew either side of the web below.
-  const double yb = plate.top() - 8;
-  arrowLine(painter, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
-  painter.drawText(QRectF(plate.left(), yb - 14, w, 12), Qt::AlignCenter, QStringLiteral("b"));
-  const double ye = plate.bottom() + 8;
-  arrowLine(painter, QPointF(cx - ew * scale, ye), QPointF(cx, ye));
-  arrowLine(painter, QPointF(cx, ye), QPointF(cx + ew * scale, ye));
-  painter.drawText(QRectF(cx - ew * scale, ye, ew * scale, 12), Qt::AlignCenter, QStringLiteral("ew"));
-  painter.drawText(QRectF(cx, ye, ew * scale, 12), Qt::AlignCenter, QStringLiteral("ew"));
+  const double yb = plate.top() - 6;
+  arrowLine(s, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
+  s.label(QStringLiteral("b"), QPointF(cx, yb - 3 - lh / 2));
+  const double ye = plate.bottom() + 6;
+  arrowLine(s, QPointF(cx - ew * scale, ye), QPointF(cx, ye));
+  arrowLine(s, QPointF(cx, ye), QPointF(cx + ew * scale, ye));
+  s.label(QStringLiteral("ew"), QPointF(cx - ew * scale / 2, ye + 3 + lh / 2));
+  s.label(QStringLiteral("ew"), QPointF(cx + ew * scale / 2, ye + 3 + lh / 2));
+  s.placeLabels();
+  painter.restore();
 }
 
-void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportPicture& p) {
+void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportPicture& p, ui::DrawnLayout* record) {
+  painter.save();
   QFont font = painter.font();
   font.setPointSizeF(7.5);
   painter.setFont(font);
+  ui::Sketch s(painter, area, record);
+  const QFontMetricsF metrics(font);
+  const double lh = metrics.height();
   const double b = usable(p.b) && p.b < 1e12 ? p.b : 220;
   const double ew = usable(p.ew) && p.ew < b / 2 ? p.ew : b / 4;
   const double ef = usable(p.ef) && p.ef < 2 * b ? p.ef : b / 4;
@@ -192,12 +187,12 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
   // Each elevation: the extension above the flange, the flange, then the part beside the web.
   const double plateLength = 2 * ef + ef + (a > 0 ? 2 * ef + a : 3 * ef);
   // Each half: the region names left of its plate, the plate, the values of ef or a right of it;
-  // b or bs above and ew below.
+  // b or bs above and ew or a below, each a line of text beside its dimension line.
   const double half = area.width() / 2;
-  const double namesRoom = 32;
-  const double valuesRoom = 46;
-  const double top = 22;
-  const double bottom = 22;
+  const double namesRoom = metrics.horizontalAdvance(QStringLiteral("三边")) + 14;
+  const double valuesRoom = std::min(half * 0.35, metrics.horizontalAdvance(QStringLiteral("ef=00.0")) + 14);
+  const double top = lh + 12;
+  const double bottom = lh + 12;
   const double scale = std::min((half - namesRoom - valuesRoom) / b, (area.height() - top - bottom) / plateLength);
   const double w = b * scale;
   const double h = plateLength * scale;
@@ -205,7 +200,6 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
   for (int side = 0; side < 2; ++side) {
     const bool stiffened = side == 1;
     const double halfLeft = area.left() + side * half;
-    const double halfRight = halfLeft + half;
     const QRectF plate(halfLeft + namesRoom + (half - namesRoom - valuesRoom - w) / 2, area.top() + top, w, h);
     const double cx = plate.center().x();
     const double yFlange = plate.top() + 2 * ef * scale;
@@ -214,67 +208,65 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
 
     painter.setPen(QPen(kSteel, 1));
     painter.setBrush(kPlate);
-    painter.drawRect(plate);
+    s.rect(plate);
     painter.setPen(QPen(kSteel, 3));
-    painter.drawLine(QPointF(plate.left(), yFlange), QPointF(plate.right(), yFlange));
+    s.line(QPointF(plate.left(), yFlange), QPointF(plate.right(), yFlange));
     painter.setPen(QPen(kSteel, 2));
-    painter.drawLine(QPointF(cx, yFlange), QPointF(cx, plate.bottom()));
-    if (stiffened) painter.drawLine(QPointF(cx, plate.top()), QPointF(cx, yFlange));
+    s.line(QPointF(cx, yFlange), QPointF(cx, plate.bottom()));
+    if (stiffened) s.line(QPointF(cx, plate.top()), QPointF(cx, yFlange));
 
     std::vector<double> rows = {yAbove, yBelow};
     if (stiffened && a > 0) rows.push_back(yBelow + a * scale);
     painter.setPen(QPen(kBolt, 1.2));
     painter.setBrush(Qt::white);
     for (double y : rows)
-      for (double x : {cx - ew * scale, cx + ew * scale}) painter.drawEllipse(QPointF(x, y), 3, 3);
+      for (double x : {cx - ew * scale, cx + ew * scale}) s.ellipse(QPointF(x, y), 3, 3);
 
-    // The regions, named beside the plate with a leader to where they lie.
+    // The regions, named left of the plate with a leader to where they lie.
     painter.setPen(QPen(Qt::darkGreen, 1));
+    painter.setBrush(Qt::NoBrush);
     auto region = [&](const QString& name, double x, double y, double labelY) {
-      const QRectF box(plate.left() - 30, labelY - 7, 26, 14);
-      painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, name);
-      painter.drawLine(QPointF(box.right() + 1, labelY), QPointF(x, y));
-      painter.drawEllipse(QPointF(x, y), 1.5, 1.5);
+      const QPointF end(plate.left() - 4, labelY);
+      s.line(end, QPointF(x, y));
+      s.ellipse(QPointF(x, y), 1.5, 1.5);
+      s.label(name, QPointF(end.x() - 2, labelY), Qt::AlignRight, ui::Sketch::Away::Horizontally);
     };
     const double xIn = cx - ew * scale / 2;
     if (stiffened) {
-      region(QStringLiteral("三边"), xIn, plate.top() + ef * scale * 0.5, plate.top() + 4);
+      region(QStringLiteral("三边"), xIn, plate.top() + ef * scale * 0.5, plate.top() + lh / 2);
       const double yLow = a > 0 ? yBelow + a * scale / 2 : (yBelow + plate.bottom()) / 2;
       region(QStringLiteral("无肋"), xIn, yLow, yLow);
     } else {
-      region(QStringLiteral("伸臂"), xIn, plate.top() + ef * scale * 0.5, plate.top() + 4);
+      region(QStringLiteral("伸臂"), xIn, plate.top() + ef * scale * 0.5, plate.top() + lh / 2);
       const double yLow = (yFlange + yBelow) / 2;
-      region(QStringLiteral("两边"), xIn, yLow, yLow + 12);
+      region(QStringLiteral("两边"), xIn, yLow, yLow + lh);
     }
 
     painter.setPen(QPen(kDimension, 1));
-    painter.setBrush(Qt::NoBrush);
     const double xd = plate.right() + 6;
-    const double valueWidth = halfRight - (xd + 2) - 2;
-    const double yb = plate.top() - 8;
-    const QRectF above(halfLeft + 2, area.top() + 1, half - 4, yb - area.top() - 1);
+    const double yb = plate.top() - 6;
+    const double yTextAbove = yb - 3 - lh / 2;
     if (!stiffened) {
-      arrowLine(painter, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
-      drawFitted(painter, above, Qt::AlignHCenter | Qt::AlignBottom, valueText("b", p.b));
-      const double yd = plate.bottom() + 8;
-      arrowLine(painter, QPointF(cx, yd), QPointF(cx + ew * scale, yd));
-      drawFitted(painter, QRectF(halfLeft + 2, yd + 1, half - 4, 12), Qt::AlignHCenter | Qt::AlignTop,
-                 valueText("ew", p.ew));
-      arrowLine(painter, QPointF(xd, yFlange), QPointF(xd, yBelow));
-      drawFitted(painter, QRectF(xd + 2, yFlange - 2, valueWidth, 12), Qt::AlignLeft, valueText("ef", p.ef));
+      arrowLine(s, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
+      s.label(valueText("b", p.b), QPointF(cx, yTextAbove));
+      const double yd = plate.bottom() + 6;
+      arrowLine(s, QPointF(cx, yd), QPointF(cx + ew * scale, yd));
+      s.label(valueText("ew", p.ew), QPointF(cx, yd + 3 + lh / 2));
+      arrowLine(s, QPointF(xd, yFlange), QPointF(xd, yBelow));
+      s.label(valueText("ef", p.ef), QPointF(xd + 4, (yFlange + yBelow) / 2), Qt::AlignLeft);
     } else {
-      arrowLine(painter, QPointF(cx, yb), QPointF(plate.right(), yb));
-      drawFitted(painter, above, Qt::AlignHCenter | Qt::AlignBottom, valueText("bs", p.bs));
+      arrowLine(s, QPointF(cx, yb), QPointF(plate.right(), yb));
+      s.label(valueText("bs", p.bs), QPointF((cx + plate.right()) / 2, yTextAbove));
       if (a > 0) {
-        arrowLine(painter, QPointF(xd, yBelow), QPointF(xd, yBelow + a * scale));
-        drawFitted(painter, QRectF(xd + 2, (2 * yBelow + a * scale) / 2 - 6, valueWidth, 12), Qt::AlignLeft,
-                   valueText("a", p.a));
+        arrowLine(s, QPointF(xd, yBelow), QPointF(xd, yBelow + a * scale));
+        s.label(valueText("a", p.a), QPointF(xd + 4, yBelow + a * scale / 2), Qt::AlignLeft);
       } else {
-        drawFitted(painter, QRectF(halfLeft + 2, plate.bottom() + 2, half - 4, 12), Qt::AlignHCenter | Qt::AlignTop,
-                   valueText("a", 0));
+        s.label(valueText("a", 0), QPointF(cx, plate.bottom() + 6 + lh / 2));
       }
     }
   }
+  s.placeLabels();
+  painter.restore();
 }
 
 }  // namespace ostrel::joint

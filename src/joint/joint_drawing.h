@@ -10,6 +10,10 @@
 class QPainter;
 class QRectF;
 
+namespace ostrel::ui {
+struct DrawnLayout;
+}
+
 namespace ostrel::joint {
 
 struct BoltLayoutPicture {
@@ -36,7 +40,9 @@ struct Gap {
 std::vector<Station> layoutStations(const BoltLayoutPicture& p);
 std::vector<Gap> layoutChain(const BoltLayoutPicture& p);
 
-void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPicture& p);
+// record, when given, receives every line and text box drawn (their texts never cross a line, another
+// text or the border).
+void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPicture& p, ui::DrawnLayout* record = nullptr);
 
 struct SupportPicture {
   double b = 220;
@@ -45,6 +51,7 @@ struct SupportPicture {
   double ef = 50;
   double a = 0;
 };
-void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportPicture& p);
+void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportPicture& p,
+                           ui::DrawnLayout* record = nullptr);
 
 }  // namespace ostrel::joint

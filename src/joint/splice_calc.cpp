@@ -9,7 +9,7 @@
 namespace ostrel::joint {
 namespace {
 
-constexpr double kGuard = 0.00001;
+constexpr double kGuard = kZeroGuard;
 
 struct SteelData {
   double f, L1, L2, f2, f3;
@@ -58,24 +58,44 @@ double strengthGroupCorrected(JointSteel steel, double t) {
   return t;
 }
 
-Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
-  Outcome<SpliceResult> out;
-  SpliceResult& r = out.result;
-  const SteelData& steel = steelData(in.steel);
-  // An input held as single overflows from 3.4E+38: it has no value to compute with or to report.
+bool admissibleValue(double v) { return isFiniteNumber(v) && v >= 0; }
+
+namespace {
+
+// Every input the computation uses holds a value a joint can have.
+bool admissibleInput(const SpliceInput& in) {
+  const int n = static_cast<int>(in.n);
+  if (static_cast<float>(n) != in.n || n < kMinRows || n > kMaxRows) return false;
+  for (int k = 3; k <= n + 3; ++k) {
+    const double gap = k == 13 ? static_cast<double>(in.ef13) : in.ef[static_cast<size_t>(k)];
+    if (!admissibleValue(gap)) return false;
+  }
+  for (double v : {in.b, static_cast<double>(in.bs), in.ew, in.efFlange, static_cast<double>(in.tw), in.a,
+                   static_cast<double>(in.mu), static_cast<double>(in.M), in.V})
+    if (!admissibleValue(v)) return false;
+  if (in.kind == JointKind::BeamToColumn)
+    for (double v : {in.db, in.dc, static_cast<double>(in.tc)})
+      if (!admissibleValue(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// An input held as single overflows from 3.4E+38: it has no value to compute with or to report.
+bool finiteInput(const SpliceInput& in) {
   for (double v : {static_cast<double>(in.n), static_cast<double>(in.ef13), in.b, static_cast<double>(in.bs), in.ew,
                    in.efFlange, in.db, in.dc, static_cast<double>(in.tc), static_cast<double>(in.tw), in.a,
                    static_cast<double>(in.mu), static_cast<double>(in.M), in.V})
-    if (!finite(v)) return out;
+    if (!finite(v)) return false;
   for (double v : in.ef)
-    if (!finite(v)) return out;
+    if (!finite(v)) return false;
+  return true;
+}
 
-  // 1. Zero guards of the inputs.
-  r.b = in.b == 0 ? kGuard : in.b;
-
-  // 2. Pretension.
-  r.P = boltPretension(in.boltSize, in.grade);
-
+// Steps 3-6: the gaps as the rows use them, efh, the row distances and their sum of squares.
+void rowDistances(const SpliceInput& in, SpliceResult& r) {
   // 3. The right-hand gap without a partner when the middle gap is ef(n+3).
   std::array<double, 14> ef = in.ef;
   ef[13] = in.ef13;
@@ -97,35 +117,34 @@ Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
   y[2] = r.efh;
   y[3] = single(y[1] - ef[3] - ef[5]);
   y[4] = single(y[2] - ef[4] - ef[6]);
-  y[5] = single(y[3] - ef[7]);
-  y[6] = single(y[4] - ef[8]);
-  y[7] = single(y[5] - ef[9]);
-  y[8] = single(y[6] - ef[10]);
-  y[9] = single(y[7] - ef[11]);
-  y[10] = single(y[8] - ef[12]);
+  for (int i = 5; i <= 10; ++i) y[i] = single(y[i - 2] - ef[i + 2]);
 
   // 6. Sum of squares, held as single at each addition.
   float s = 0;
   for (int i = 1; i <= n && i <= 10; ++i) s = single(s + static_cast<double>(y[i]) * y[i]);
   r.sumY2 = s == 0 ? static_cast<float>(kGuard) : s;
+}
 
-  // 7-9. Bolt forces.
+// Steps 7-9: the bolt forces.
+void boltForces(const SpliceInput& in, SpliceResult& r) {
   r.Nt = single(truncTo(single(1000 * static_cast<double>(in.M) * r.efh / (2 * static_cast<double>(r.sumY2))), 2));
   r.Nvb = single(truncTo(single(0.9 * in.mu * (r.P - 1.25 * r.Nt)), 2));
   r.Nv = truncTo(0.5 * in.V / in.n, 2);
+}
 
-  // 10. End-plate thickness.
-  const double f = steel.f;
+// Step 10: the end-plate thickness; false when a denominator vanishes or a root has no value.
+bool endPlateThickness(const SpliceInput& in, SpliceResult& r) {
+  const double f = steelData(in.steel).f;
   const double ew = in.ew;
   const double efl = in.efFlange;
   const double d3 = ew * r.b + 2 * efl * (efl + ew);
   const double d2 = 0.5 * in.a + ew;
   const double d5 = ew * (r.b + 2 * static_cast<double>(in.bs)) + 4 * efl * efl;
-  if (d3 == 0 || d2 == 0 || d5 == 0) return out;
+  if (d3 == 0 || d2 == 0 || d5 == 0) return false;
   r.t3 = std::pow(6000 * efl * ew * r.Nt / (d3 * f), 0.5);
   r.t2 = std::pow(3000 * ew * r.Nt / (d2 * f), 0.5);
   r.t5 = single(std::pow(6000 * efl * ew * r.Nt / (d5 * f), 0.5));
-  if (!finite(r.t3) || !finite(r.t5) || (in.a != 0 && !finite(r.t2))) return out;
+  if (!finite(r.t3) || !finite(r.t5) || (in.a != 0 && !finite(r.t2))) return false;
   r.t2 = strengthGroupCorrected(in.steel, r.t2);
   r.t3 = strengthGroupCorrected(in.steel, r.t3);
   r.t5 = single(strengthGroupCorrected(in.steel, r.t5));
@@ -146,8 +165,11 @@ Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
   }
   r.t = t;
   r.tIsSingle = tIsSingle;
+  return true;
+}
 
-  // 11-12. Panel zone.
+// Steps 11-12: the panel zone (its guarded db, dc and tc are kept in the result).
+void panelZone(const SpliceInput& in, SpliceResult& r) {
   r.fv = panelShearStrength(in.steel, in.tc);
   r.db = in.db;
   r.dc = in.dc;
@@ -160,21 +182,20 @@ Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
   } else {
     r.tau = 0;
   }
+}
 
-  // 13. Web at the second row inside the tension flange.
-  const float y5 = std::max(y[5], y[6]);
+// Step 13: the web at the second row inside the tension flange (guarded ew and tw kept).
+void webStress(const SpliceInput& in, SpliceResult& r) {
+  const float y5 = std::max(r.y[5], r.y[6]);
   r.N2 = single(r.Nt * (static_cast<double>(y5) / r.efh));
   if (0.4 * r.P > r.N2) r.N2 = single(0.4 * r.P);
   r.ew = in.ew == 0 ? kGuard : in.ew;
   r.tw = in.tw == 0 ? static_cast<float>(kGuard) : in.tw;
   r.sigmaW = single(1000 * static_cast<double>(r.N2) / (r.tw * r.ew));
+}
 
-  for (double v : {static_cast<double>(r.efh), static_cast<double>(r.sumY2), static_cast<double>(r.Nt), r.Nv,
-                   static_cast<double>(r.Nvb), r.t, static_cast<double>(r.tau), static_cast<double>(r.N2),
-                   static_cast<double>(r.sigmaW)})
-    if (!finite(v)) return out;
-
-  // 14. Verdicts and message.
+// Step 14: the verdicts, the four lines, the advice and the message.
+void verdictsAndMessage(const SpliceInput& in, SpliceResult& r) {
   const double P08 = 0.8 * r.P;
   r.tension = verdict(r.Nt, P08);
   r.shear = verdict(r.Nv, r.Nvb);
@@ -188,7 +209,7 @@ Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
   const std::string tText = r.tIsSingle ? signedText(static_cast<float>(r.t)) : signedText(r.t);
   r.thicknessLine = "端板所需厚度 t≥" + tText + "  mm ";
   r.panelAdvice = r.tau > r.fv ? kPanelAdvice : "";
-  r.webAdvice = r.sigmaW > f ? kWebAdvice : "";
+  r.webAdvice = r.sigmaW > steelData(in.steel).f ? kWebAdvice : "";
 
   const std::string CR = "\r";
   std::string m = r.tensionLine + CR + r.shearLine + CR;
@@ -204,7 +225,26 @@ Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
 
   r.tensionShearPassed = !r.tension.failed && !r.shear.failed;
   r.passed = r.tensionShearPassed && !(in.kind == JointKind::BeamToColumn && r.panel.failed);
+}
 
+}  // namespace
+
+Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
+  Outcome<SpliceResult> out;
+  if (!finiteInput(in) || !admissibleInput(in)) return out;
+  SpliceResult& r = out.result;
+  r.b = in.b == 0 ? kGuard : in.b;              // 1. zero guard of the plate width
+  r.P = boltPretension(in.boltSize, in.grade);  // 2. pretension
+  rowDistances(in, r);
+  boltForces(in, r);
+  if (!endPlateThickness(in, r)) return out;
+  panelZone(in, r);
+  webStress(in, r);
+  for (double v : {static_cast<double>(r.efh), static_cast<double>(r.sumY2), static_cast<double>(r.Nt), r.Nv,
+                   static_cast<double>(r.Nvb), r.t, static_cast<double>(r.tau), static_cast<double>(r.N2),
+                   static_cast<double>(r.sigmaW)})
+    if (!finite(v)) return out;
+  verdictsAndMessage(in, r);
   out.status = CheckStatus::Ok;
   out.messages.push_back({r.message, kSpliceTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
   return out;

@@ -24,6 +24,25 @@ enum class JointSteel { Q235, Q345 };
 inline constexpr int kMinRows = 2;
 inline constexpr int kMaxRows = 10;
 inline constexpr int kBoltSizeCount = 6;  // M16, M20, M22, M24, M27, M30
+// The value a zero b, efh, Σy², db, dc, tc, ew or tw is replaced by, so that every division is finite.
+inline constexpr double kZeroGuard = 0.00001;
+
+// The slip coefficients of the μ list, by list position (" 0.30" ... " 0.50").
+inline constexpr float kListedMu[] = {0.30f, 0.35f, 0.40f, 0.45f, 0.50f};
+
+// The window's warnings, each titled "注意": a plate width or ew not above 0 on leaving its field, a
+// zero ef, db, dc or tc on leaving its field (the value then becomes kZeroGuard), a zero plate width
+// at the calculation, and a report asked for before a calculation of the current inputs.
+inline constexpr const char* kWarningTitle = "注意";
+inline constexpr const char* kWidthNotPositive = "截面宽不应 ≤ 0 ";
+inline constexpr const char* kEwNotPositive = "ew 不应 ≤ 0 ";
+inline constexpr const char* kNotPositive = "不应≤0";
+inline constexpr const char* kWidthZero = "截面宽不应为 0 ";
+inline constexpr const char* kNotCalculated = " 节点尚未进行验算！";
+
+// The joint's project record ends in its tag, field 34.
+inline constexpr int kJointRecordTagIndex = 34;
+inline constexpr const char* kJointRecordTag = "joint";
 
 struct SpliceInput {
   JointKind kind = JointKind::BeamToColumn;
@@ -88,7 +107,13 @@ float panelShearStrength(JointSteel steel, float tc);
 // A plate thickness corrected for the strength group it falls in.
 double strengthGroupCorrected(JointSteel steel, double t);
 
-// InputError when no result is defined: a zero denominator of the end-plate formulas (ew + 0.5·a = 0,
+// True when a size, load or coefficient of the joint may take the value: none of them is negative (a
+// negative length, thickness, gap, moment, shear or slip coefficient describes no joint; exact zeros
+// keep their guards).
+bool admissibleValue(double v);
+
+// InputError when no result is defined: a negative input (see admissibleValue; of the panel zone only
+// for the beam-to-column kind, of the gaps only ef3 ... ef(n+3)), a row count outside 2 ... 10, a zero denominator of the end-plate formulas (ew + 0.5·a = 0,
 // ew·b + 2·ef·(ef + ew) = 0, ew·(b + 2·bs) + 4·ef² = 0), a negative value under a root, or any value
 // that overflows. The message is the result's message, titled "验算结果", with a stop icon when the
 // joint fails and an exclamation icon when it passes.

@@ -150,11 +150,14 @@ TEST_P(AnchorTypos, SayInputErrorAndKeepTheResults) {
   EXPECT_EQ(text("Label31"), u" OK! "_s);
 }
 
+// A size or class that differs from an entry only by blanks or letter case ("M24 ", "c25") is that
+// entry and is checked (anchor_inputs_test); these rows once expected the input error for them and now
+// hold texts that match no entry however they are spaced or cased.
 INSTANTIATE_TEST_SUITE_P(Rows, AnchorTypos,
                          ::testing::Values(TypoRow{"SizeNotListed", "Combo2", "M27", "Command1"},
-                                           TypoRow{"SizeWithBlank", "Combo2", "M24 ", "Command1"},
+                                           TypoRow{"SizeWithBlank", "Combo2", "M 27 ", "Command1"},
                                            TypoRow{"ClassNotListed", "Combo1", "C28", "Command2"},
-                                           TypoRow{"ClassLowerCase", "Combo1", "c25", "Command2"}),
+                                           TypoRow{"ClassLowerCase", "Combo1", "c 28", "Command2"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(AnchorWindowTest, SizeTypoInFreshWindowIsNotChecked) {
@@ -203,6 +206,11 @@ TEST_F(AnchorWindowTest, PictureFollowsCountAndLastCheck) {
   EXPECT_EQ(w->pictureView().bolts, 3);
   type("Combo3", u"4"_s);  // a count text outside the list counts as 2
   EXPECT_EQ(w->pictureView().bolts, 2);
+  // Such a count is the input error of the check (it used to be checked as 2 bolts): no result to draw
+  // until the count is one of the list.
+  button("Command1")->click();
+  EXPECT_FALSE(w->pictureView().result);
+  type("Combo3", u" 2 颗"_s);
   button("Command1")->click();
   ASSERT_TRUE(w->pictureView().result);
   EXPECT_EQ(w->pictureView().result->e, 430.63);

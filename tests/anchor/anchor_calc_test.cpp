@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numtext.h"
+
 namespace ostrel::anchor {
 namespace {
 
@@ -180,12 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(CheckAnchorBolts, XOfZeroIsGuarded) {
-  // d = e/3 exactly: x = 0 becomes 0.00001, so Nt is large but finite and fails.
+  // d = e/3 exactly: x = 0 becomes 0.00001, so Nt is large but finite and fails. The guarded x is the
+  // result's x, the value the label and the report show ("1E-05"); this test used to expect 0 here,
+  // the unguarded value that was shown although Nt was divided by 0.00001.
   AnchorInput in;
   in.d = 430.63 / 3;
   const Outcome<AnchorResult> o = CheckAnchorBolts(in);
   ASSERT_TRUE(o.ok());
-  EXPECT_EQ(o.result.x, 0);
+  EXPECT_EQ(o.result.x, 0.00001);
+  EXPECT_EQ(signedText(o.result.x), " 1E-05");
   EXPECT_EQ(o.result.Nt, 2935500000.0);
   EXPECT_FALSE(o.result.passed);
 }
@@ -237,6 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"SizeEmpty", changed([](AnchorInput& i) { i.boltSize = ""; })},
         ErrorRow{"SteelNotListed", changed([](AnchorInput& i) { i.steel = "Q390"; })},
         ErrorRow{"HugeMoment", changed([](AnchorInput& i) { i.M = 1e306; })},
+        // Negative lengths describe no plate, a negative N is tension, a negative M turns toward the bolts.
+        ErrorRow{"NegativeMoment", changed([](AnchorInput& i) { i.M = -5; })},
+        ErrorRow{"NegativeAxialForce", changed([](AnchorInput& i) { i.N = -5; })},
+        ErrorRow{"NegativeLength", changed([](AnchorInput& i) { i.L = -5; })},
+        ErrorRow{"NegativeWidth", changed([](AnchorInput& i) { i.B = -5; })},
+        ErrorRow{"NegativeBoltDistance", changed([](AnchorInput& i) { i.d = -5; })},
         ErrorRow{"TinyPlate", changed([](AnchorInput& i) {
                    i.B = 1e-200;
                    i.L = 1e-200;
@@ -252,6 +263,15 @@ TEST(CheckBaseConcrete, ClassOutsideListOrHugeLoadIsInputError) {
   AnchorInput huge;
   huge.N = 1e306;
   EXPECT_FALSE(CheckBaseConcrete(huge).ok());
+  // A negative plate or load has no bearing stress; d does not enter the concrete check.
+  for (double AnchorInput::*value : {&AnchorInput::M, &AnchorInput::N, &AnchorInput::L, &AnchorInput::B}) {
+    AnchorInput negative;
+    negative.*value = -5;
+    EXPECT_FALSE(CheckBaseConcrete(negative).ok());
+  }
+  AnchorInput negativeD;
+  negativeD.d = -5;
+  EXPECT_TRUE(CheckBaseConcrete(negativeD).ok());
 }
 
 TEST(SameBearingInputs, PlateLoadsAndClassOnly) {

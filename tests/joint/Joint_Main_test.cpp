@@ -246,9 +246,9 @@ TEST_F(JointWindowTest, LinksOpenTheSideWindows) {
   int opened = 0;
   Joint_Main::openAbout = [&opened] { ++opened; };
   auto* about = child<ui::LinkLabel>("Label65");
-  emit about->clicked();
+  QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   EXPECT_EQ(opened, 1);
-  emit child<ui::LinkLabel>("Label32")->clicked();
+  QTest::mouseClick(child<ui::LinkLabel>("Label32"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   auto* standard = ui::findWindow<Joint_Standard0>();
   ASSERT_NE(standard, nullptr);
   EXPECT_EQ(standard->windowTitle(), u"规范规定"_s);

@@ -5,6 +5,7 @@
 
 #include "joint/joint_drawing.h"
 #include "joint/joint_window_fixture.h"
+#include "ui/sketch.h"
 
 namespace ostrel::joint {
 namespace {
@@ -95,6 +96,72 @@ TEST_F(JointWindowTest, TypingAGapRedrawsTheLayout) {
     standard->grab().save(u"/tmp/joint_standard.png"_s);
   }
 }
+
+
+// Both pictures keep every text clear of their lines, of the other texts and of their border, at the
+// window's defaults and at inputs far from them, in the window's own font and in a CJK font (whose
+// lines are taller).
+struct LayoutRow {
+  const char* name;
+  BoltLayoutPicture layout;
+  SupportPicture support;
+};
+
+BoltLayoutPicture gaps(int n, std::initializer_list<double> from3, double b = 220, double ew = 61) {
+  BoltLayoutPicture p;
+  p.n = n;
+  p.b = b;
+  p.ew = ew;
+  int k = 3;
+  for (double g : from3) p.ef[static_cast<size_t>(k++)] = g;
+  return p;
+}
+
+class JointPictures : public JointWindowTest, public ::testing::WithParamInterface<LayoutRow> {};
+
+TEST_P(JointPictures, TextsKeepClearOfLinesAndOfEachOther) {
+  const LayoutRow& row = GetParam();
+  w->show();
+  const std::pair<const char*, bool> boxes[] = {{"Image2", true}, {"Image1", false}};
+  for (const auto& [name, isLayout] : boxes) {
+    const QSize size = child<QWidget>(name)->contentsRect().size();
+    ASSERT_GT(size.height(), 100) << name;
+    for (const QString& family : {QString(), u"Noto Sans CJK SC"_s}) {
+      QImage image(size, QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      ui::DrawnLayout drawn;
+      {
+        QPainter p(&image);
+        if (!family.isEmpty()) p.setFont(QFont(family));
+        const QRectF area(QPointF(0, 0), QSizeF(size));
+        if (isLayout) {
+          drawBoltLayout(p, area, row.layout, &drawn);
+        } else {
+          drawSupportConditions(p, area, row.support, &drawn);
+        }
+      }
+      if (const char* dirName = std::getenv("JOINT_PICTURES"))
+        image.save(QString::fromLocal8Bit(dirName) + u"/"_s + QString::fromLatin1(row.name) + u"_"_s +
+                   QString::fromLatin1(name) + (family.isEmpty() ? u""_s : u"_cjk"_s) + u".png"_s);
+      EXPECT_GE(drawn.texts.size(), isLayout ? static_cast<size_t>(row.layout.n + 6) : 9u) << name;
+      for (const QString& clash : ui::layoutClashes(drawn))
+        ADD_FAILURE() << name << (family.isEmpty() ? "" : " (CJK)") << ": " << clash.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, JointPictures,
+    ::testing::Values(LayoutRow{"Defaults", gaps(4, {50, 50, 60, 60, 230}), {}},
+                      LayoutRow{"TwoRows", gaps(2, {50, 50, 60}), {220, 100, 61, 50, 90}},
+                      LayoutRow{"TenRowsEven", gaps(10, {50, 50, 60, 60, 80, 80, 80, 80, 80, 80, 80}),
+                                {1250.5, 100.5, 61.25, 45.75, 1250.5}},
+                      LayoutRow{"NineRowsUneven", gaps(9, {35, 40, 45, 300, 20, 20, 20, 20, 20, 20}, 400, 150),
+                                {100, 400, 20, 120, 60}},
+                      LayoutRow{"ZeroGaps", gaps(6, {0, 0, 0, 0, 0, 0, 0}, 0, 0), {0, 0, 0, 0, 0}},
+                      LayoutRow{"LongValues", gaps(5, {50.125, 50.125, 60.5, 60.5, 230.75, 230.75}, 123456.789, 61.5),
+                                {123456.789, 98765.4321, 61.123, 45.678, 12345.678}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace ostrel::joint

@@ -252,6 +252,33 @@ TEST(JointSpliceCalc, InputsWithoutResult) {
   SpliceInput wide;  // a stiffener width beyond single precision would otherwise compute, unreported
   wide.bs = std::numeric_limits<float>::infinity();
   rows.push_back({"OverflowingStiffenerWidth", wide});
+  // No length, thickness, gap, load or coefficient of a joint is negative.
+  const std::pair<const char*, void (*)(SpliceInput&)> negatives[] = {
+      {"NegativeGapEf3", [](SpliceInput& i) { i.ef[3] = -5; }},
+      {"NegativeGapEf5", [](SpliceInput& i) { i.ef[5] = -5; }},
+      {"NegativeLastGapEf13", [](SpliceInput& i) {
+         i.n = 10;
+         i.ef13 = -5;
+       }},
+      {"NegativeWidth", [](SpliceInput& i) { i.b = -5; }},
+      {"NegativeStiffener", [](SpliceInput& i) { i.bs = -5; }},
+      {"NegativeEw", [](SpliceInput& i) { i.ew = -5; }},
+      {"NegativeEf", [](SpliceInput& i) { i.efFlange = -5; }},
+      {"NegativeDb", [](SpliceInput& i) { i.db = -5; }},
+      {"NegativeDc", [](SpliceInput& i) { i.dc = -5; }},
+      {"NegativeTc", [](SpliceInput& i) { i.tc = -5; }},
+      {"NegativeTw", [](SpliceInput& i) { i.tw = -5; }},
+      {"NegativeA", [](SpliceInput& i) { i.a = -5; }},
+      {"NegativeShear", [](SpliceInput& i) { i.V = -5; }},
+      {"NegativeMu", [](SpliceInput& i) { i.mu = -0.35f; }},
+      {"RowsOutsideTheList", [](SpliceInput& i) { i.n = 11; }},
+      {"RowsNotWhole", [](SpliceInput& i) { i.n = 4.5f; }},
+  };
+  for (const auto& [name, edit] : negatives) {
+    SpliceInput in;
+    edit(in);
+    rows.push_back({name, in});
+  }
   SpliceInput far;
   far.ef[3] = 1e300;
   far.ef[4] = 1e300;
@@ -261,6 +288,19 @@ TEST(JointSpliceCalc, InputsWithoutResult) {
     EXPECT_EQ(o.status, CheckStatus::InputError) << e.name;
     EXPECT_TRUE(o.messages.empty()) << e.name;
   }
+}
+
+TEST(JointSpliceCalc, NegativeValuesThatTakeNoPartAreNotJudged) {
+  // The panel zone of the beam-to-beam kind and the gaps beyond ef(n+3) do not enter the check.
+  SpliceInput beams;
+  beams.kind = JointKind::BeamToBeam;
+  beams.db = beams.dc = -5;
+  beams.tc = -5;
+  EXPECT_TRUE(CheckSplice(beams).ok());
+  SpliceInput beyond;  // 4 rows: ef3 ... ef7; ef8 is forced to 0
+  beyond.ef[8] = -5;
+  EXPECT_TRUE(CheckSplice(beyond).ok());
+  EXPECT_EQ(CheckSplice(beyond).result.Nt, CheckSplice(SpliceInput{}).result.Nt);
 }
 
 TEST(JointSpliceCalc, AllZeroGapsStayFinite) {
