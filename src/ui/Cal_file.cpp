@@ -11,6 +11,7 @@
 
 #include "ui/files.h"
 #include "ui/form.h"
+#include "ui/report_layout.h"
 #include "ui/windows.h"
 
 namespace ostrel {
@@ -47,6 +48,7 @@ Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   RichTextBox1_ = new QPlainTextEdit(central);
   RichTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
   RichTextBox1_->setFont(ui::reportFont(9));
+  new ui::ReportGridHighlighter(RichTextBox1_->document(), RichTextBox1_->font());
   RichTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   // Tab leaves the report for the buttons; a report has no use for typed tabs.
   RichTextBox1_->setTabChangesFocus(true);

@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
+
+#include "ui/files.h"
 
 namespace ostrel::ui {
 namespace {
@@ -49,17 +52,7 @@ class RealDialogs final : public Dialogs {
     return runFileDialog(QFileDialog::AcceptSave, filter, index);
   }
 
-  void printWindow(QWidget& window) override {
-    QPrinter printer(QPrinter::HighResolution);
-    const QPixmap image = window.grab();
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), image);
-    painter.end();
-  }
+  void printWindow(QWidget& window) override { printWindowImage(window); }
 
   void openExternally(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
 
@@ -97,6 +90,29 @@ Dialogs& dialogs() {
 }
 
 void setDialogs(Dialogs* replacement) { g_replacement = replacement; }
+
+bool printWindowImage(QWidget& window) {
+  if (QPrinterInfo::availablePrinterNames().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty()) {
+    showPrintFailure(QStringLiteral("没有可用的打印机。"));
+    return false;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  const QPixmap image = window.grab();
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    showPrintFailure(QStringLiteral("打印机“") + printer.printerName() + QStringLiteral("”无法开始打印。"));
+    return false;
+  }
+  const QRect page = painter.viewport();
+  QSize size = image.size();
+  size.scale(page.size(), Qt::KeepAspectRatio);
+  painter.drawPixmap(QRect(page.topLeft(), size), image);
+  if (!painter.end()) {
+    showPrintFailure(QStringLiteral("打印机“") + printer.printerName() + QStringLiteral("”无法完成打印。"));
+    return false;
+  }
+  return true;
+}
 
 QString qtFilterFromPattern(const QString& pattern) {
   const QStringList parts = pattern.split(QLatin1Char('|'));

@@ -36,6 +36,11 @@ Dialogs& dialogs();
 // Replaces the service (tests); nullptr restores the real one. The caller keeps ownership.
 void setDialogs(Dialogs* replacement);
 
+// What the real service's printWindow does: the window's image on the default printer, scaled to the
+// page. When there is no printer or the printer cannot print, the user is told (ui/files.h
+// showPrintFailure) and false is returned.
+bool printWindowImage(QWidget& window);
+
 // "Kelvra_Files(*.kvr)|*.kvr|" -> "Kelvra_Files(*.kvr)" list for QFileDialog: a description that
 // already ends in its bracketed pattern is kept as written; otherwise " (pattern)" is added.
 QString qtFilterFromPattern(const QString& pattern);

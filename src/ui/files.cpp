@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include "common/encoding.h"
 #include "common/records.h"
@@ -13,24 +14,12 @@ namespace ostrel::ui {
 namespace {
 constexpr qint64 kMaxReadBytes = 100LL * 1024 * 1024;
 
-// Why a write failed, said in the user's words where the file system tells the cause; otherwise
-// the system's own text.
-QString whyNotWritten(const QString& path, const QString& systemError) {
-  const QFileInfo target(path);
-  if (target.isDir()) return QStringLiteral("这个名称是一个文件夹。");
-  const QFileInfo folder(target.absolutePath());
-  if (!folder.isDir()) return QStringLiteral("所在的文件夹不存在。");
-  if (!folder.isWritable()) return QStringLiteral("所在的文件夹不能写入（只读或没有权限）。");
-  if (target.exists() && !target.isWritable()) return QStringLiteral("原文件是只读的。");
-  return systemError.isEmpty() ? QStringLiteral("写入时出错。") : systemError;
-}
-
 // The overwrite question and the write of every save flow. A folder of that name is not asked
 // about: it cannot be replaced, so the failure is told at once.
 bool saveTo(const QString& path, const std::function<bool()>& confirmOverwrite,
             const std::function<bool(const QString&, QString*)>& write) {
   if (QFileInfo(path).isDir()) {
-    showSaveFailure(path, whyNotWritten(path, QString()));
+    showSaveFailure(path, writeFailureReason(path));
     return false;
   }
   if (QFileInfo::exists(path) && !confirmOverwrite()) return false;
@@ -52,6 +41,20 @@ bool confirmCalcOverwrite(const QString& path) {
 
 }  // namespace
 
+QString writeFailureReason(const QString& path, qint64 bytes) {
+  const QFileInfo target(path);
+  if (target.isDir()) return QStringLiteral("这个名称是一个文件夹。");
+  const QFileInfo folder(target.absolutePath());
+  if (!folder.isDir()) return QStringLiteral("所在的文件夹不存在。");
+  if (!folder.isWritable()) return QStringLiteral("所在的文件夹不能写入（只读或没有权限）。");
+  if (target.exists() && !target.isWritable()) return QStringLiteral("原文件是只读的。");
+  const QStorageInfo disk(folder.absoluteFilePath());
+  if (disk.isValid() && disk.isReadOnly()) return QStringLiteral("所在的文件夹不能写入（只读或没有权限）。");
+  if (disk.isValid() && bytes >= 0 && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes + 4096)
+    return QStringLiteral("磁盘空间不足。");
+  return QStringLiteral("写入时出错。");
+}
+
 std::optional<std::string> readTextFile(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
   QFile file(path);
@@ -71,13 +74,13 @@ bool writeTextFile(const QString& path, const std::string& utf8, QString* reason
   const auto bytes = utf8ToGbk(utf8);
   if (!bytes) return fail(QStringLiteral("文本中有无法保存的字符。"));
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(whyNotWritten(path, file.errorString()));
-  if (file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size())) {
-    const QString error = file.errorString();
+  const auto size = static_cast<qint64>(bytes->size());
+  if (!file.open(QIODevice::WriteOnly)) return fail(writeFailureReason(path, size));
+  if (file.write(bytes->data(), size) != size) {
     file.cancelWriting();
-    return fail(whyNotWritten(path, error));
+    return fail(writeFailureReason(path, size));
   }
-  if (!file.commit()) return fail(whyNotWritten(path, file.errorString()));
+  if (!file.commit()) return fail(writeFailureReason(path, size));
   return true;
 }
 
@@ -169,6 +172,10 @@ void printWindowFlow(QWidget& window, PrintWording wording) {
       Answer::Yes) {
     dialogs().printWindow(window);
   }
+}
+
+void showPrintFailure(const QString& reason) {
+  dialogs().message(QStringLiteral("界面打印失败：") + reason, QStringLiteral("打印错误"), Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace ostrel::ui

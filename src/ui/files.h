@@ -23,6 +23,12 @@ std::optional<std::string> readTextFile(const QString& path);
 // On failure, reason (when given) receives a short Chinese sentence saying why, for the message.
 bool writeTextFile(const QString& path, const std::string& utf8, QString* reason = nullptr);
 
+// Why a file could not be written, in a short Chinese sentence for the failure message: a folder of
+// that name, a missing or read-only folder, a read-only file, a full disk (bytes: the size meant to
+// be written, when known), otherwise "写入时出错。". The system's own texts are English on many
+// machines, so they are not shown.
+QString writeFailureReason(const QString& path, qint64 bytes = -1);
+
 // The messages of the flows below, for windows that write or read files of their own.
 // "文件保存失败：" + path, a carriage return and the reason; title "文件保存错误", exclamation icon.
 void showSaveFailure(const QString& path, const QString& reason);
@@ -72,7 +78,10 @@ std::optional<QString> saveFileAs(const QString& filter, const QString& extensio
                                   const std::function<bool(const QString& path, QString* reason)>& write);
 
 // Print window: question with wording A ("你确定要打印此界面吗？") or B ("确定要打印此界面吗？").
+// A print that cannot start (no printer installed, the printer refuses) is told:
+// "界面打印失败：" and the reason; title "打印错误", exclamation icon.
 enum class PrintWording { A, B };
 void printWindowFlow(QWidget& window, PrintWording wording);
+void showPrintFailure(const QString& reason);
 
 }  // namespace ostrel::ui
