@@ -26,9 +26,6 @@ namespace {
 
 const char* const kTextFields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
                                    "Text7", "Text8", "Text9", "Text10", "Text11"};
-const char* const kResultLabels[] = {"Label7",  "Label9",  "Label10", "Label11", "Label12", "Label13",
-                                     "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
-
 }  // namespace
 
 CombinBeam0::CombinBeam0(QWidget* parent) : QMainWindow(parent) {
@@ -39,6 +36,7 @@ CombinBeam0::CombinBeam0(QWidget* parent) : QMainWindow(parent) {
   buildForm();
   ui::installStatusBar(*this, QStringLiteral("04-06-14 Edition    "), QStringLiteral("组合梁截面特性"));
   makeFieldTable();
+  makeResultTable();
   connectEvents();
   load();
   setFixedSize(sizeHint().expandedTo(QSize(ui::twips(11400), ui::twips(8400))));
@@ -65,6 +63,28 @@ void CombinBeam0::makeFieldTable() {
                                QStringLiteral("mm2"))},
       {"Text11", 0, ui::single(in, &CompositeInput::ar, QStringLiteral("钢筋重心离混凝土顶面距离 ar"), mm)},
       {"Combo1", 0, ui::listed(grade_, &GradeField::grade, ui::comboEntries(Combo1_), QStringLiteral("混凝土强度"))},
+  });
+}
+
+void CombinBeam0::makeResultTable() {
+  // Each result label with its caption and unit, so a screen reader hears "Io： 50158.96 cm4".
+  using Text = std::string CompositeTexts::*;
+  auto shown = [](Text member) { return [member](const CompositeResult& r) { return r.texts.*member; }; };
+  const QString cm2 = QStringLiteral("cm2"), cm = QStringLiteral("cm"), cm3 = QStringLiteral("cm3"),
+                cm4 = QStringLiteral("cm4");
+  results_ = ui::ResultTable<CompositeResult>(*this, {
+      {"Label7", QStringLiteral("混凝土弹性模量Ec："), QStringLiteral("N/mm2"), shown(&CompositeTexts::Ec), {}},
+      {"Label9", QStringLiteral("弹性模量比值 αE："), {}, shown(&CompositeTexts::alphaE), {}},
+      {"Label10", QStringLiteral("As："), cm2, shown(&CompositeTexts::As), {}},
+      {"Label11", QStringLiteral("Ys："), cm, shown(&CompositeTexts::Ys), {}},
+      {"Label12", QStringLiteral("Is："), cm4, shown(&CompositeTexts::Is), {}},
+      {"Label13", QStringLiteral("Ws1："), cm3, shown(&CompositeTexts::Ws1), {}},
+      {"Label14", QStringLiteral("Ws2："), cm3, shown(&CompositeTexts::Ws2), {}},
+      {"Label15", QStringLiteral("Ao："), cm2, shown(&CompositeTexts::Ao), {}},
+      {"Label16", QStringLiteral("Yx："), cm, shown(&CompositeTexts::Yx), {}},
+      {"Label17", QStringLiteral("Io："), cm4, shown(&CompositeTexts::Io), {}},
+      {"Label18", QStringLiteral("Woc："), cm3, shown(&CompositeTexts::Woc), {}},
+      {"Label19", QStringLiteral("Wos："), cm3, shown(&CompositeTexts::Wos), {}},
   });
 }
 
@@ -177,12 +197,7 @@ void CombinBeam0::Combo1_Click() {
   Picture1_->update();
 }
 
-void CombinBeam0::writeResults(const CompositeResult& r) {
-  const std::string* texts[] = {&r.texts.Ec, &r.texts.alphaE, &r.texts.As, &r.texts.Ys,  &r.texts.Is,  &r.texts.Ws1,
-                                &r.texts.Ws2, &r.texts.Ao,     &r.texts.Yx, &r.texts.Io, &r.texts.Woc, &r.texts.Wos};
-  for (size_t i = 0; i < std::size(kResultLabels); ++i)
-    findChild<QLabel*>(QString::fromLatin1(kResultLabels[i]))->setText(ui::q(*texts[i]));
-}
+void CombinBeam0::writeResults(const CompositeResult& r) { results_.write(r); }
 
 bool CombinBeam0::readFields() {
   if (!fields_.readInputs()) return false;

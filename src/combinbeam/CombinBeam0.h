@@ -80,6 +80,7 @@ class CombinBeam0 final : public QMainWindow {
   QWidget* buildPictureAndNotes();
   QWidget* buildButtons();
   void makeFieldTable();
+  void makeResultTable();
   void connectEvents();
   void load();
   void setNearSupportFieldsEnabled(bool enabled);
@@ -95,6 +96,7 @@ class CombinBeam0 final : public QMainWindow {
   ui::FieldTable fields_;
   CompositeInput input_;  // the fields as the last calculation or replacement read them
   GradeField grade_;
+  ui::ResultTable<CompositeResult> results_;
   QString pickedGrade_;   // the grade whose Ec is in use
   int Ec_ = 25500;
   bool creep_ = false;

@@ -69,10 +69,9 @@ void nameFramesByTitle(QWidget& root) {
     if (g->accessibleName().isEmpty()) g->setAccessibleName(g->title());
 }
 
-// Caption, value, unit in one grid row; the value announces itself with both.
+// Caption, value, unit in one grid row (the window's result table names the value by both).
 void addResultRow(QGridLayout* g, int row, const QString& captionText, const char* name, const QString& unit) {
   QLabel* value = ui::resultLabel(name, 78);
-  ui::describeResult(value, captionText, unit);
   g->addWidget(ui::caption(captionText), row, 0, Qt::AlignRight);
   g->addWidget(value, row, 1);
   g->addWidget(unitLabel(unit), row, 2);
@@ -190,12 +189,10 @@ QWidget* CombinBeam0::buildParameters() {
   g->addWidget(ui::caption(QStringLiteral("混凝土强度："), Combo1_, "Label5"), 0, 0, Qt::AlignRight);
   g->addWidget(Combo1_, 0, 1);
   QLabel* Label7 = ui::resultLabel("Label7", 70);
-  ui::describeResult(Label7, QStringLiteral("混凝土弹性模量Ec："), QStringLiteral("N/mm2"));
   g->addWidget(ui::caption(QStringLiteral("混凝土弹性模量Ec："), nullptr, "Label6"), 1, 0, Qt::AlignRight);
   g->addWidget(Label7, 1, 1);
   g->addWidget(unitLabel(QStringLiteral("N/mm2")), 1, 2);
   QLabel* Label9 = ui::resultLabel("Label9", 70);
-  ui::describeResult(Label9, QStringLiteral("弹性模量比值 αE："));
   g->addWidget(ui::caption(QStringLiteral("弹性模量比值 αE："), nullptr, "Label8"), 2, 0, Qt::AlignRight);
   g->addWidget(Label9, 2, 1);
   Option1_ = ui::optionButton("Option1", QStringLiteral("考虑混凝土徐变"));

@@ -30,6 +30,7 @@ Foundation_Main::Foundation_Main(QWidget* parent) : QMainWindow(parent) {
   ui::installStatusBar(*this, QStringLiteral("02-08-07 Edition    "), QStringLiteral("独立基础设计"));
   setFixedSize(ui::twips(10455), ui::twips(8400));
   makeFieldTable();
+  makeResultTables();
   connectEvents();
   load();
 }
@@ -72,6 +73,32 @@ void Foundation_Main::makeFieldTable() {
       {"Text12", 0, ui::number(in, &FootingInput::Vy, QStringLiteral("剪力 Vy"), QStringLiteral("kN"))},
       {"Combo3", 0, {.caption = QStringLiteral("混凝土强度等级")}},
       {"Combo4", 0, {.caption = QStringLiteral("钢筋等级")}},
+  });
+}
+
+void Foundation_Main::makeResultTables() {
+  // The labels of each stage of the check, written as the check reaches that stage, each with its
+  // caption and unit for a screen reader.
+  using PressureText = std::string FootingPressures::*;
+  auto pressure = [](PressureText m) { return [m](const FootingPressures& p) { return p.*m; }; };
+  const QString kPa = QStringLiteral("kPa"), m = QStringLiteral("m");
+  pressureLabels_ = ui::ResultTable<FootingPressures>(*this, {
+      {"Label25", QStringLiteral("基底平均压力值P(kPa)："), kPa, pressure(&FootingPressures::PText), {}},
+      {"Label27", QStringLiteral("基底边缘最大压力值Pmax(kPa)："), kPa, pressure(&FootingPressures::PmaxText), {}},
+      {"Label29", QStringLiteral("基底边缘最小压力值Pmin(kPa)："), kPa, pressure(&FootingPressures::PminText), {}},
+      {"Label13", QStringLiteral("地基承载力设计值f(kPa)："), kPa, pressure(&FootingPressures::fText), {}},
+      {"Label31", QStringLiteral("x方向偏心矩 ex(m)："), m, pressure(&FootingPressures::exText), {}},
+      {"Label33", QStringLiteral("y方向偏心矩 ey(m)："), m, pressure(&FootingPressures::eyText), {}},
+  });
+  heightLabel_ = ui::ResultTable<FootingResult>(*this, {
+      {"Label39", QStringLiteral("自动计算基础有效高度:"), QStringLiteral("mm"),
+       [](const FootingResult& r) { return r.h0calcText; }, {}},
+  });
+  using BarText = std::string FootingReinforcement::*;
+  auto bars = [](BarText m) { return [m](const FootingReinforcement& r) { return r.*m; }; };
+  barLabels_ = ui::ResultTable<FootingReinforcement>(*this, {
+      {"Label43", QStringLiteral("长边方向配筋AsI(mm2)："), QStringLiteral("mm2"), bars(&FootingReinforcement::AsIText), {}},
+      {"Label45", QStringLiteral("短边方向配筋AsII(mm2)："), QStringLiteral("mm2"), bars(&FootingReinforcement::AsIIText), {}},
   });
 }
 
@@ -206,15 +233,6 @@ void Foundation_Main::Combo4_Click() {
   if (const auto fy = reinforcementStrength(ui::s(Combo4_->currentText()))) stored_.fy = *fy;
 }
 
-void Foundation_Main::writePressures(const FootingPressures& p) {
-  Label25_->setText(ui::q(p.PText));
-  Label27_->setText(ui::q(p.PmaxText));
-  Label29_->setText(ui::q(p.PminText));
-  Label13_->setText(ui::q(p.fText));
-  Label31_->setText(ui::q(p.exText));
-  Label33_->setText(ui::q(p.eyText));
-}
-
 void Foundation_Main::Command1_Click() {
   // Every field is read afresh; one without a number stops the calculation before anything changes.
   if (!fields_.readInputs()) return;
@@ -226,13 +244,12 @@ void Foundation_Main::Command1_Click() {
   // Each stage is written as the check reaches it; the warning comes before the reinforcement and
   // a stop or the closing message after everything written.
   const FootingResult& r = o.result;
-  if (r.pressures) writePressures(*r.pressures);
-  if (r.h0calc) Label39_->setText(ui::q(r.h0calcText));
+  if (r.pressures) pressureLabels_.write(*r.pressures);
+  if (r.h0calc) heightLabel_.write(r);
   std::size_t next = 0;
   if (r.reinforcement) {
     for (; next < r.messagesBeforeReinforcement && next < o.messages.size(); ++next) ui::showMessage(o.messages[next]);
-    Label43_->setText(ui::q(r.reinforcement->AsIText));
-    Label45_->setText(ui::q(r.reinforcement->AsIIText));
+    barLabels_.write(*r.reinforcement);
     lastHeight_ = r.h0;
     Picture1_->update();
   }

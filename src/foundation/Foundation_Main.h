@@ -69,9 +69,9 @@ class Foundation_Main final : public QMainWindow {
   QWidget* buildButtons();
   void connectEvents();
   void makeFieldTable();
+  void makeResultTables();
   void load();
   void setDirect(bool direct);
-  void writePressures(const FootingPressures& p);
 
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;
@@ -125,6 +125,9 @@ class Foundation_Main final : public QMainWindow {
   QPushButton* Command4_ = nullptr;
 
   ui::FieldTable fields_;
+  ui::ResultTable<FootingPressures> pressureLabels_;
+  ui::ResultTable<FootingResult> heightLabel_;
+  ui::ResultTable<FootingReinforcement> barLabels_;
   FootingInput stored_;
   std::optional<double> lastHeight_;  // the effective height the last calculation used (mm)
 };

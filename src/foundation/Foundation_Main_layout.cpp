@@ -196,19 +196,19 @@ QWidget* Foundation_Main::buildResultFrame() {
     const char* caption;
     const char* name;
     QLabel** label;
-    const char* unit;
   };
-  // ex and ey are worked out and shown in metres.
+  // ex and ey are worked out and shown in metres. The result tables (Foundation_Main.cpp) give each
+  // label its caption and unit for a screen reader.
   const Row rows[] = {
-      {"基底平均压力值P(kPa)：", "Label25", &Label25_, "kPa"},
-      {"基底边缘最大压力值Pmax(kPa)：", "Label27", &Label27_, "kPa"},
-      {"基底边缘最小压力值Pmin(kPa)：", "Label29", &Label29_, "kPa"},
-      {"地基承载力设计值f(kPa)：", "Label13", &Label13_, "kPa"},
-      {"x方向偏心矩 ex(m)：", "Label31", &Label31_, "m"},
-      {"y方向偏心矩 ey(m)：", "Label33", &Label33_, "m"},
-      {"自动计算基础有效高度:", "Label39", &Label39_, "mm"},
-      {"长边方向配筋AsI(mm2)：", "Label43", &Label43_, "mm2"},
-      {"短边方向配筋AsII(mm2)：", "Label45", &Label45_, "mm2"},
+      {"基底平均压力值P(kPa)：", "Label25", &Label25_},
+      {"基底边缘最大压力值Pmax(kPa)：", "Label27", &Label27_},
+      {"基底边缘最小压力值Pmin(kPa)：", "Label29", &Label29_},
+      {"地基承载力设计值f(kPa)：", "Label13", &Label13_},
+      {"x方向偏心矩 ex(m)：", "Label31", &Label31_},
+      {"y方向偏心矩 ey(m)：", "Label33", &Label33_},
+      {"自动计算基础有效高度:", "Label39", &Label39_},
+      {"长边方向配筋AsI(mm2)：", "Label43", &Label43_},
+      {"短边方向配筋AsII(mm2)：", "Label45", &Label45_},
   };
   // Pressures and capacity on the left, eccentricities, height and bars on the right.
   g->setColumnStretch(0, 0);
@@ -223,7 +223,6 @@ QWidget* Foundation_Main::buildResultFrame() {
     const int r = i < 4 ? i : i - 4;
     g->addWidget(new QLabel(text), r, column);
     g->addWidget(value, r, column + 1);
-    ui::describeResult(value, text, QString::fromUtf8(x.unit));
     ++i;
   }
   return f;

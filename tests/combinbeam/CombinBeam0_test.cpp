@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,6 +120,8 @@ TEST_F(CombinBeam0Test, StiffSlabWarnsAndShowsTheReworkedSection) {
   EXPECT_TRUE(text("Label21").startsWith(QStringLiteral("H：  600* 200*("))) << text("Label21").toStdString();
   EXPECT_TRUE(text("Label21").endsWith(QStringLiteral("* 6* 10*( 182)"))) << text("Label21").toStdString();
   EXPECT_EQ(text("Label24"), QStringLiteral("误差率：1/ 100"));
+  if (const char* dir = std::getenv("OSTREL_SNAPSHOT_DIR"))
+    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/CombinBeam0.png"));
 }
 
 TEST_F(CombinBeam0Test, EnterInAFieldCalculates) {
@@ -379,6 +383,19 @@ TEST_F(CombinBeam0Test, TabReachesTheAboutLinkAndEnterOpensIt) {
   ASSERT_EQ(QApplication::focusWidget(), link);
   test::pressKey(link, Qt::Key_Return);
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(CombinBeam0Test, ResultsAreAnnouncedWithCaptionValueAndUnit) {
+  click("Command1");
+  const std::pair<const char*, const char*> announced[] = {
+      {"Label7", "混凝土弹性模量Ec： 25500 N/mm2"}, {"Label9", "弹性模量比值 αE： 8.08"},
+      {"Label10", "As： 43.8 cm2"},                {"Label16", "Yx： 38.27 cm"},
+      {"Label17", "Io： 50158.96 cm4"},            {"Label19", "Wos： 1310.56 cm3"}};
+  for (const auto& [name, expected] : announced) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(expected)) << name;
+  }
 }
 
 // Each frame is announced by its own title, the frames inside "计算结果" included.
