@@ -110,6 +110,7 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
   auto failed = [](Verdict BeamResult::*v) -> Colour {
     return [v](const BeamResult& r) { return std::optional<bool>((r.*v).failed); };
   };
+  // A value that is not judged keeps its colour.
   const Colour asItIs = [](const BeamResult&) { return std::optional<bool>(); };
   using R = BeamResult;
   results_ = ui::ResultTable<BeamResult>(*this, {

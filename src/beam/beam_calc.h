@@ -7,7 +7,8 @@
 //        keeps them so
 //     -> checkBeam: Outcome<BeamResult>: line loads, moment, shear, stresses, deflection, three
 //        verdicts with their relations, the three summary lines, and the summary message with its icon
-//     -> beam_Form1 writes the results into its labels; the report (beam_report_calc.h) repeats them.
+//     -> the beam window writes the results into its labels; the report (beam_report_calc.h) repeats
+//        them.
 //
 // Nothing here looks a strength up: the window keeps f and fv current on the grade and thickness
 // changes and passes them in.
@@ -20,20 +21,20 @@ namespace ostrel::beam {
 
 // The texts of the fields that enter the check, as they stand.
 struct BeamFieldTexts {
-  std::string L;                // Text1, span (m)
-  std::string B;                // Text2, spacing (m)
-  std::string g;                // Text3, dead load (kN/m²)
-  std::string q;                // Text4, live load (kN/m²)
-  std::string gammaG;           // Combo1
-  std::string gammaQ;           // Combo2
-  std::string deflectionLimit;  // Combo3, "1/250"
-  std::string Ix;               // Text19 (cm⁴)
-  std::string Wx;               // Text20 (cm³)
-  std::string Sx;               // Text21 (cm³)
-  std::string G;                // Text22, self weight (kg/m)
-  std::string tf;               // Text23, flange thickness (mm)
-  std::string tw;               // Text15, web thickness (mm)
-  std::string gammaX;           // Combo8
+  std::string L;                // span (m)
+  std::string B;                // spacing (m)
+  std::string g;                // dead load (kN/m²)
+  std::string q;                // live load (kN/m²)
+  std::string gammaG;           // dead load factor
+  std::string gammaQ;           // live load factor
+  std::string deflectionLimit;  // "1/250"
+  std::string Ix;               // cm⁴
+  std::string Wx;               // cm³
+  std::string Sx;               // cm³
+  std::string G;                // self weight (kg/m)
+  std::string tf;               // flange thickness (mm)
+  std::string tw;               // web thickness (mm)
+  std::string gammaX;           // plastic development factor
 
   bool operator==(const BeamFieldTexts&) const = default;
 };

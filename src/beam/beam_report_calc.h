@@ -12,10 +12,10 @@ namespace ostrel::beam {
 // The parts of the report that are taken as they stand when it is built; the numbers come from the
 // last check.
 struct BeamReportContext {
-  std::string beamName;     // Text9
+  std::string beamName;
   std::string dateTime;     // the window clock: date, a blank, time
-  std::string grade;        // Combo10
-  std::string designation;  // Label25
+  std::string grade;        // steel grade, as listed
+  std::string designation;  // the section designation ("H型钢：350*200*6*8")
   float flangeThickness = 0;
   double webThickness = 0;
 };
@@ -24,8 +24,8 @@ struct BeamReportContext {
 std::string buildBeamReport(const BeamReportContext& context, const SimpleBeamInput& input, const BeamResult& result);
 
 // The project record: fields 1 to 18 are the texts of the window's controls, unchanged, numbered as
-// beam_Form1's field table numbers them (1 beam name Text9 ... 15 grade Combo10 ... 17 section kind
-// Label34, 18 designation Label25).
+// the beam window's field table numbers them (1 beam name ... 15 grade ... 17 section kind,
+// 18 designation).
 inline constexpr int kBeamRecordSavedFields = 18;
 inline constexpr int kBeamRecordGradeField = 15;
 inline constexpr int kBeamRecordFieldCount = 20;

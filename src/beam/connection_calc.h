@@ -5,7 +5,7 @@
 //   beam window (support shear, section designation) + bolt count, bolt size, slip coefficient,
 //   plate thickness, width and grade
 //     -> checkConnection: slip resistance of the bolts, shear stress on the plate's net section,
-//        the two verdicts and the message of beam_Form2.
+//        the two verdicts and the message of the connection window.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -5,9 +5,9 @@
 //   round tube or bar:                       every change of D or t -> computeRoundTube() -> labels
 //   C, Z, I-beam, channel, angles:           a catalogue row (data/catalogue.h) -> labels
 //
-// It also serves the beam windows as their section picker (section_picker.h): a notice written into
-// `Label106` restricts it to one kind and prefills it from the caller; its exit button writes the
-// chosen section back into the caller's controls.
+// It also serves the beam windows as their section picker (section_picker.h): startPicking restricts
+// it to one kind, shows the notice in `Label106` and prefills it from the caller; its exit button
+// hands the caller the section of its last computation.
 #include <QFrame>
 #include <QMainWindow>
 #include <QPointer>

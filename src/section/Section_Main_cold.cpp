@@ -220,8 +220,8 @@ void Section_Main::calculateLippedZ() {
 void Section_Main::bindColdResults() {
   using C = LippedChannelTexts;
   channelResults_ = section_form::memberResultTable<C>(*this, kChannelLabels,
-                                                 {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy,
-                                                  &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
+                                                       {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy,
+                                                        &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
   using Z = LippedZTexts;
   zResults_ = section_form::memberResultTable<Z>(
       *this, kZLabels,

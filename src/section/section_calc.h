@@ -2,7 +2,7 @@
 // Section properties from typed dimensions: welded H, rectangular tube, round tube or bar,
 // cold-formed lipped channel and lipped Z.
 //
-//   Section_Main fields (mm) -> XxxInput -> computeXxx() -> Outcome<XxxResult>
+//   dimensions (mm) -> XxxInput -> computeXxx() -> Outcome<XxxResult>
 //                                                              .result.values  (numbers, for callers)
 //                                                              .result.text    (what each label shows)
 //

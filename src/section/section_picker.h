@@ -17,15 +17,17 @@
 //   // SingleBeam_main, its exit button (before closing itself):
 //   section::releaseSectionPicker();
 //
-// openSectionPicker loads `Section_Main` in its load state if it is not open, writes the notice
-// ("正被简支梁程序调用“H型钢” 仅能调整选定的类型" and its like) into its `Label106`, shows the notice,
-// disables its `TabStrip1` and shows the window. The section window keeps the caller it was given (no
-// search by window name or notice text). For H-sections and rectangular tubes it first fills its
+// openSectionPicker loads `Section_Main` in its load state if it is not open, restricts it to the
+// kind for the caller (Section_Main::startPicking), shows the notice ("正被简支梁程序调用“H型钢”
+// 仅能调整选定的类型" and its like) in its `Label106`, disables its `TabStrip1` and shows the window.
+// The mode and the caller come from this call only: the section window keeps the caller it was given
+// and never reads them back from the notice text or a window name. For H-sections and rectangular tubes it first fills its
 // inputs from the caller's pickerDesignation() when that is a designation of the same kind
 // ("H型钢：350*200*6*8", "H型钢：300*200*(150)*6*8*(10)", "矩形管：□150*150*8").
 //
 // When the user leaves the section window with its exit button (or Esc), it hands the caller one
-// PickedSection value through takeSection; the caller puts it into its own controls: the picture
+// PickedSection value through takeSection, made from its last computation (or the selected catalogue
+// row), not from the texts of its labels; the caller puts it into its own controls: the picture
 // first (a tube's wall counts twice from then on), then the kind and designation, then the web and
 // flange thicknesses and Ix, Wx, Sx, G as texts, so the caller's change handlers run as on typing.
 // Leaving with the close box hands nothing; a caller that is no longer open receives nothing.
@@ -81,8 +83,8 @@ QString pickerNotice(PickerCaller caller, PickedKind kind);
 
 // Opens Section_Main restricted to the kind, as described above, for the caller. Returns the window.
 Section_Main* openSectionPicker(SectionPickerCaller& caller, PickerCaller who, PickedKind kind);
-// The same with a notice text of one's own and no caller (one of the eight notices, or any text: an
-// unknown notice shows the window in free use with that notice); leaving it hands nothing back.
+// A notice text of one's own and no caller: the window shows the notice with its tab strip disabled
+// but stays in free use, whatever the text; leaving it hands nothing back.
 Section_Main* openSectionPicker(const QString& notice);
 
 // Ends a picking session from the caller's side: closes Section_Main when its notice is set; a

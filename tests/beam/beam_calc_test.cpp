@@ -216,22 +216,40 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"plasticFactorBelowSingleRange", [](BeamFieldTexts& t) { t.gammaX = "1e-50"; }},
                       BadInputCase{"limitTooShort", [](BeamFieldTexts& t) { t.deflectionLimit = "2"; }},
                       BadInputCase{"hugeSpan", [](BeamFieldTexts& t) { t.L = "1e300"; }},
-                      BadInputCase{"spacingBeyondSingle", [](BeamFieldTexts& t) { t.B = "1e40"; }},
-                      // Sizes no beam can have; a 0 where the check guards it is covered above.
-                      BadInputCase{"negativeSpan", [](BeamFieldTexts& t) { t.L = "-6"; }},
-                      BadInputCase{"zeroSpacing", [](BeamFieldTexts& t) { t.B = "0"; }},
-                      BadInputCase{"negativeSpacing", [](BeamFieldTexts& t) { t.B = "-3"; }},
-                      BadInputCase{"negativeIx", [](BeamFieldTexts& t) { t.Ix = "-11221.81"; }},
-                      BadInputCase{"negativeWx", [](BeamFieldTexts& t) { t.Wx = "-641.24"; }},
-                      BadInputCase{"zeroSx", [](BeamFieldTexts& t) { t.Sx = "0"; }},
-                      BadInputCase{"negativeSelfWeight", [](BeamFieldTexts& t) { t.G = "-40.85"; }},
-                      BadInputCase{"zeroFlange", [](BeamFieldTexts& t) { t.tf = "0"; }},
-                      BadInputCase{"negativeWeb", [](BeamFieldTexts& t) { t.tw = "-6"; }}),
+                      BadInputCase{"spacingBeyondSingle", [](BeamFieldTexts& t) { t.B = "1e40"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Sizes no beam can have; a 0 where the check guards it (span, Ix, Wx, tw) is covered above.
+struct SizeCase {
+  const char* name;
+  std::string BeamFieldTexts::*field;
+  const char* text;
+};
+
+class SizeOutOfRange : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizeOutOfRange, HasNoResult) {
+  BeamFieldTexts t = defaultTexts();
+  t.*GetParam().field = GetParam().text;
+  EXPECT_EQ(checkBeam(t, 215, 125).status, CheckStatus::InputError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SizeOutOfRange,
+    ::testing::Values(SizeCase{"negativeSpan", &BeamFieldTexts::L, "-6"},
+                      SizeCase{"zeroSpacing", &BeamFieldTexts::B, "0"},
+                      SizeCase{"negativeSpacing", &BeamFieldTexts::B, "-3"},
+                      SizeCase{"negativeIx", &BeamFieldTexts::Ix, "-11221.81"},
+                      SizeCase{"negativeWx", &BeamFieldTexts::Wx, "-641.24"},
+                      SizeCase{"zeroSx", &BeamFieldTexts::Sx, "0"},
+                      SizeCase{"negativeSelfWeight", &BeamFieldTexts::G, "-40.85"},
+                      SizeCase{"zeroFlange", &BeamFieldTexts::tf, "0"},
+                      SizeCase{"negativeWeb", &BeamFieldTexts::tw, "-6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeamCheck, NegativeAndOddInputsStillGiveFiniteResults) {
   // Loads are taken as they come. (A negative span used to be computed here too; it is now refused,
-  // see BadInput.negativeSpan: a beam cannot be -6 m long.)
+  // see SizeOutOfRange.negativeSpan: a beam cannot be -6 m long.)
   BeamFieldTexts t = defaultTexts();
   t.q = "-20";
   t.Sx = "1e-30";
