@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <iterator>
 
 #include "anchor/anchor_report_calc.h"
 #include "common/numtext.h"
@@ -49,17 +50,15 @@ Anchor_Main::Anchor_Main(QWidget* parent) : QMainWindow(parent) {
 Anchor_Main::~Anchor_Main() = default;
 
 void Anchor_Main::makeFieldTable() {
-  // A number field feeds its stored value, read from the box's text: a box without a number or with
-  // a negative value is refused (admissibleValue). It is saved as the blank-signed text of the stored
-  // value and put back as its plain text; the stored value is what a check uses and a report prints.
-  auto number = [this](QLineEdit* edit, double AnchorInput::*value, QString caption, QString unit) {
+  // A number field feeds its stored value: a box without a number or with a negative value is
+  // refused (admissibleValue). The record holds the stored value (see Command6_Click); opening puts
+  // back its plain number text, and a field that holds no number as it stands.
+  auto number = [this](double AnchorInput::*value, QString caption, QString unit) {
     ui::FieldOptions o = ui::number(stored_, value, std::move(caption), std::move(unit));
-    o.store = [this, edit, value, inner = o.store](const QString&) {
-      return inner(edit->text()) && admissibleValue(stored_.*value);
-    };
-    o.read = [this, value](QWidget*) { return ui::q(signedText(stored_.*value)); };
+    o.store = [this, value, inner = o.store](const QString& t) { return inner(t) && admissibleValue(stored_.*value); };
     o.write = [](QWidget* w, const QString& t) {
-      static_cast<QLineEdit*>(w)->setText(ui::q(plainText(val(ui::s(t)))));
+      const std::optional<double> x = readNumber(ui::s(t));
+      static_cast<QLineEdit*>(w)->setText(x ? ui::q(plainText(*x)) : t);
     };
     return o;
   };
@@ -85,12 +84,12 @@ void Anchor_Main::makeFieldTable() {
       *this, {
                  {"Text5", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
                  {"Text7", 2, {.checked = false, .caption = QStringLiteral("锚栓号")}},
-                 {"Text2", 3, number(Text2_, &AnchorInput::M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
-                 {"Text1", 4, number(Text1_, &AnchorInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
-                 {"Text3", 5, number(Text3_, &AnchorInput::L, QStringLiteral("底板长 L"), QStringLiteral("mm"))},
-                 {"Text4", 6, number(Text4_, &AnchorInput::B, QStringLiteral("底板宽 B"), QStringLiteral("mm"))},
+                 {"Text2", 3, number(&AnchorInput::M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
+                 {"Text1", 4, number(&AnchorInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
+                 {"Text3", 5, number(&AnchorInput::L, QStringLiteral("底板长 L"), QStringLiteral("mm"))},
+                 {"Text4", 6, number(&AnchorInput::B, QStringLiteral("底板宽 B"), QStringLiteral("mm"))},
                  {"Text6", 7,
-                  number(Text6_, &AnchorInput::d, QStringLiteral("锚栓至边距离 d"), QStringLiteral("mm"))},
+                  number(&AnchorInput::d, QStringLiteral("锚栓至边距离 d"), QStringLiteral("mm"))},
                  {"Combo1", 8,
                   ui::listed(stored_, &AnchorInput::concreteClass, listOf(kConcreteClasses),
                              QStringLiteral("混凝土等级"))},
@@ -189,7 +188,7 @@ AnchorInput Anchor_Main::checkedInput() const {
   return in;
 }
 
-bool Anchor_Main::resultsCurrent() const { return lastBolts_ && fields_.checkedTexts() == checkedTexts_; }
+bool Anchor_Main::resultsCurrent() const { return lastBolts_ && input() == inputChecked_; }
 
 ColumnBaseView Anchor_Main::pictureView() const {
   const AnchorInput in = input();
@@ -245,7 +244,7 @@ void Anchor_Main::Command1_Click() {
   ui::showOutcome(o, [this](const AnchorResult& r) {
     takeGuardedPlate(r.input);
     lastBolts_ = r;
-    checkedTexts_ = fields_.checkedTexts();
+    inputChecked_ = input();
     writeResults(r);
     Picture1_->update();
   });
@@ -304,7 +303,13 @@ void Anchor_Main::Command6_Click() {
     Combo3_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  ui::saveProject(fields_, buildRecord(fields_.recordFields()), 2);
+  // Fields 3 ... 7 hold the stored numbers as blank-signed texts: a plate width or length replaced by
+  // its guard is saved as the guard.
+  std::vector<std::string> record = fields_.recordFields();
+  const double AnchorInput::*numbers[] = {&AnchorInput::M, &AnchorInput::N, &AnchorInput::L, &AnchorInput::B,
+                                          &AnchorInput::d};
+  for (size_t i = 0; i < std::size(numbers); ++i) record.at(2 + i) = signedText(stored_.*numbers[i]);
+  ui::saveProject(fields_, buildRecord(record), 2);
 }
 
 void Anchor_Main::Command7_Click() {

@@ -2,8 +2,9 @@
 // The column-base window "柱脚锚栓设计".
 //
 //   M, N, L, B, d boxes -> stored values (every change, by the leading-number reading)
-//   "锚栓验算"   -> CheckAnchorBolts(stored values, lists, steel) -> result labels, verdict, message
-//   "混凝土验算" -> CheckBaseConcrete(values read afresh)          -> message
+//   "锚栓验算"   -> fields_.readInputs() -> CheckAnchorBolts(stored values, list entries, steel)
+//                  -> result labels, verdict, message
+//   "混凝土验算" -> fields_.readInputs() -> CheckBaseConcrete(the same)  -> message
 //   "保存计算文件" -> buildAnchorReport -> calculation file, its path in Label34
 //   "保存工程记录"/"打开已有工程" -> the untagged 11-field project record (fields_)
 //   Picture1 draws the base for the bolt count, with the stress diagram of the last check
@@ -127,7 +128,7 @@ class Anchor_Main final : public QMainWindow {
   std::string steel_ = kSteelQ235;
   std::optional<AnchorResult> lastBolts_;
   std::optional<ConcreteResult> lastConcrete_;
-  std::vector<std::string> checkedTexts_;  // fields_.checkedTexts() of the last anchor-bolt check
+  AnchorInput inputChecked_;  // input() as the last anchor-bolt check left it (guards taken back)
 };
 
 }  // namespace anchor

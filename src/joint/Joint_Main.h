@@ -2,8 +2,9 @@
 // The splice joint window "拼接节点设计".
 //
 //   row list, arrangement and distance fields -> the enabled gaps, their mirroring, the layout drawing
-//   every field's change -> input_ (the stored values, by the leading-number reading)
-//   "验算" -> CheckSplice(input_ with the gaps read afresh) -> last_ -> result labels and message
+//   every field's change -> input_ (the stored values, by the leading-number reading; the drawings)
+//   "验算" -> a typed row count picked -> fields_.readInputs() (every enabled field must hold a value
+//            the joint can have) -> CheckSplice(input_) -> last_ -> result labels and message
 //   "保存计算文件" -> buildSpliceReport(stored inputs, last_) -> a calculation file, while the fields
 //                   are still those of the last calculation
 //   "保存工程记录"/"打开工程" -> the 34-field "joint" project record (fields_)

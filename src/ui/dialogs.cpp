@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/files.h"
 
@@ -34,6 +36,15 @@ class RealDialogs final : public Dialogs {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(toQt(icon), title.isEmpty() ? QStringLiteral("Ostrel") : title, shown);
+    // Every line of a message stays whole (a verdict line ending in "125N/mm2 OK！" is not broken):
+    // the box is at least as wide as its widest line beside the icon, up to Qt's own limit.
+    int widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+      widest = std::max(widest, box.fontMetrics().horizontalAdvance(line));
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+      grid->addItem(new QSpacerItem(widest + static_cast<int>(box.iconPixmap().deviceIndependentSize().width()) + 30, 0,
+                                    QSizePolicy::Fixed, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
     if (buttons == Buttons::YesNo) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);

@@ -128,5 +128,29 @@ TEST_F(AnchorWindowTest, EveryBoundFieldHasACaption) {
   EXPECT_EQ(bound, 8);  // M, N, L, B, d and the three lists
 }
 
+
+TEST_F(AnchorWindowTest, AnOpenedFieldWithoutANumberIsNamedByTheCheck) {
+  fake.savePaths.push_back(path("p.kvr"));
+  button("Command6")->click();
+  std::string record = utf8Of(path("p.kvr"));
+  const std::string moment = "\x01 50\x01";
+  const size_t at = record.find(moment);
+  ASSERT_NE(at, std::string::npos);
+  record.replace(at, moment.size(), "\x01" "abc" "\x01");  // M edited by hand
+  {
+    QFile f(path("p.kvr"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gbk(record));
+  }
+  reopen();
+  fake.openPaths.push_back(path("p.kvr"));
+  button("Command7")->click();
+  EXPECT_EQ(text("Text2"), u"abc"_s);
+  EXPECT_EQ(text("Text1"), u"100"_s);
+  button("Command1")->click();
+  EXPECT_EQ(fake.lastMessage().text, u"输入数据有误！"_s);
+  EXPECT_TRUE(text("Label23").isEmpty());
+}
+
 }  // namespace
 }  // namespace ostrel::anchor

@@ -12,6 +12,9 @@ TEST_F(AnchorWindowTest, TabReachesTheAboutLinkAndEnterOpensIt) {
   ASSERT_TRUE(test::activate(w));
   int opened = 0;
   Anchor_Main::openAbout = [&opened] { ++opened; };
+  struct Reset {
+    ~Reset() { Anchor_Main::openAbout = nullptr; }
+  } reset;
   auto* link = child<ui::LinkLabel>("Label15");
   edit("Text5")->setFocus(Qt::TabFocusReason);
   bool reached = false;
@@ -19,10 +22,11 @@ TEST_F(AnchorWindowTest, TabReachesTheAboutLinkAndEnterOpensIt) {
     test::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
     reached = QApplication::focusWidget() == link;
   }
-  EXPECT_TRUE(reached);
-  if (reached) test::pressKey(link, Qt::Key_Return);
-  EXPECT_EQ(opened, reached ? 1 : 0);
-  Anchor_Main::openAbout = nullptr;
+  ASSERT_TRUE(reached);
+  test::pressKey(link, Qt::Key_Return);
+  EXPECT_EQ(opened, 1);
+  test::pressKey(link, Qt::Key_Space);
+  EXPECT_EQ(opened, 2);
 }
 
 }  // namespace
