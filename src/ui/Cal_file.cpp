@@ -12,6 +12,7 @@
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/report_layout.h"
+#include "ui/window_setup.h"
 #include "ui/windows.h"
 
 namespace ostrel {
@@ -76,13 +77,9 @@ Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   connect(save, &QPushButton::clicked, this, &Cal_file::Command1_Click);
   connect(exit, &QPushButton::clicked, this, &Cal_file::Command3_Click);
   connect(pdf, &QPushButton::clicked, this, &Cal_file::Command4_Click);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &Cal_file::Command3_Click);
+  ui::setCancelButton(*this, exit);
   // Centred on the screen when first shown.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  ui::centreOnScreen(*this);
 }
 
 Cal_file* Cal_file::showReport(const std::string& reportUtf8, std::vector<ui::ReportFigure> figures) {
