@@ -1,6 +1,10 @@
 // Time from a window's construction (its load: defaults, controls, pictures) to its first painted
 // frame, for every window the launcher opens, the launcher itself and the report viewer. Goal: each
 // under 16 ms. Offscreen by default: bench/window_open_bench [--benchmark_filter=...]
+// On a machine shared with other work, the CPU column is the window's own cost; the Time column
+// adds the waits for a core. A profile of one window:
+//   valgrind --tool=callgrind --toggle-collect='*BM_OpenWindow*SingleBeam_main*' \
+//     bench/window_open_bench --benchmark_filter=SingleBeam_main --benchmark_min_time=0.01
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -52,7 +56,7 @@ void BM_OpenWindow(benchmark::State& state) {
   }
 }
 
-#define OSTREL_WINDOW_BENCH(Type) BENCHMARK_TEMPLATE(BM_OpenWindow, Type)->Unit(benchmark::kMillisecond)->MinTime(0.5)
+#define OSTREL_WINDOW_BENCH(Type) BENCHMARK_TEMPLATE(BM_OpenWindow, Type)->Unit(benchmark::kMillisecond)
 
 OSTREL_WINDOW_BENCH(ostrel::collect_Form1);
 OSTREL_WINDOW_BENCH(ostrel::collect_frmAbout);
