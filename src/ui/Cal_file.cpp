@@ -1,15 +1,13 @@
 #include "ui/Cal_file.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/files.h"
+#include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/report_layout.h"
 #include "ui/window_setup.h"
@@ -22,7 +20,7 @@ QFont reportFont(double pointSize) {
   static const QString family = [] {
     for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
                                 QStringLiteral("新宋体"), QStringLiteral("Noto Sans Mono CJK SC")}) {
-      if (QFontDatabase::hasFamily(name)) return name;
+      if (isInstalledFamily(name)) return name;
     }
     // Monospaced CJK fonts are dual-width (Latin half, Chinese full) and often not marked fixed pitch.
     for (const QString& name : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
