@@ -10,6 +10,7 @@
 
 #ifdef OSTREL_PROBE_LAUNCHER
 #include "app/collect_Form1.h"
+#include "app/startup.h"
 #endif
 
 namespace {
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   FirstPaint probe;
 #ifdef OSTREL_PROBE_LAUNCHER
-  auto* window = new ostrel::collect_Form1();
+  // The program's own start (src/app/main.cpp), ended at the launcher's first frame.
+  QWidget* window = ostrel::startLauncher();
 #else
   auto* window = new QWidget();
   auto* grid = new QGridLayout(window);

@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/launcher_icons.h"
 #include "ui/form.h"
+#include "ui/window_setup.h"
 #include "ui/windows.h"
 
 namespace ostrel {
@@ -25,12 +25,12 @@ QPushButton* addOkButton(QDialog* d, QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   auto* ok = new QPushButton(QStringLiteral("确定"), d);
   ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setDefault(true);
+  ui::setDefaultButton(ok);
+  ui::setCancelButton(*d, ok);
   row->addStretch(1);
   row->addWidget(ok);
   layout->addLayout(row);
   QObject::connect(ok, &QPushButton::clicked, d, &QDialog::close);
-  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), d), &QShortcut::activated, d, &QDialog::close);
   return ok;
 }
 
@@ -45,7 +45,6 @@ const QString kBooks = QStringLiteral(
 SubAboutWindow::SubAboutWindow(const AboutText& text, void (*openHistory)()) {
   setObjectName(QString::fromLatin1(text.objectName));
   setWindowTitle(text.caption);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setMinimumWidth(360);
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
@@ -75,7 +74,7 @@ SubAboutWindow::SubAboutWindow(const AboutText& text, void (*openHistory)()) {
   layout->addStretch(1);
   addOkButton(this, layout);
   adjustSize();
-  setFixedSize(sizeHint().expandedTo(QSize(360, 240)));
+  ui::setFixedDialogFrame(*this, sizeHint().expandedTo(QSize(360, 240)));
 }
 
 VersionHistoryWindow::VersionHistoryWindow(const char* objectName, const QStringList& lines) {

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/launcher_icons.h"
@@ -13,9 +12,6 @@
 
 namespace ostrel {
 namespace {
-const QColor kHoverColour(0xC0, 0x00, 0x00);  // &H000000C0&
-const QColor kLinkColour(0x00, 0x00, 0xFF);   // &H00FF0000&
-
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
@@ -26,8 +22,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 
 collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("collect_frmAbout"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(ui::twips(6060), ui::twips(5730));
+  ui::setFixedDialogFrame(*this, QSize(ui::twips(6060), ui::twips(5730)));
   setMouseTracking(true);
 
   auto* layout = new QVBoxLayout(this);
@@ -81,20 +76,18 @@ collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
   cmdSysInfo->setEnabled(false);
   auto* cmdOK = new QPushButton(QStringLiteral("关 闭"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
+  ui::setDefaultButton(cmdOK);
+  ui::setCancelButton(*this, cmdOK);
   buttons->addStretch(1);
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdSysInfo);
   layout->addLayout(buttons);
 
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QDialog::close);
   connect(Label2_, &ui::LinkLabel::clicked, this, &collect_frmAbout::Label2_Click);
   connect(Label6_, &ui::LinkLabel::clicked, this, &collect_frmAbout::Label6_Click);
   connect(Label7_, &ui::LinkLabel::clicked, this, &collect_frmAbout::Label7_Click);
-  for (ui::LinkLabel* link : {Label2_, Label6_, Label7_}) {
-    connect(link, &ui::LinkLabel::hovered, this, [this, link] { link_MouseMove(link); });
-  }
+  for (ui::LinkLabel* link : {Label2_, Label6_, Label7_}) links_.add(link);
   load();
 }
 
@@ -111,17 +104,9 @@ void collect_frmAbout::Label2_Click() {
 void collect_frmAbout::Label6_Click() { ui::dialogs().openExternally(QString::fromUtf16(kContactWeb)); }
 void collect_frmAbout::Label7_Click() { ui::dialogs().openExternally(QString::fromUtf16(kContactForum)); }
 
-void collect_frmAbout::link_MouseMove(ui::LinkLabel* link) {
-  link->setFont(ui::namedFont(QStringLiteral("宋体"), 10));
-  ui::setTextColour(link, kHoverColour);
-}
+void collect_frmAbout::link_MouseMove(ui::LinkLabel* link) { links_.hover(link); }
 
-void collect_frmAbout::Form_MouseMove() {
-  for (ui::LinkLabel* link : {Label2_, Label6_, Label7_}) {
-    link->setFont(ui::namedFont(QStringLiteral("宋体"), 9));
-    ui::setTextColour(link, kLinkColour);
-  }
-}
+void collect_frmAbout::Form_MouseMove() { links_.rest(); }
 
 void collect_frmAbout::mouseMoveEvent(QMouseEvent* event) {
   Form_MouseMove();

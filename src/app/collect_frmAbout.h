@@ -3,6 +3,8 @@
 // web site, forum), which change colour and size under the mouse.
 #include <QDialog>
 
+#include "ui/window_setup.h"
+
 class QLabel;
 
 namespace ostrel {
@@ -32,6 +34,7 @@ class collect_frmAbout final : public QDialog {
   ui::LinkLabel* Label2_ = nullptr;
   ui::LinkLabel* Label6_ = nullptr;
   ui::LinkLabel* Label7_ = nullptr;
+  ui::LinkGroup links_;
 };
 
 // Contact values of the suite (kept here so the about window and its tests agree).

@@ -1,13 +1,10 @@
 #include <QApplication>
 
-#include "app/collect_Form1.h"
-#include "ui/translations.h"
+#include "app/startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ostrel"));
-  ostrel::ui::installChineseTranslations();
-  auto* launcher = new ostrel::collect_Form1();
-  launcher->show();
+  ostrel::startLauncher();
   return QApplication::exec();
 }

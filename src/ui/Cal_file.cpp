@@ -1,17 +1,16 @@
 #include "ui/Cal_file.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/files.h"
+#include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/report_layout.h"
+#include "ui/window_setup.h"
 #include "ui/windows.h"
 
 namespace ostrel {
@@ -21,7 +20,7 @@ QFont reportFont(double pointSize) {
   static const QString family = [] {
     for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
                                 QStringLiteral("新宋体"), QStringLiteral("Noto Sans Mono CJK SC")}) {
-      if (QFontDatabase::hasFamily(name)) return name;
+      if (isInstalledFamily(name)) return name;
     }
     // Monospaced CJK fonts are dual-width (Latin half, Chinese full) and often not marked fixed pitch.
     for (const QString& name : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
@@ -76,13 +75,9 @@ Cal_file::Cal_file(QWidget* parent) : QMainWindow(parent) {
   connect(save, &QPushButton::clicked, this, &Cal_file::Command1_Click);
   connect(exit, &QPushButton::clicked, this, &Cal_file::Command3_Click);
   connect(pdf, &QPushButton::clicked, this, &Cal_file::Command4_Click);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &Cal_file::Command3_Click);
+  ui::setCancelButton(*this, exit);
   // Centred on the screen when first shown.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  ui::centreOnScreen(*this);
 }
 
 Cal_file* Cal_file::showReport(const std::string& reportUtf8, std::vector<ui::ReportFigure> figures) {

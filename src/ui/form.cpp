@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "ui/clock.h"
+#include "ui/fonts.h"
 
 namespace ostrel::ui {
 namespace {
@@ -118,12 +119,22 @@ QFont namedFont(const QString& family, double pointSize, bool bold) {
   // control costs a font-substitution search each time, so each family is looked up once.
   static QHash<QString, bool> installed;
   auto it = installed.find(family);
-  if (it == installed.end()) it = installed.insert(family, QFontDatabase::hasFamily(family));
+  if (it == installed.end()) it = installed.insert(family, isInstalledFamily(family));
   QFont font;
   if (it.value()) font.setFamily(family);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
+}
+
+bool isInstalledFamily(const QString& family) {
+#ifdef Q_OS_WIN
+  // Windows names a font both in English and in the system's language ("SimSun", "宋体"); the
+  // second is known to Qt only as an alias, and resolving it there is cheap.
+  return QFontDatabase::hasFamily(family);
+#else
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+#endif
 }
 
 void setComboText(QComboBox* combo, const QString& text) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 
 #include "ui/clock.h"
+#include "ui/fonts.h"
 
 namespace ostrel::ui {
 namespace {
@@ -29,6 +31,20 @@ TEST(StatusBar, FivePanelsFilledOnce) {
             QStringLiteral("06-11-09 Edition    "));
   EXPECT_EQ(w.statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel5"))->toolTip(),
             QStringLiteral("Kelvra之简支梁设计验算"));
+}
+
+TEST(FormHelpers, NamedFontsAreUsedWhereInstalled) {
+  const QStringList families = QFontDatabase::families();
+  ASSERT_FALSE(families.isEmpty());
+  EXPECT_TRUE(isInstalledFamily(families.first()));
+  EXPECT_TRUE(isInstalledFamily(families.first().toUpper()));
+  EXPECT_FALSE(isInstalledFamily(QStringLiteral("没有这种字体 Ostrel")));
+  EXPECT_EQ(namedFont(families.first(), 12).family(), families.first());
+  EXPECT_EQ(namedFont(families.first(), 12).pointSizeF(), 12);
+  // A missing font leaves the default family, so Qt's fallback picks the installed CJK font.
+  const QFont missing = namedFont(QStringLiteral("没有这种字体 Ostrel"), 9, true);
+  EXPECT_EQ(missing.family(), QFont().family());
+  EXPECT_TRUE(missing.bold());
 }
 
 TEST(FormHelpers, LockedFieldsAndVerdictColours) {

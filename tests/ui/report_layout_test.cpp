@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <cstdlib>
 
 #include "ui/Cal_file.h"
 #include "ui/windows.h"
@@ -112,6 +113,8 @@ TEST(ReportLayout, ViewerKeepsColumnsOfGreekLines) {
   EXPECT_EQ(columnOf(0, QStringLiteral("=")), columnOf(1, QStringLiteral("=")));
   // The text itself is what it was.
   EXPECT_EQ(viewer->reportText(), report);
+  if (const char* shots = std::getenv("OSTREL_SCREENSHOT_DIR"))
+    viewer->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/Cal_file_columns.png"));
   viewer->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,90 @@
+// Time from a window's construction (its load: defaults, controls, pictures) to its first painted
+// frame, for every window the launcher opens, the launcher itself and the report viewer. Goal: each
+// under 16 ms. Offscreen by default: bench/window_open_bench [--benchmark_filter=...]
+// On a machine shared with other work, the CPU column is the window's own cost; the Time column
+// adds the waits for a core. A profile of one window:
+//   valgrind --tool=callgrind --toggle-collect='*BM_OpenWindow*SingleBeam_main*' \
+//     bench/window_open_bench --benchmark_filter=SingleBeam_main --benchmark_min_time=0.01
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <cstdlib>
+
+#include "anchor/Anchor_Main.h"
+#include "app/collect_Form1.h"
+#include "app/collect_frmAbout.h"
+#include "beam/beam_Form1.h"
+#include "combinbeam/CombinBeam0.h"
+#include "evaluation/Evaluation_Main.h"
+#include "foundation/Foundation_Main.h"
+#include "joint/Joint_Main.h"
+#include "section/Section_Main.h"
+#include "singlebeam/SingleBeam_main.h"
+#include "steelconcrete/Steel_Concrete.h"
+#include "ui/Cal_file.h"
+#include "ui/translations.h"
+
+namespace {
+
+class PaintWatch final : public QObject {
+ public:
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+template <class Window>
+void BM_OpenWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    PaintWatch watch;
+    auto* window = new Window();
+    window->installEventFilter(&watch);
+    window->show();
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    state.PauseTiming();
+    window->removeEventFilter(&watch);
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+#define OSTREL_WINDOW_BENCH(Type) BENCHMARK_TEMPLATE(BM_OpenWindow, Type)->Unit(benchmark::kMillisecond)
+
+OSTREL_WINDOW_BENCH(ostrel::collect_Form1);
+OSTREL_WINDOW_BENCH(ostrel::collect_frmAbout);
+OSTREL_WINDOW_BENCH(ostrel::beam::beam_Form1);
+OSTREL_WINDOW_BENCH(ostrel::section::Section_Main);
+OSTREL_WINDOW_BENCH(ostrel::singlebeam::SingleBeam_main);
+OSTREL_WINDOW_BENCH(ostrel::joint::Joint_Main);
+OSTREL_WINDOW_BENCH(ostrel::anchor::Anchor_Main);
+OSTREL_WINDOW_BENCH(ostrel::foundation::Foundation_Main);
+OSTREL_WINDOW_BENCH(ostrel::evaluation::Evaluation_Main);
+OSTREL_WINDOW_BENCH(ostrel::combinbeam::CombinBeam0);
+OSTREL_WINDOW_BENCH(ostrel::steelconcrete::Steel_Concrete);
+OSTREL_WINDOW_BENCH(ostrel::Cal_file);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  ostrel::ui::installChineseTranslations();
+  {
+    // The program is running when a window opens: its fonts are loaded and the first window shown.
+    QLabel warm(QStringLiteral("截面特性 Ostrel"));
+    warm.show();
+    QCoreApplication::processEvents();
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
