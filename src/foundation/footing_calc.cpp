@@ -65,7 +65,7 @@ namespace {
 // no result defined for the input.
 enum class Stage { Done, Stopped, NoResult };
 
-// Steps 1 to 6: the design bearing capacity, the base pressures and the eccentricities, truncated as
+// The design bearing capacity, the base pressures and the eccentricities, truncated as
 // shown. A base partly lifted off beyond L/4 (or an eccentricity across) stops with its message.
 Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& stop) {
   const double d = in.d;
@@ -73,10 +73,10 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
   double B = in.B;
   const double N = in.N;
 
-  // Step 1.
+  // Design bearing capacity.
   double f = bearingCapacity(in);
 
-  // Step 2.
+  // Base area, moments at the base and eccentricities.
   float A = single(L * B);
   const double Mxt = in.Mx + in.Vx * d;
   const double Myt = in.My + in.Vy * d;
@@ -93,17 +93,17 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
   double Wx = L * L * B / 6;
   float Wy = single(B * B * L / 6);
 
-  // Step 3.
+  // A vanishing area or modulus is replaced by 0.0001.
   if (A == 0) A = 0.0001f;
   if (Wx == 0) Wx = 0.0001;
   if (Wy == 0) Wy = 0.0001f;
 
-  // Step 4.
+  // Mean pressure.
   double P = N / A + single(d * in.gammaM);
   for (double x : {moment, ex, static_cast<double>(ey), P, Wx, static_cast<double>(Wy), Myt, L})
     if (!finite(x)) return Stage::NoResult;
 
-  // Step 5.
+  // Edge pressures, with the base in full contact or partly lifted off.
   double Pmax = 0;
   float Pmin = 0;
   if (ex <= L / 6 && ey <= L / 6) {
@@ -123,7 +123,7 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
     return Stage::Stopped;
   }
 
-  // Step 6.
+  // Pressures as shown, truncated to two decimals.
   Pmax = truncTo(Pmax, 2);
   Pmin = single(truncTo(Pmin, 2));
   P = truncTo(P, 2);
@@ -150,7 +150,7 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
 // The pressure the later steps divide by: Pmax, with 0 replaced by 0.0001.
 double dividingPmax(const FootingPressures& p) { return p.Pmax == 0 ? 0.0001 : p.Pmax; }
 
-// Step 7: the effective height that punching at the column face needs, with resistance 0.6·ft,
+// The effective height that punching at the column face needs, with resistance 0.6·ft,
 // truncated as shown. When neither root lies on its side of the half overhang the run stops.
 Stage punchingHeight(const FootingInput& in, const FootingPressures& p, double& h0calc, Message& stop) {
   const double ac = in.ac, bc = in.bc, L = in.L, B = in.B;
@@ -178,7 +178,7 @@ Stage punchingHeight(const FootingInput& in, const FootingPressures& p, double& 
   return finite(h0calc) ? Stage::Done : Stage::NoResult;
 }
 
-// Step 8: the effective height used, and whether a typed one falls short of the required one.
+// The effective height used, and whether a typed one falls short of the required one.
 double usedHeight(const FootingInput& in, double h0calc, bool& typedTooSmall) {
   double h0 = 0;
   typedTooSmall = false;
@@ -193,7 +193,7 @@ double usedHeight(const FootingInput& in, double h0calc, bool& typedTooSmall) {
   return h0 == 0 ? 0.0001 : h0;
 }
 
-// Steps 9 and 10: the pressure at the column face, the moments at the faces and the bottom bars along
+// The pressure at the column face, the moments at the faces and the bottom bars along
 // L (AsI) and along B (AsII), truncated as shown.
 bool bottomBars(const FootingInput& in, const FootingPressures& p, double h0, FootingReinforcement& out) {
   const double ac = in.ac, bc = in.bc, B = in.B;
@@ -201,7 +201,7 @@ bool bottomBars(const FootingInput& in, const FootingPressures& p, double h0, Fo
   const double Pmax = dividingPmax(p);
   const float Pmin = p.Pmin;
 
-  // Step 9.
+  // Pressure at the column face.
   float PI = 0;
   if (Pmin > 0) {
     PI = single(Pmin + (Pmax - Pmin) * (1000 * L + ac) / 2 / (1000 * L));
@@ -209,7 +209,7 @@ bool bottomBars(const FootingInput& in, const FootingPressures& p, double h0, Fo
     PI = single(Pmax * 2 / 3);
   }
 
-  // Step 10.
+  // Moments at the column faces and the bottom bars.
   if (in.fy == 0) return false;
   const double MI = (2000 * B + bc) * std::pow(1000 * L - ac, 2) * (Pmax + PI) * (1.0 / 48) / 1000;
   const double AsI = truncTo(MI / (0.9 * h0 * in.fy), 2);
@@ -260,7 +260,7 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   r.reinforcement = bars;
   r.messagesBeforeReinforcement = o.messages.size();
 
-  // Step 11.
+  // Verdicts.
   r.pressureFailed = pressures.P > pressures.f;
   r.pmaxFailed = dividingPmax(pressures) > 1.2 * pressures.f;
   o.messages.push_back(closingMessage(r.pressureFailed, r.pmaxFailed));

@@ -81,7 +81,7 @@ std::optional<PickedKind> pickedKindFromText(const QString& kindText);
 // The notice text, e.g. "正被单跨梁程序调用“槽钢” 仅能调整选定的类型".
 QString pickerNotice(PickerCaller caller, PickedKind kind);
 
-// Opens Section_Main restricted to the kind, as described above, for the caller. Returns the window.
+// Opens Section_Main restricted to the kind (see above) for the caller. Returns the window.
 Section_Main* openSectionPicker(SectionPickerCaller& caller, PickerCaller who, PickedKind kind);
 // A notice text of one's own and no caller: the window shows the notice with its tab strip disabled
 // but stays in free use, whatever the text; leaving it hands nothing back.
