@@ -439,8 +439,4 @@ QLineEdit* SingleBeam_main::text(int index) const { return texts_[index]; }
 QComboBox* SingleBeam_main::combo(int index) const { return combos_[index]; }
 QLabel* SingleBeam_main::label(const QString& objectName) const { return findChild<QLabel*>(objectName); }
 
-void SingleBeam_main::setLabel(const char* objectName, const std::string& utf8) {
-  if (QLabel* l = label(name(objectName))) l->setText(ui::q(utf8));
-}
-
 }  // namespace ostrel::singlebeam

@@ -121,7 +121,7 @@ void SingleBeam_main::declareFields() {
   // A typed 0 length is held as 0.0001, the guard of the case formulas.
   const auto length = [](double x) { return nonZero(x); };
   // A total keeps its value while its box shows it; a typed total is rounded as typed totals are.
-  auto total = [bind, asTyped](double& member, QString caption, QString unit) {
+  auto total = [bind](double& member, QString caption, QString unit) {
     return bind(member, std::move(caption), std::move(unit), [&member](double x) { return x == member ? x : round2(x); });
   };
   BeamInput& in = input_;

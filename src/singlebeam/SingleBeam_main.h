@@ -162,7 +162,6 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   QLineEdit* text(int index) const;  // Text1 .. Text25
   QComboBox* combo(int index) const;  // Combo1 .. Combo11
   QLabel* label(const QString& name) const;
-  void setLabel(const char* name, const std::string& utf8);
 
   QLineEdit* texts_[26] = {};
   QComboBox* combos_[12] = {};

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "common/encoding.h"
 #include "common/records.h"
@@ -312,9 +313,9 @@ int aboutOpened = 0;
 
 TEST_F(SingleBeamFiles, AboutLinkOpensTheAboutWindowThroughTheHook) {
   SingleBeam_main::openAbout = nullptr;
-  w->Label65_Click();  // no hook: nothing happens
+  QTest::mouseClick(widget("Label65"), Qt::LeftButton);  // no hook: nothing happens
   SingleBeam_main::openAbout = [] { ++aboutOpened; };
-  w->Label65_Click();
+  QTest::mouseClick(widget("Label65"), Qt::LeftButton);
   SingleBeam_main::openAbout = nullptr;
   EXPECT_EQ(aboutOpened, 1);
 }
@@ -326,7 +327,7 @@ TEST_F(SingleBeamFiles, IBeamPickedAndLeftAtOnceArrivesWithItsValues) {
   EXPECT_EQ(section->findChild<QLabel*>(QStringLiteral("Label106"))->text(),
             QStringLiteral("正被单跨梁程序调用“工字钢” 仅能调整选定的类型"));
   EXPECT_FALSE(combo("Combo10")->isEnabled());
-  section->Command2_Click();
+  section->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
   EXPECT_EQ(text("Label25"), "工字钢：I20a");
   EXPECT_EQ(text("Label34"), "工字钢");
   EXPECT_EQ(w->sectionPicture(), 3);
@@ -341,7 +342,7 @@ TEST_F(SingleBeamFiles, IBeamPickedAndLeftAtOnceArrivesWithItsValues) {
 TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
   pick("Combo7", "矩形管");
   // The tube of the load state, 120*80*6.
-  ui::findWindow<section::Section_Main>()->Command2_Click();
+  ui::findWindow<section::Section_Main>()->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
   EXPECT_EQ(text("Label34"), "不等边矩形管");
   EXPECT_EQ(text("Text15"), "6");  // the text the box held already
   EXPECT_EQ(w->input().tw, 12.0);
@@ -351,7 +352,7 @@ TEST_F(SingleBeamFiles, TubeWallCountsTwiceAlsoAfterReopening) {
   section->findChild<QLineEdit*>(QStringLiteral("Text9"))->setText(QStringLiteral("150"));
   section->findChild<QLineEdit*>(QStringLiteral("Text10"))->setText(QStringLiteral("150"));
   section->findChild<QLineEdit*>(QStringLiteral("Text11"))->setText(QStringLiteral("10"));
-  section->Command2_Click();
+  section->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
   EXPECT_EQ(text("Label34"), "等边矩形管");
   EXPECT_EQ(w->sectionPicture(), 5);
   EXPECT_EQ(text("Text15"), "10");
