@@ -37,7 +37,7 @@ TEST_P(GoverningMoment, TakesTheLargerOfSpanAndSupportMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mended, GoverningMoment,
+    GoverningValues, GoverningMoment,
     ::testing::
         Values(Governing{"P2_1_support",
                          "2-1",
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Mmax = -qd * a * (b + a / 2)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mended, UnfinishedMomentsAreWorkedOutWithoutNotice) {
+TEST(GoverningValues, FixedEndMomentsOf2_4_2_5_2_10AreWorkedOutWithoutNotice) {
   for (const char* key : {"2-4", "2-5", "2-10"}) {
     SCOPED_TRACE(key);
     CaseForces f;
@@ -240,7 +240,7 @@ TEST_P(TwoForceDeflection, IsTheMaximumOfTheCurve) {
   EXPECT_EQ(d.text, bc.texts.fmax[static_cast<size_t>(t.text)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mended, TwoForceDeflection,
+INSTANTIATE_TEST_SUITE_P(GoverningValues, TwoForceDeflection,
                          ::testing::Values(TwoForces{"Symmetric", 2, 2, 2, 0},
                                            TwoForces{"Apart", 1, 4, 1.5, 0},
                                            TwoForces{"Both_left_of_middle", 0.5, 2, 3.5, 2},
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Mended, TwoForceDeflection,
                                            TwoForces{"One_point", 2.5, 0, 3.5, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mended, TwoForcesOutOfOrderTakeTheMaximumOfTheElasticCurve) {
+TEST(GoverningValues, TwoForcesOutOfOrderTakeTheMaximumOfTheElasticCurve) {
   // a + c > L: the forces stand at 2 and 4 in the other order; the warning has been given, and
   // the deflection is the largest of the curve: P/(6L)·(… ) at mid-span by symmetry,
   // P·a·(3L² − 4a²)/24 with a = 2.
@@ -340,7 +340,7 @@ TEST(LoadsAsPlaced, PatchDeflectionIsTheMaximumOfTheCurveWherever) {
 
 // ---- 1-11 and 2-10 -----------------------------------------------------------------------------
 
-TEST(Mended, TwoPatchDeflectionDoesNotReadTheDisabledLengthB) {
+TEST(GoverningValues, TwoPatchDeflectionDoesNotReadTheDisabledLengthB) {
   CaseDeflection withB, otherB;
   Core_Check_f_EI("1-11", {6, 1, 4, 1.5}, 0, 10, 0, withB);
   Core_Check_f_EI("1-11", {6, 1, 123, 1.5}, 0, 10, 0, otherB);
@@ -351,7 +351,7 @@ TEST(Mended, TwoPatchDeflectionDoesNotReadTheDisabledLengthB) {
 }
 
 // The fit starts from the tabulated qL⁴/185 of the uniform load, itself 0.2% under the exact value.
-TEST(Mended, ProppedTrapezoidDeflectionWithinAFifthOfAPercent) {
+TEST(GoverningValues, ProppedTrapezoidDeflectionWithinAFifthOfAPercent) {
   const BeamCase& bc = *findBeamCase("2-10");
   for (double alpha : {0.0001, 0.1, 0.2, 0.25, 0.3, 0.4, 0.5}) {
     SCOPED_TRACE(alpha);
