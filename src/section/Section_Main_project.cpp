@@ -167,16 +167,12 @@ void Section_Main::Command5_Click() {
 }
 
 void Section_Main::Command6_Click() {
-  // While the window picks a section for a beam window its kind is fixed: only a record of the tab
-  // shown belongs to it then.
-  const QString shown = shownTabKey();
-  const bool freeUse = pickKind_ == PickNone;
   const auto split = ui::openProject(
-      [&](const std::vector<std::string>& f) {
+      [this](const std::vector<std::string>& f) {
         if (!recordHasTag(f, kSectionRecordTagIndex, kSectionRecordTag)) return false;
         const QString key = QString::fromStdString(recordField(f, 1));
         for (int i = 0; i < TabStrip1_->count(); ++i)
-          if (TabStrip1_->tabData(i).toString() == key) return freeUse || key == shown;
+          if (TabStrip1_->tabData(i).toString() == key) return true;
         return false;
       },
       kMaxRecordFields);

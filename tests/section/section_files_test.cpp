@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,8 @@ TEST_F(SectionFiles, TheLoadStateIsSavedAsTheHTabAndItsFields) {
   EXPECT_EQ(bytes.substr(0, 16), std::string("HSteel\x01Symmetry\x01", 16));
   EXPECT_EQ(bytes.substr(bytes.size() - 10), std::string("\x01Section\x01\x01", 10));
   EXPECT_TRUE(dialogs.messages.empty());
+  if (const char* snapshots = std::getenv("OSTREL_SNAPSHOT_DIR"))
+    w->grab().save(QString::fromLocal8Bit(snapshots) + QStringLiteral("/Section_Main.png"));
 }
 
 struct TabCase {
@@ -175,22 +178,22 @@ TEST_F(SectionFiles, RecordsOfAnotherCalculatorOrAnUnknownTabAreRefused) {
   }
 }
 
-TEST_F(SectionFiles, WhilePickingOnlyARecordOfTheKindAskedForOpens) {
-  selectTab("JSteel");
-  type("Text9", "160");
-  save(path("tube.kvr"));
-  selectTab("ISteel");
-  save(path("ibeam.kvr"));
-  w = std::make_unique<Section_Main>();
+TEST_F(SectionFiles, APickerHasNoProjectButtons) {
+  QPushButton* save = find<QPushButton>("Command5");
+  QPushButton* open = find<QPushButton>("Command6");
+  EXPECT_TRUE(save->isVisibleTo(w.get()));
+  EXPECT_TRUE(open->isVisibleTo(w.get()));
   w->startPicking(PickerCaller::SimplySupportedBeam, PickedKind::RectTube);
-  open(path("ibeam.kvr"));
-  ASSERT_FALSE(dialogs.messages.empty());
-  EXPECT_EQ(dialogs.lastMessage().text, u"打开的文件与本子程序不匹配！"_s);
-  EXPECT_EQ(w->shownTabKey(), u"JSteel"_s);
-  dialogs.messages.clear();
-  open(path("tube.kvr"));
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(find<QLineEdit>("Text9")->text(), u"160"_s);
+  EXPECT_FALSE(save->isVisibleTo(w.get()));
+  EXPECT_FALSE(open->isVisibleTo(w.get()));
+  if (const char* snapshots = std::getenv("OSTREL_SNAPSHOT_DIR")) {
+    find<QLabel>("Label106")->show();  // as the beam windows show it
+    w->grab().save(QString::fromLocal8Bit(snapshots) + QStringLiteral("/Section_Main_picking.png"));
+  }
+  // A notice of one's own leaves the window in free use, with its project buttons.
+  w->setNotice(u"说明"_s);
+  EXPECT_TRUE(save->isVisibleTo(w.get()));
+  EXPECT_TRUE(open->isVisibleTo(w.get()));
 }
 
 TEST_F(SectionFiles, ADamagedFileIsUnreadable) {
