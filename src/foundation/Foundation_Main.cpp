@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <functional>
+#include <utility>
 
 #include "common/numtext.h"
 #include "common/records.h"
@@ -283,6 +284,14 @@ void Foundation_Main::Command6_Click() {
   // "计算" for the reopened inputs.
   const auto split = ui::openTaggedProject(kFoundationRecordTagIndex, kFoundationRecordTag);
   if (!split) return;
+  // The four lists take no typed text: a record whose list field is off its list (a file edited by
+  // hand) would leave a list empty and its value at whatever it was, so it is not opened.
+  for (const auto& [combo, field] : {std::pair{Combo1_, 13}, {Combo2_, 14}, {Combo3_, 22}, {Combo4_, 23}}) {
+    if (combo->findText(QString::fromStdString(recordField(*split, field))) < 0) {
+      ui::showUnreadableProject();
+      return;
+    }
+  }
   fields_.restore(*split);
 }
 

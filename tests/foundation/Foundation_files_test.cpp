@@ -172,6 +172,21 @@ TEST_F(FoundationFiles, ADamagedFileIsUnreadable) {
   }
 }
 
+TEST_F(FoundationFiles, ARecordWithAListTextOffItsListIsUnreadable) {
+  // Fields 13, 14, 22 and 23 are the lists ηb, ηd, the concrete and the reinforcement grade.
+  const std::pair<size_t, const char*> offList[] = {{13, "0.4"}, {14, "1.1"}, {22, "C35"}, {23, "III级"}};
+  for (const auto& [field, text] : offList) {
+    std::vector<std::string> fields = kDefaultFields;
+    fields[8] = "1";  // a changed field, to see that nothing is written
+    fields[field - 1] = text;
+    writeBytes(path("list.kvr"), *utf8ToGbk(buildRecord(fields)));
+    open(w, path("list.kvr"));
+    ASSERT_FALSE(fake.messages.empty()) << field;
+    EXPECT_EQ(fake.lastMessage().text, u"无法打开该文件，文件已损坏或不是工程文件。"_s) << field;
+    EXPECT_EQ(find<QLineEdit>(w, "Text18")->text(), u"1.5"_s) << field;
+  }
+}
+
 TEST_F(FoundationFiles, AControlCharacterInAFieldIsNotSaved) {
   find<QLineEdit>(w, "Text2")->setText(QString::fromUtf8("ZJ\x01" "1"));
   save(path("c.kvr"));
