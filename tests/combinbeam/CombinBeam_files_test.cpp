@@ -113,6 +113,26 @@ TEST_F(CombinBeamFiles, CancelledWidthWindowKeepsNoInputs) {
   EXPECT_EQ(w->effectiveWidthInputs(), EffectiveWidthTexts{});
 }
 
+TEST_F(CombinBeamFiles, AControlCharacterInAnyInputIsNotSaved) {
+  // In a field of the window, and in an input of the effective-width window kept on return.
+  edit("Text2")->setText(QString::fromUtf8("200\x01"));
+  save(path("a.kvr"));
+  EXPECT_FALSE(QFile::exists(path("a.kvr")));
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.lastMessage().text.contains(u"下翼缘宽度 b1"_s));
+
+  edit("Text2")->setText(u"200"_s);
+  CombinBeam_be* width = openWidthWindow();
+  ASSERT_NE(width, nullptr);
+  childOf<QLineEdit>(width, "Text1")->setText(QString::fromUtf8("300\x01"));
+  childOf<QPushButton>(width, "Command3")->click();
+  dialogs.messages.clear();
+  save(path("b.kvr"));
+  EXPECT_FALSE(QFile::exists(path("b.kvr")));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.lastMessage().text.contains(u"计算宽度be"_s));
+}
+
 TEST_F(CombinBeamFiles, ARecordOfAnotherCalculatorIsRefused) {
   std::vector<std::string> foundation(23, "2");
   foundation.push_back("Foundation");
