@@ -11,6 +11,7 @@
 
 #include "combinbeam/CombinBeam_be.h"
 #include "combinbeam/combinbeam_drawing.h"
+#include "common/records.h"
 #include "common/rounding.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
@@ -45,24 +46,38 @@ CombinBeam0::CombinBeam0(QWidget* parent) : QMainWindow(parent) {
 CombinBeam0::~CombinBeam0() = default;
 
 void CombinBeam0::makeFieldTable() {
-  // Each field bound to the dimension it feeds; a calculation or a replacement reads them all and
-  // refuses a field without a number.
+  // Each field bound to the dimension it feeds, with its field of the project record; a calculation
+  // or a replacement reads them all and refuses a field without a number.
   CompositeInput& in = input_;
   const QString mm = QStringLiteral("mm");
   fields_ = ui::FieldTable(*this, {
-      {"Text1", 0, ui::number(in, &CompositeInput::hs, QStringLiteral("钢梁高度 hs"), mm)},
-      {"Text2", 0, ui::number(in, &CompositeInput::b1, QStringLiteral("下翼缘宽度 b1"), mm)},
-      {"Text3", 0, ui::number(in, &CompositeInput::b2, QStringLiteral("上翼缘宽度 b2"), mm)},
-      {"Text4", 0, ui::number(in, &CompositeInput::tw, QStringLiteral("腹板厚度 tw"), mm)},
-      {"Text5", 0, ui::number(in, &CompositeInput::t1, QStringLiteral("下翼缘厚度 t1"), mm)},
-      {"Text6", 0, ui::single(in, &CompositeInput::t2, QStringLiteral("上翼缘厚度 t2"), mm)},
-      {"Text7", 0, ui::number(in, &CompositeInput::be, QStringLiteral("计算宽度 be"), mm)},
-      {"Text8", 0, ui::number(in, &CompositeInput::hc1, QStringLiteral("混凝土板厚度 hc1"), mm)},
-      {"Text9", 0, ui::single(in, &CompositeInput::hc2, QStringLiteral("板托高度 hc2"), mm)},
-      {"Text10", 0, ui::single(in, &CompositeInput::Ar, QStringLiteral("计算宽度be范围内混凝土上层钢筋 Ar"),
+      {"Text1", 1, ui::number(in, &CompositeInput::hs, QStringLiteral("钢梁高度 hs"), mm)},
+      {"Text2", 2, ui::number(in, &CompositeInput::b1, QStringLiteral("下翼缘宽度 b1"), mm)},
+      {"Text3", 3, ui::number(in, &CompositeInput::b2, QStringLiteral("上翼缘宽度 b2"), mm)},
+      {"Text4", 4, ui::number(in, &CompositeInput::tw, QStringLiteral("腹板厚度 tw"), mm)},
+      {"Text5", 5, ui::number(in, &CompositeInput::t1, QStringLiteral("下翼缘厚度 t1"), mm)},
+      {"Text6", 6, ui::single(in, &CompositeInput::t2, QStringLiteral("上翼缘厚度 t2"), mm)},
+      {"Text7", 7, ui::number(in, &CompositeInput::be, QStringLiteral("计算宽度 be"), mm)},
+      {"Text8", 8, ui::number(in, &CompositeInput::hc1, QStringLiteral("混凝土板厚度 hc1"), mm)},
+      {"Text9", 9, ui::single(in, &CompositeInput::hc2, QStringLiteral("板托高度 hc2"), mm)},
+      {"Text10", 10, ui::single(in, &CompositeInput::Ar, QStringLiteral("计算宽度be范围内混凝土上层钢筋 Ar"),
                                QStringLiteral("mm2"))},
-      {"Text11", 0, ui::single(in, &CompositeInput::ar, QStringLiteral("钢筋重心离混凝土顶面距离 ar"), mm)},
-      {"Combo1", 0, ui::listed(grade_, &GradeField::grade, ui::comboEntries(Combo1_), QStringLiteral("混凝土强度"))},
+      {"Text11", 11, ui::single(in, &CompositeInput::ar, QStringLiteral("钢筋重心离混凝土顶面距离 ar"), mm)},
+      // A reopened grade is taken as picked at the next calculation, as a typed one is.
+      {"Combo1", 12, ui::listed(grade_, &GradeField::grade, ui::comboEntries(Combo1_), QStringLiteral("混凝土强度"))},
+      // "True" for 考虑混凝土徐变 and for 连续梁近支座部分截面; "False" for the other choice.
+      {"Option1", 13,
+       {.checked = false,
+        .write = [this](QWidget*, const QString& t) {
+          (t == QStringLiteral("True") ? Option1_ : Option2_)->setChecked(true);
+        },
+        .caption = QStringLiteral("考虑混凝土徐变")}},
+      {"Option4", 14,
+       {.checked = false,
+        .write = [this](QWidget*, const QString& t) {
+          (t == QStringLiteral("True") ? Option4_ : Option3_)->setChecked(true);
+        },
+        .caption = QStringLiteral("连续梁近支座部分截面")}},
   });
 }
 
@@ -102,6 +117,8 @@ void CombinBeam0::connectEvents() {
   connect(Command3_, &QPushButton::clicked, this, &CombinBeam0::Command3_Click);
   connect(Command4_, &QPushButton::clicked, this, &CombinBeam0::Command4_Click);
   connect(Command5_, &QPushButton::clicked, this, &CombinBeam0::Command5_Click);
+  connect(Command6_, &QPushButton::clicked, this, &CombinBeam0::Command6_Click);
+  connect(Command7_, &QPushButton::clicked, this, &CombinBeam0::Command7_Click);
   connect(Label65_, &ui::LinkLabel::clicked, this, &CombinBeam0::Label65_Click);
   connect(Label65_, &ui::LinkLabel::hovered, this, &CombinBeam0::Label65_MouseMove);
   connect(Label65_, &ui::LinkLabel::left, this, &CombinBeam0::Form_MouseMove);
@@ -250,6 +267,41 @@ void CombinBeam0::Command4_Click() {
 }
 
 void CombinBeam0::Command5_Click() { ui::openWindow<CombinBeam_be>(); }
+
+void CombinBeam0::setEffectiveWidthInputs(const EffectiveWidthTexts& texts) {
+  widthInputs_ = texts;
+  if (CombinBeam_be* width = ui::findWindow<CombinBeam_be>()) width->setInputTexts(texts);
+}
+
+namespace {
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+}  // namespace
+
+void CombinBeam0::Command6_Click() {
+  std::vector<std::string> record = fields_.recordFields();
+  const EffectiveWidthTexts& wi = widthInputs_;
+  for (const QString& t : {wi.b0, wi.span, wi.b1, wi.b2, wi.equal ? kTrue : kFalse, wi.derived ? kTrue : kFalse})
+    record.push_back(ui::s(t));
+  record.push_back(kCombinBeamRecordTag);
+  // The effective-width inputs are checked for control characters as the fields are: a record that
+  // holds one would not open again.
+  for (size_t i = 14; i < record.size(); ++i)
+    for (char c : record[i])
+      if (static_cast<unsigned char>(c) < 0x20) {
+        ui::showUnsavableField(QStringLiteral("计算宽度be"));
+        return;
+      }
+  ui::saveProject(fields_, buildRecord(record));
+}
+
+void CombinBeam0::Command7_Click() {
+  const auto split = ui::openTaggedProject(kCombinBeamRecordTagIndex, kCombinBeamRecordTag);
+  if (!split) return;
+  fields_.restore(*split);
+  auto field = [&](int i) { return QString::fromStdString(recordField(*split, i)); };
+  setEffectiveWidthInputs({field(15), field(16), field(17), field(18), field(19) == kTrue, field(20) == kTrue});
+}
 
 void CombinBeam0::Command3_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
 

@@ -8,12 +8,15 @@
 //          -> Label21, Label24, or a message
 //   "<< 计算求得": CombinBeam_be, which reads slabThicknessText() and hands its width back
 //          through setEffectiveWidthText()
+//   "保存工程记录" / "打开工程" -> the project record: the field table's 14 fields, the effective-width
+//          window's six inputs, the tag "CombinBeam" (field 21)
 //   Picture1 draws the section from the fields, with the neutral axis while they are the calculated ones.
 #include <QMainWindow>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "combinbeam/CombinBeam_be.h"
 #include "combinbeam/combinbeam_calc.h"
 #include "ui/fields.h"
 
@@ -29,6 +32,8 @@ class PictureBox;
 }  // namespace ostrel::ui
 
 namespace ostrel::combinbeam {
+
+inline constexpr int kCombinBeamRecordTagIndex = 21;
 
 class CombinBeam0 final : public QMainWindow {
   Q_OBJECT
@@ -46,6 +51,10 @@ class CombinBeam0 final : public QMainWindow {
   // hands back, written into the be field as if typed (so the field's change event reads it).
   QString slabThicknessText() const;
   void setEffectiveWidthText(const QString& text);
+  // The effective-width window's inputs, kept here between its openings and saved in the project
+  // record; an open effective-width window shows inputs set here at once.
+  const EffectiveWidthTexts& effectiveWidthInputs() const { return widthInputs_; }
+  void setEffectiveWidthInputs(const EffectiveWidthTexts& texts);
 
   // The section as the fields give it now, and the last calculation (nothing before the first).
   CompositeInput currentInput() const;
@@ -64,6 +73,8 @@ class CombinBeam0 final : public QMainWindow {
   void Command3_Click();  // 打印界面
   void Command4_Click();  // 替 换
   void Command5_Click();  // << 计算求得
+  void Command6_Click();  // 保存工程记录
+  void Command7_Click();  // 打开工程
   void Label65_Click();
   void Label65_MouseMove();
   void Form_MouseMove();
@@ -94,6 +105,7 @@ class CombinBeam0 final : public QMainWindow {
     std::string grade;  // the listed grade the box shows
   };
   ui::FieldTable fields_;
+  EffectiveWidthTexts widthInputs_;
   CompositeInput input_;  // the fields as the last calculation or replacement read them
   GradeField grade_;
   ui::ResultTable<CompositeResult> results_;
@@ -115,6 +127,8 @@ class CombinBeam0 final : public QMainWindow {
   QPushButton* Command3_ = nullptr;
   QPushButton* Command4_ = nullptr;
   QPushButton* Command5_ = nullptr;
+  QPushButton* Command6_ = nullptr;
+  QPushButton* Command7_ = nullptr;
   QLabel* Label21_ = nullptr;
   QLabel* Label24_ = nullptr;
   ui::LinkLabel* Label65_ = nullptr;

@@ -123,16 +123,28 @@ void CombinBeam_be::connectEvents() {
 }
 
 void CombinBeam_be::load() {
-  if (const CombinBeam0* composite = ui::findWindow<CombinBeam0>())
+  EffectiveWidthTexts start;
+  if (const CombinBeam0* composite = ui::findWindow<CombinBeam0>()) {
     hc1_ = single(val(ui::s(composite->slabThicknessText())));
-  Option1_->setChecked(true);
-  Option3_->setChecked(true);
-  fields_.write("Text1", QStringLiteral("300"));
-  fields_.write("Text2", QStringLiteral("6000"));
-  fields_.write("Text3", QStringLiteral("600"));
-  fields_.write("Text4", QStringLiteral("600"));
+    start = composite->effectiveWidthInputs();
+  }
+  setInputTexts(start);
   Label8_->setText(QStringLiteral("1500"));
   be_.reset();
+}
+
+EffectiveWidthTexts CombinBeam_be::inputTexts() const {
+  return {Text1_->text(), Text2_->text(), Text3_->text(), Text4_->text(), Option1_->isChecked(),
+          Option3_->isChecked()};
+}
+
+void CombinBeam_be::setInputTexts(const EffectiveWidthTexts& texts) {
+  (texts.equal ? Option1_ : Option2_)->setChecked(true);
+  (texts.derived ? Option3_ : Option4_)->setChecked(true);
+  fields_.write("Text1", texts.b0);
+  fields_.write("Text2", texts.span);
+  fields_.write("Text3", texts.b1);
+  fields_.write("Text4", texts.b2);
 }
 
 void CombinBeam_be::setOverhang2Enabled(bool enabled) {
@@ -200,8 +212,11 @@ void CombinBeam_be::Command1_Click() {
 
 void CombinBeam_be::Command3_Click() {
   // Only a width worked out here is handed back; without one the composite window keeps its own.
-  if (CombinBeam0* composite = ui::findWindow<CombinBeam0>(); composite && be_)
-    composite->setEffectiveWidthText(ui::q(plainText(*be_)));
+  // The inputs are kept either way, so the window opens again (and is saved) as it was left.
+  if (CombinBeam0* composite = ui::findWindow<CombinBeam0>()) {
+    if (be_) composite->setEffectiveWidthText(ui::q(plainText(*be_)));
+    composite->setEffectiveWidthInputs(inputTexts());
+  }
   close();
 }
 

@@ -4,9 +4,12 @@
 //   opening: the slab thickness from CombinBeam0::slabThicknessText()
 //   span (Text2) -> overhangFromSpan -> b2 (Text4), and b1 (Text3) while "b1=b2"
 //   "计  算 &C" -> every field must hold a number (else the input error) -> effectiveWidth -> Label8
-//   "返  回 &R" -> CombinBeam0::setEffectiveWidthText (nothing before a calculation), then closes;
+//   opening: the inputs the composite window keeps (its defaults, or the last ones returned or opened)
+//   "返  回 &R" -> CombinBeam0::setEffectiveWidthText (nothing before a calculation) and the inputs
+//       kept by CombinBeam0::setEffectiveWidthInputs, then closes;
 //   "取  消 &A" and the close box write nothing.
 #include <QDialog>
+#include <QString>
 #include <optional>
 
 #include "combinbeam/combinbeam_calc.h"
@@ -19,6 +22,18 @@ class QRadioButton;
 
 namespace ostrel::combinbeam {
 
+// The inputs of the effective-width window as typed, kept by the composite window between openings
+// and in its project record. The start values are the window's defaults.
+struct EffectiveWidthTexts {
+  QString b0 = QStringLiteral("300");
+  QString span = QStringLiteral("6000");
+  QString b1 = QStringLiteral("600");
+  QString b2 = QStringLiteral("600");
+  bool equal = true;    // "b1=b2"
+  bool derived = true;  // "计算求得"
+  bool operator==(const EffectiveWidthTexts&) const = default;
+};
+
 class CombinBeam_be final : public QDialog {
   Q_OBJECT
  public:
@@ -28,6 +43,11 @@ class CombinBeam_be final : public QDialog {
   CombinBeam_be& operator=(const CombinBeam_be&) = delete;
 
   float slabThickness() const { return hc1_; }
+  // The inputs as they stand, as the composite window keeps them.
+  EffectiveWidthTexts inputTexts() const;
+  // Writes kept inputs: the choices first, then the four fields in order, so the span rule runs as
+  // when they are typed and the overhangs end as they were kept.
+  void setInputTexts(const EffectiveWidthTexts& texts);
   // The input fields, each bound to the width it feeds.
   const ui::FieldTable& fieldTable() const { return fields_; }
 

@@ -46,4 +46,31 @@ bool isAnchorRecord(const std::vector<std::string>& fields) {
   return boltsOk && gradeOk;
 }
 
+std::optional<std::string> recordCalculatorName(const std::vector<std::string>& fields) {
+  struct Known {
+    const char* tag;
+    const char* name;
+  };
+  static constexpr Known kKnown[] = {
+      {"SB", "简支梁设计验算"},
+      {"SingleBeam", "单跨梁设计与计算"},
+      {"joint", "拼接节点设计"},
+      {kFoundationRecordTag, "独立基础设计"},
+      {kCombinBeamRecordTag, "组合梁截面特性"},
+      {kSectionRecordTag, "截面特性"},
+      {kSteelConcreteRecordTag, "钢管混凝土柱"},
+  };
+  // The tag is the last field written: the split record's last field that is not empty (the
+  // closing separators leave empty ones after it).
+  int last = static_cast<int>(fields.size()) - 1;
+  while (last >= 1 && fields[static_cast<size_t>(last)].empty()) --last;
+  if (last >= 1) {
+    const std::string& tag = fields[static_cast<size_t>(last)];
+    for (const Known& k : kKnown)
+      if (tag == k.tag) return std::string(k.name);
+  }
+  if (isAnchorRecord(fields)) return std::string("柱脚锚栓设计");
+  return std::nullopt;
+}
+
 }  // namespace ostrel

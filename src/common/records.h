@@ -31,4 +31,17 @@ bool recordHasTag(const std::vector<std::string>& fields, int tagIndex, std::str
 // The anchor module's identification of its untagged records.
 bool isAnchorRecord(const std::vector<std::string>& fields);
 
+// The tags of the calculators whose records end in a tag field of their own.
+inline constexpr const char* kFoundationRecordTag = "Foundation";
+inline constexpr const char* kCombinBeamRecordTag = "CombinBeam";
+inline constexpr const char* kSectionRecordTag = "Section";
+inline constexpr const char* kSteelConcreteRecordTag = "SteelConcrete";
+
+// The calculator a split record belongs to, by name as its window's title says it ("简支梁设计验算",
+// "单跨梁设计与计算", "拼接节点设计", "柱脚锚栓设计", "独立基础设计", "组合梁截面特性", "截面特性",
+// "钢管混凝土柱"): a tagged record by its last field, the anchor's untagged record by
+// isAnchorRecord. Nothing for a record of no known calculator. For the message that tells a user
+// which window opens a project file that the current window refuses.
+std::optional<std::string> recordCalculatorName(const std::vector<std::string>& fields);
+
 }  // namespace ostrel

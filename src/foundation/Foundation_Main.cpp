@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <functional>
+#include <utility>
 
 #include "common/numtext.h"
+#include "common/records.h"
 #include "common/rounding.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
@@ -38,8 +40,10 @@ Foundation_Main::Foundation_Main(QWidget* parent) : QMainWindow(parent) {
 Foundation_Main::~Foundation_Main() = default;
 
 void Foundation_Main::makeFieldTable() {
-  // Every input once, bound to the value of the check it feeds. The window has no project file: the
-  // table serves the reading, which refuses a field without a number before anything is computed.
+  // Every input once, bound to the value of the check it feeds, with its field of the project record
+  // (the tag "Foundation" follows as field 24). The reading refuses a field without a number before
+  // anything is computed; reopening a record writes the fields back in this order, so the choice
+  // of "直接输入" comes before the capacity it enables and each list runs its pick.
   FootingInput& in = stored_;
   // The effective height may be left empty (the check then works it out); anything typed must be a
   // number.
@@ -50,29 +54,36 @@ void Foundation_Main::makeFieldTable() {
     return true;
   };
   fields_ = ui::FieldTable(*this, {
-      {"Text1", 0, {.checked = false, .caption = QStringLiteral("工程名称")}},
-      {"Text2", 0, {.checked = false, .caption = QStringLiteral("基础编号")}},
-      {"Text3", 0, ui::number(in, &FootingInput::ac, QStringLiteral("砼柱截面长 ac"), QStringLiteral("mm"))},
-      {"Text4", 0, ui::number(in, &FootingInput::bc, QStringLiteral("砼柱截面宽 bc"), QStringLiteral("mm"))},
-      {"Text5", 0, ui::single(in, &FootingInput::d, QStringLiteral("基础埋置深度 d"), QStringLiteral("m"))},
-      {"Text8", 0, ui::number(in, &FootingInput::L, QStringLiteral("基础底面长 L"), QStringLiteral("m"))},
-      {"Text9", 0, ui::number(in, &FootingInput::B, QStringLiteral("基础底面宽 B"), QStringLiteral("m"))},
-      {"Text15", 0, height},
-      {"Text18", 0, {.checked = false, .caption = QStringLiteral("自动计算时长宽比 n")}},
-      {"Text6", 0, ui::number(in, &FootingInput::fdirect, QStringLiteral("承载力设计值 f"), QStringLiteral("kPa"))},
-      {"Text7", 0, ui::single(in, &FootingInput::fk, QStringLiteral("承载力标准值 fk"), QStringLiteral("kPa"))},
-      {"Combo1", 0, {.caption = QStringLiteral("宽度修正 ηb")}},
-      {"Combo2", 0, {.caption = QStringLiteral("深度修正 ηd")}},
-      {"Text16", 0, ui::number(in, &FootingInput::gamma, QStringLiteral("基础底面以下土的重度 γ"), QStringLiteral("kN/m3"))},
-      {"Text17", 0, ui::single(in, &FootingInput::gammaM, QStringLiteral("基础底面以上土的加权平均重度 γm"),
+      {"Text1", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
+      {"Text2", 2, {.checked = false, .caption = QStringLiteral("基础编号")}},
+      {"Text3", 3, ui::number(in, &FootingInput::ac, QStringLiteral("砼柱截面长 ac"), QStringLiteral("mm"))},
+      {"Text4", 4, ui::number(in, &FootingInput::bc, QStringLiteral("砼柱截面宽 bc"), QStringLiteral("mm"))},
+      {"Text5", 5, ui::single(in, &FootingInput::d, QStringLiteral("基础埋置深度 d"), QStringLiteral("m"))},
+      {"Text8", 6, ui::number(in, &FootingInput::L, QStringLiteral("基础底面长 L"), QStringLiteral("m"))},
+      {"Text9", 7, ui::number(in, &FootingInput::B, QStringLiteral("基础底面宽 B"), QStringLiteral("m"))},
+      {"Text15", 8, height},
+      {"Text18", 9, {.checked = false, .caption = QStringLiteral("自动计算时长宽比 n")}},
+      // "True" while the capacity is typed (直接输入), "False" while it is worked out (计算确定).
+      {"Option1", 10,
+       {.checked = false,
+        .write = [this](QWidget*, const QString& t) {
+          (t == QStringLiteral("True") ? Option1_ : Option2_)->setChecked(true);
+        },
+        .caption = QStringLiteral("直接输入")}},
+      {"Text6", 11, ui::number(in, &FootingInput::fdirect, QStringLiteral("承载力设计值 f"), QStringLiteral("kPa"))},
+      {"Text7", 12, ui::single(in, &FootingInput::fk, QStringLiteral("承载力标准值 fk"), QStringLiteral("kPa"))},
+      {"Combo1", 13, {.after = [this] { Combo1_Click(); }, .caption = QStringLiteral("宽度修正 ηb")}},
+      {"Combo2", 14, {.after = [this] { Combo2_Click(); }, .caption = QStringLiteral("深度修正 ηd")}},
+      {"Text16", 15, ui::number(in, &FootingInput::gamma, QStringLiteral("基础底面以下土的重度 γ"), QStringLiteral("kN/m3"))},
+      {"Text17", 16, ui::single(in, &FootingInput::gammaM, QStringLiteral("基础底面以上土的加权平均重度 γm"),
                                QStringLiteral("kN/m3"))},
-      {"Text10", 0, ui::number(in, &FootingInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
-      {"Text13", 0, ui::number(in, &FootingInput::Mx, QStringLiteral("弯矩 Mx"), QStringLiteral("kN·m"))},
-      {"Text11", 0, ui::number(in, &FootingInput::Vx, QStringLiteral("剪力 Vx"), QStringLiteral("kN"))},
-      {"Text14", 0, ui::single(in, &FootingInput::My, QStringLiteral("弯矩 My"), QStringLiteral("kN·m"))},
-      {"Text12", 0, ui::number(in, &FootingInput::Vy, QStringLiteral("剪力 Vy"), QStringLiteral("kN"))},
-      {"Combo3", 0, {.caption = QStringLiteral("混凝土强度等级")}},
-      {"Combo4", 0, {.caption = QStringLiteral("钢筋等级")}},
+      {"Text10", 17, ui::number(in, &FootingInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
+      {"Text13", 18, ui::number(in, &FootingInput::Mx, QStringLiteral("弯矩 Mx"), QStringLiteral("kN·m"))},
+      {"Text11", 19, ui::number(in, &FootingInput::Vx, QStringLiteral("剪力 Vx"), QStringLiteral("kN"))},
+      {"Text14", 20, ui::single(in, &FootingInput::My, QStringLiteral("弯矩 My"), QStringLiteral("kN·m"))},
+      {"Text12", 21, ui::number(in, &FootingInput::Vy, QStringLiteral("剪力 Vy"), QStringLiteral("kN"))},
+      {"Combo3", 22, {.after = [this] { Combo3_Click(); }, .caption = QStringLiteral("混凝土强度等级")}},
+      {"Combo4", 23, {.after = [this] { Combo4_Click(); }, .caption = QStringLiteral("钢筋等级")}},
   });
 }
 
@@ -106,6 +117,8 @@ void Foundation_Main::connectEvents() {
   connect(Command1_, &QPushButton::clicked, this, &Foundation_Main::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Foundation_Main::Command2_Click);
   connect(Command4_, &QPushButton::clicked, this, &Foundation_Main::Command4_Click);
+  connect(Command5_, &QPushButton::clicked, this, &Foundation_Main::Command5_Click);
+  connect(Command6_, &QPushButton::clicked, this, &Foundation_Main::Command6_Click);
   connect(Combo1_, &QComboBox::activated, this, &Foundation_Main::Combo1_Click);
   connect(Combo2_, &QComboBox::activated, this, &Foundation_Main::Combo2_Click);
   connect(Combo3_, &QComboBox::activated, this, &Foundation_Main::Combo3_Click);
@@ -259,6 +272,28 @@ void Foundation_Main::Command1_Click() {
 void Foundation_Main::Command2_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }
 
 void Foundation_Main::Command4_Click() { close(); }
+
+void Foundation_Main::Command5_Click() {
+  std::vector<std::string> record = fields_.recordFields();
+  record.push_back(kFoundationRecordTag);
+  ui::saveProject(fields_, buildRecord(record));
+}
+
+void Foundation_Main::Command6_Click() {
+  // The results stay as they are: they belong to the last calculation, which a user repeats with
+  // "计算" for the reopened inputs.
+  const auto split = ui::openTaggedProject(kFoundationRecordTagIndex, kFoundationRecordTag);
+  if (!split) return;
+  // The four lists take no typed text: a record whose list field is off its list (a file edited by
+  // hand) would leave a list empty and its value at whatever it was, so it is not opened.
+  for (const auto& [combo, field] : {std::pair{Combo1_, 13}, {Combo2_, 14}, {Combo3_, 22}, {Combo4_, 23}}) {
+    if (combo->findText(QString::fromStdString(recordField(*split, field))) < 0) {
+      ui::showUnreadableProject();
+      return;
+    }
+  }
+  fields_.restore(*split);
+}
 
 void Foundation_Main::keyPressEvent(QKeyEvent* event) {
   // The calculate button is the window's default button: Enter in any field calculates; on another

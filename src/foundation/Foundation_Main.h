@@ -7,6 +7,7 @@
 //             error, nothing computed) -> checkFooting(stored values) ->
 //             pressures written, h0calc written, warning, AsI and AsII written, closing message;
 //             a stop ends the sequence with its message and the labels not reached keep their texts
+//   "保存工程记录" / "打开工程" -> the project record of the field table, tag "Foundation" last
 //   Picture1 draws the footing in plan and section from the inputs and the last height used
 #include <QMainWindow>
 #include <optional>
@@ -29,6 +30,9 @@ class PictureBox;
 
 namespace foundation {
 
+// The footing's project record: 23 fields of the field table, then the tag.
+inline constexpr int kFoundationRecordTagIndex = 24;
+
 class Foundation_Main final : public QMainWindow {
   Q_OBJECT
  public:
@@ -47,6 +51,8 @@ class Foundation_Main final : public QMainWindow {
   void Command1_Click();  // 计算
   void Command2_Click();  // 界面打印
   void Command4_Click();  // 退出
+  void Command5_Click();  // 保存工程记录
+  void Command6_Click();  // 打开工程
   void Option1_Click();   // 直接输入
   void Option2_Click();   // 计算确定
   void Option3_Click();   // 验算基础尺寸
@@ -123,6 +129,8 @@ class Foundation_Main final : public QMainWindow {
   QPushButton* Command2_ = nullptr;
   QPushButton* Command3_ = nullptr;
   QPushButton* Command4_ = nullptr;
+  QPushButton* Command5_ = nullptr;
+  QPushButton* Command6_ = nullptr;
 
   ui::FieldTable fields_;
   ui::ResultTable<FootingPressures> pressureLabels_;

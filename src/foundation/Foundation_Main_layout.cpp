@@ -242,10 +242,12 @@ QWidget* Foundation_Main::buildButtons() {
   Command2_ = make("Command2", QStringLiteral("界面打印&P"), QStringLiteral("界面打印"));
   Command3_ = make("Command3", QStringLiteral("计算文件保存&S"), QStringLiteral("计算文件保存"));
   Command4_ = make("Command4", QStringLiteral("退出&E"), QStringLiteral("退出"));
+  Command5_ = make("Command5", QStringLiteral("保存工程记录&K"), QStringLiteral("保存工程记录"));
+  Command6_ = make("Command6", QStringLiteral("打开工程&O"), QStringLiteral("打开已有工程"));
   Command1_->setDefault(true);
   Command1_->setAutoDefault(true);
   int r = 0;
-  for (QPushButton* b : {Command1_, Command2_, Command3_, Command4_}) {
+  for (QPushButton* b : {Command1_, Command5_, Command6_, Command2_, Command3_, Command4_}) {
     b->setMinimumWidth(110);
     g->addWidget(b, r++, 0);
   }

@@ -144,7 +144,9 @@ void Section_Main::buildForm() {
   Command3_ = button("Command3", QStringLiteral("刷新&N"), QStringLiteral("刷新"));
   Command4_ = button("Command4", QStringLiteral("界面打印&P"), QString());
   Command2_ = button("Command2", QStringLiteral("退出&E"), QStringLiteral("退出程序"));
-  for (QPushButton* b : {Command1_, Command3_, Command4_, Command2_}) bottom->addWidget(b);
+  Command5_ = button("Command5", QStringLiteral("保存工程记录&K"), QStringLiteral("保存所示截面及其参数"));
+  Command6_ = button("Command6", QStringLiteral("打开工程&O"), QStringLiteral("打开已有工程"));
+  for (QPushButton* b : {Command1_, Command3_, Command5_, Command6_, Command4_, Command2_}) bottom->addWidget(b);
   bottom->addStretch(1);
   Label119_ = makeLabel(central, "Label119", QString());
   Label119_->hide();
@@ -170,6 +172,8 @@ void Section_Main::connectEvents() {
   connect(Command2_, &QPushButton::clicked, this, &Section_Main::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Section_Main::Command3_Click);
   connect(Command4_, &QPushButton::clicked, this, &Section_Main::Command4_Click);
+  connect(Command5_, &QPushButton::clicked, this, &Section_Main::Command5_Click);
+  connect(Command6_, &QPushButton::clicked, this, &Section_Main::Command6_Click);
   // Enter presses the focused button, or else the default one (calculate, when it is enabled); Esc
   // presses the cancel button (the exit, with its write-back).
   size_table_view::installDefaultAndCancel(*this, Command1_, Command2_);

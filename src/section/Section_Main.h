@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "section/section_calc.h"
 #include "section/section_picker.h"
@@ -33,6 +34,9 @@ class LinkLabel;
 }  // namespace ostrel::ui
 
 namespace ostrel::section {
+
+// The tab key first, up to eight inputs of that tab, then the tag "Section".
+inline constexpr int kSectionRecordTagIndex = 10;
 
 // A picture box drawn by a painter function; reports clicks.
 class SectionPictureBox final : public QFrame {
@@ -81,6 +85,10 @@ class Section_Main final : public QMainWindow {
   bool hSymmetric() const { return hSymmetric_; }
   bool tubeNotBar() const { return tubeNotBar_; }
   QString callerName() const { return callerName_; }
+  // The key of the tab shown ("HSteel" ... "JSteel").
+  QString shownTabKey() const;
+  // The project record's fields: the tab key, that tab's inputs (fields 2 to 9), the tag (field 10).
+  std::vector<std::string> projectRecordFields() const;
   // The dimension fields of every tab, each bound to the input of the computation it feeds.
   const ui::FieldTable& fieldTable() const { return fields_; }
 
@@ -91,6 +99,8 @@ class Section_Main final : public QMainWindow {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  void Command5_Click();  // 保存工程记录
+  void Command6_Click();  // 打开工程
 
   void Text2_Change();
   void Text4_Change();
@@ -155,6 +165,7 @@ class Section_Main final : public QMainWindow {
   void showOnlyFrame(QWidget* frame);
   void hideSectionTabel();
   void selectTabSilently(const QString& key);
+  void restoreProjectRecord(const std::vector<std::string>& split);
   void setHSymmetricLayout(bool symmetric);
 
   void calculateH();
@@ -185,6 +196,8 @@ class Section_Main final : public QMainWindow {
   QPushButton* Command2_ = nullptr;
   QPushButton* Command3_ = nullptr;
   QPushButton* Command4_ = nullptr;
+  QPushButton* Command5_ = nullptr;
+  QPushButton* Command6_ = nullptr;
   QLabel* Label106_ = nullptr;
   QLabel* Label119_ = nullptr;
   QLineEdit* texts_[20] = {};

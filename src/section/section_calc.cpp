@@ -119,6 +119,10 @@ Outcome<HSectionResult> computeHSection(const HSectionInput& in) {
 
 Outcome<RectTubeResult> computeRectTube(const RectTubeInput& in) {
   if (anyNegative(in)) return {};
+  // A wall thicker than half a side leaves no hollow: the ring formulas would subtract a "hole" of
+  // negative size and still give a positive area. A wall of exactly half a side closes the hole and
+  // the formulas give the solid rectangle, which is shown.
+  if (2.0 * in.t > in.h || 2.0 * in.t > in.b) return {};
   const double h = in.h, b = in.b;
   const float t = in.t;
 
@@ -160,6 +164,9 @@ Outcome<RectTubeResult> computeRectTube(const RectTubeInput& in) {
 
 Outcome<RoundTubeResult> computeRoundTube(const RoundTubeInput& in) {
   if (anyNegative(in)) return {};
+  // A wall thicker than the radius is no tube (the ring formulas would still give a positive area);
+  // a wall of exactly the radius is the solid bar, and gives the bar's values.
+  if (!in.bar && 2.0 * in.t > in.D) return {};
   double D = in.D;
   const double t = in.bar ? D / 2 : in.t;
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <variant>
 
@@ -98,6 +99,7 @@ void Section_Main::setNotice(const QString& notice) {
   callerName_.clear();
   pickKind_ = PickNone;
   Label106_->setText(notice);
+  for (QPushButton* b : {Command5_, Command6_}) b->show();
 }
 
 void Section_Main::startPicking(PickerCaller who, PickedKind kind, SectionPickerCaller* caller) {
@@ -105,6 +107,9 @@ void Section_Main::startPicking(PickerCaller who, PickedKind kind, SectionPicker
   callerObject_ = caller ? dynamic_cast<QObject*>(caller) : nullptr;
   callerName_ = who == PickerCaller::SimplySupportedBeam ? kSimplyName : kSingleName;
   Label106_->setText(pickerNotice(who, kind));
+  // A picker serves the beam window's section, not a project of its own: the project buttons give
+  // their place to the notice.
+  for (QPushButton* b : {Command5_, Command6_}) b->hide();
   // The tab strip shows the kind's tab, with its buttons, before the kind is restricted.
   static const char16_t* const keys[] = {u"", u"HSteel", u"ISteel", u"USteel", u"JSteel"};
   selectTabSilently(QString::fromUtf16(keys[static_cast<int>(kind)]));

@@ -79,6 +79,55 @@ TEST(Records, AnchorRecordsAreKnownByBoltsAndGrade) {
   EXPECT_FALSE(isAnchorRecord(make(" 4 颗 ", "Q390")));
 }
 
+// A record of `count` fields: "x" texts with the tag as the last field.
+std::vector<std::string> taggedRecord(int count, const std::string& tag) {
+  std::vector<std::string> f(static_cast<size_t>(count - 1), "x");
+  f.push_back(tag);
+  return *splitRecord(buildRecord(f), kMaxRecordFields);
+}
+
+TEST(Records, CalculatorNamedByTheTagInTheLastField) {
+  struct Case {
+    int count;
+    const char* tag;
+    const char* name;
+  };
+  // Each tagged calculator at the length its window saves.
+  const Case cases[] = {
+      {20, "SB", "简支梁设计验算"},           {38, "SingleBeam", "单跨梁设计与计算"},
+      {34, "joint", "拼接节点设计"},           {24, "Foundation", "独立基础设计"},
+      {21, "CombinBeam", "组合梁截面特性"},    {10, "Section", "截面特性"},
+      {12, "SteelConcrete", "钢管混凝土柱"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    EXPECT_EQ(recordCalculatorName(taggedRecord(c.count, c.tag)), std::optional<std::string>(c.name));
+  }
+}
+
+TEST(Records, CalculatorOfTheUntaggedAnchorRecord) {
+  std::vector<std::string> f(9, " 1");
+  f.push_back(" 3 颗 ");
+  f.push_back("Q235");
+  f.push_back("C20");
+  EXPECT_EQ(recordCalculatorName(*splitRecord(buildRecord(f), kMaxAnchorRecordFields)),
+            std::optional<std::string>("柱脚锚栓设计"));
+}
+
+TEST(Records, NoCalculatorForAnUnknownOrMisplacedTag) {
+  // Tags compare exactly; a tag that is not the last field is a user's text (a name "SB").
+  std::vector<std::string> namedSB = {"SB", "2", "3"};
+  const std::vector<std::vector<std::string>> records = {
+      taggedRecord(20, "sb"),
+      taggedRecord(24, "Foundation "),
+      taggedRecord(5, ""),
+      *splitRecord(buildRecord(namedSB), kMaxRecordFields),
+      *splitRecord("", kMaxRecordFields),
+      {},
+  };
+  for (const auto& r : records) EXPECT_EQ(recordCalculatorName(r), std::nullopt);
+}
+
 TEST(Encoding, GbkBytesAndLosslessRoundTrip) {
   // "梁" is B1 BA in GBK.
   EXPECT_EQ(*utf8ToGbk("梁"), std::string("\xC1\xBA"));

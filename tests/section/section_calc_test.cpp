@@ -149,6 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"686.39", "", "", "61.85", "", "", "", "", "26.44", "", ""}}),
     rowName<RectCase>);
 
+// A wall of exactly half the smaller side fills the tube: the values are those of the solid
+// rectangle b x h (Ix = b h^3 / 12, A = b h).
+TEST(RectTubeSolid, AWallOfHalfTheSmallerSideIsTheSolidRectangle) {
+  const Outcome<RectTubeResult> o = computeRectTube({120, 80, 40.0f});
+  ASSERT_TRUE(o.ok());
+  EXPECT_NEAR(o.result.values.A, 80.0 * 120 / 100, 1e-9);
+  EXPECT_NEAR(o.result.values.Ix, 80.0 * 120 * 120 * 120 / 12 / 10000, 1e-9);
+  EXPECT_NEAR(o.result.values.Iy, 120.0 * 80 * 80 * 80 / 12 / 10000, 1e-9);
+}
+
 // ---- Round tube and bar -----------------------------------------------------------------------
 
 struct RoundCase {
@@ -175,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"Tube_89x2p5", {89, 2.5, false},
                   {" 63.593", " 3.059", " 127.186", " 28.581", " 6.794", " 5.333", " .28"}},
         RoundCase{"Tube_D0_t0", {0, 0, false}, {" 0", " 0", " 0", " 0", "0", " 0", " 0"}},
-        // The weight is formed before the area guard, so the negative ring of a zero diameter
-        // shows in G while A shows the plain nought.
-        RoundCase{"Tube_D0_t2p5", {0, 2.5, false}, {" 0", " 0", " 0", " 0", "0", "-.152", " 0"}},
+        // A wall of exactly the radius is the solid bar of that diameter.
+        RoundCase{"Tube_20_WallOfTheRadius", {20, 10, false},
+                  {" .785", " .499", " 1.57", " 1.57", " 3.142", " 2.466", " .063"}},
         // A bar ignores the wall box: t = D/2.
         RoundCase{"Bar_20_WallIgnored", {20, 7, true},
                   {" .785", " .499", " 1.57", " 1.57", " 3.142", " 2.466", " .063"}},
@@ -297,6 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"H_NegativeFlange2", [] { return computeHSection({300, 200, 6, 8, 200, -8}).status; }},
         BadCase{"H_FlangesThickerThanTheHeight", [] { return computeHSection({10, 1, 6, 8, 1, 8}).status; }},
         BadCase{"Rect_NegativeWall", [] { return computeRectTube({120, 80, -6}).status; }},
+        // Walls thicker than half a side or than the radius: no hollow section has them.
+        BadCase{"Rect_WallOverHalfTheHeight", [] { return computeRectTube({20, 80, 10.5f}).status; }},
+        BadCase{"Rect_WallOverHalfTheWidth", [] { return computeRectTube({120, 20, 10.5f}).status; }},
+        BadCase{"Round_WallOverTheRadius", [] { return computeRoundTube({89, 45, false}).status; }},
+        // A zero diameter with a wall typed: formerly a negative weight (-.152) was shown.
+        BadCase{"Round_D0_Wall2p5", [] { return computeRoundTube({0, 2.5, false}).status; }},
         BadCase{"Round_NegativeDiameter", [] { return computeRoundTube({-89, 2.5, false}).status; }},
         BadCase{"Round_NegativeWall", [] { return computeRoundTube({89, -2.5, false}).status; }},
         BadCase{"C_OnlyAThickness", [] { return computeLippedChannel({0, 0, 0, 10}).status; }},

@@ -321,11 +321,16 @@ TEST_F(SectionMainTest, RoundTabFollowsEveryChangeAndTheBarOption) {
   EXPECT_EQ(edit("Text6")->text(), QStringLiteral("2.5"));
   EXPECT_TRUE(edit("Text6")->isEnabled());
   EXPECT_EQ(caption("Label168"), QStringLiteral(" 6.794"));
-  // A vanished area reads "0", not the guard value.
+  // A zero diameter under a wall of 2.5 is no tube (it once showed area 0 beside a negative
+  // weight): the input error, and the tube's results stay.
+  dialogs.messages.clear();
   type("Text5", QStringLiteral("0"));
-  EXPECT_EQ(caption("Label168"), QStringLiteral("0"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
+  EXPECT_EQ(caption("Label168"), QStringLiteral(" 6.794"));
 
-  // A tube wall typed as 0 before choosing the bar still gives the bar's values.
+  // A tube wall typed as 0 before choosing the bar still gives the bar's values; the vanished
+  // area reads "0", not the guard value.
   type("Text5", QStringLiteral("89"));
   type("Text6", QStringLiteral("0"));
   EXPECT_EQ(caption("Label168"), QStringLiteral("0"));
