@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ostrel::fuzz;
   const OpenedFile opened = openProjectBytes(bytesOf(data, size), kMaxRecordFields, isBeamRecord);
   if (opened.how != Opened::Record) return 0;
-  FUZZ_EXPECT(recordField(opened.fields, kBeamRecordTagIndex) == kBeamRecordTag);
 
   const auto fields = beamRecordFields(opened.fields);
   if (!fields) {

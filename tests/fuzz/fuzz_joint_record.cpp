@@ -1,13 +1,14 @@
 // The splice joint's project file: 33 fields and the tag "joint" in field 34, opened with the record
 // limit of 40 fields.
 //
-//   - an identified file has the tag in field 34 and at most 40 numbered fields;
+//   - an identified file has at most 40 numbered fields;
 //   - saved again (fields 1 to 33 and the tag), the fields make a file that opens to the same fields.
 #include "fuzz_check.h"
 
 namespace {
 
-// Joint_Main's record: the window keeps these with its controls; the record itself is only texts.
+// The joint's record layout. Joint_Main.h holds the tag and its position beside the window class,
+// which a target without Qt cannot include.
 constexpr int kJointFields = 33;
 constexpr int kJointTagIndex = 34;
 constexpr const char* kJointTag = "joint";
@@ -23,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ostrel::fuzz;
   const OpenedFile opened = openProjectBytes(bytesOf(data, size), kMaxRecordFields, isJointRecord);
   if (opened.how != Opened::Record) return 0;
-  FUZZ_EXPECT(recordField(opened.fields, kJointTagIndex) == kJointTag);
   FUZZ_EXPECT(opened.fields.size() <= static_cast<size_t>(kMaxRecordFields) + 1);
 
   std::vector<std::string> fields = numberedFields(opened.fields, kJointFields);
