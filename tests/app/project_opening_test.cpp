@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -332,6 +333,12 @@ TEST_F(OpeningProjects, EveryProjectOpenedOrSavedInAnyWindowGoesToTheTopOfTheMen
   EXPECT_EQ(first->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(beamPath));
   EXPECT_EQ(second->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(anchorPath));
   EXPECT_EQ(launcher.findChild<QAction*>(QStringLiteral("recent3")), nullptr);
+  // With OSTREL_SCREENSHOT_DIR set, the file menu and its list are saved there to look at.
+  if (const char* shots = std::getenv("OSTREL_SCREENSHOT_DIR")) {
+    const QDir out(QString::fromLocal8Bit(shots));
+    launcher.findChild<QMenu*>(QStringLiteral("file"))->grab().save(out.filePath(QStringLiteral("launcher_file_menu.png")));
+    launcher.findChild<QMenu*>(QStringLiteral("recent"))->grab().save(out.filePath(QStringLiteral("launcher_recent_menu.png")));
+  }
 
   // The anchor item opens the anchor window with its project.
   second->trigger();
