@@ -1,14 +1,21 @@
 #include "app/collect_Form1.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QDir>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/launcher_icons.h"
+#include "app/project_files.h"
 #include "ui/dialogs.h"
+#include "ui/files.h"
 #include "ui/form.h"
 #include "ui/windows.h"
 
@@ -51,6 +58,17 @@ constexpr ToolDef kTools[] = {
     {u"Evaluation", u"插入法求值", Module::Evaluation},
 };
 
+// The project files among dropped items: local files ending in ".kvr" (any case).
+QStringList droppedProjects(const QMimeData* data) {
+  QStringList files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    const QString path = url.toLocalFile();
+    if (!path.isEmpty() && path.endsWith(ui::kProjectExtension, Qt::CaseInsensitive)) files << path;
+  }
+  return files;
+}
+
 constexpr int kColumnLeft[] = {480, 2520, 4560};
 constexpr int kRowTop[] = {840, 1800, 2760, 3840};
 
@@ -61,6 +79,9 @@ collect_Form1::collect_Form1(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Kelvra (Ostrel)"));
   setWindowIcon(launcherIcon(u"Ostrel"));
   resize(ui::twips(7005), ui::twips(4830));
+  setAcceptDrops(true);
+  // Every project a calculator opens or saves goes to the top of the recent-projects list.
+  ui::setProjectPathHandler(addRecentProject);
   buildMenus();
   buildToolbar();
   buildButtons();
@@ -104,6 +125,11 @@ void collect_Form1::buildMenus() {
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
   file->setObjectName(QStringLiteral("file"));
+  recent_ = file->addMenu(QStringLiteral("最近打开的工程(&R)"));
+  recent_->setObjectName(QStringLiteral("recent"));
+  connect(file, &QMenu::aboutToShow, this, &collect_Form1::refreshRecentMenu);
+  refreshRecentMenu();
+  file->addSeparator();
   QAction* exitAction = file->addAction(QStringLiteral("退出(&E)"));
   exitAction->setObjectName(QStringLiteral("exit"));
   connect(exitAction, &QAction::triggered, this, [] { ui::quitProgram(); });
@@ -172,6 +198,40 @@ void collect_Form1::Toolbar1_ButtonClick(const QString& key) {
 
 void collect_Form1::open(Module m) {
   if (const auto opener = moduleOpener(m)) opener();
+}
+
+void collect_Form1::refreshRecentMenu() {
+  recent_->clear();
+  const QStringList files = recentProjects();
+  if (files.isEmpty()) {
+    QAction* none = recent_->addAction(QStringLiteral("（无）"));
+    none->setObjectName(QStringLiteral("recent0"));
+    none->setEnabled(false);
+    return;
+  }
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString path = files[i];
+    QString caption = QDir::toNativeSeparators(path);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* a = recent_->addAction(QStringLiteral("&%1 ").arg(i + 1) + caption);
+    a->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+    a->setData(path);
+    connect(a, &QAction::triggered, this, [path] { openRecentProject(path); });
+  }
+}
+
+void collect_Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedProjects(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void collect_Form1::dropEvent(QDropEvent* event) {
+  const QStringList files = droppedProjects(event->mimeData());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop has ended: a message shown inside the drop would hold the dragging program.
+  QTimer::singleShot(0, this, [files] {
+    for (const QString& file : files) openProjectFile(file);
+  });
 }
 
 void collect_Form1::others_Click() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <utility>
 
 #include "common/encoding.h"
 #include "common/records.h"
@@ -13,6 +14,20 @@
 namespace ostrel::ui {
 namespace {
 constexpr qint64 kMaxReadBytes = 100LL * 1024 * 1024;
+
+QString& answeredOpenPath() {
+  static QString path;
+  return path;
+}
+
+std::function<void(const QString&)>& projectPathHandler() {
+  static std::function<void(const QString&)> handler;
+  return handler;
+}
+
+void tellProjectPath(const QString& path) {
+  if (const auto& handler = projectPathHandler()) handler(path);
+}
 
 // The overwrite question and the write of every save flow. A folder of that name is not asked
 // about: it cannot be replaced, so the failure is told at once.
@@ -102,11 +117,17 @@ QString withExtension(const QString& path, const QString& extension) {
 bool saveProject(const std::string& recordUtf8, int filterIndex) {
   const QString path = withExtension(dialogs().saveFileName(kProjectFilter, filterIndex), kProjectExtension);
   if (path.isEmpty()) return false;
-  return saveTextTo(path, recordUtf8, [&] {
+  const bool saved = saveTextTo(path, recordUtf8, [&] {
     return dialogs().message(path + QStringLiteral(" 文件已经存在，是否覆盖？"), QStringLiteral("注意"), Buttons::YesNo,
                              Icon::Exclamation, Answer::No) == Answer::Yes;
   });
+  if (saved) tellProjectPath(path);
+  return saved;
 }
+
+void answerNextProjectOpen(const QString& path) { answeredOpenPath() = path; }
+
+void setProjectPathHandler(std::function<void(const QString&)> handler) { projectPathHandler() = std::move(handler); }
 
 void showUnsavableField(const QString& caption) {
   dialogs().message(QStringLiteral("「") + caption + QStringLiteral("」中含有控制字符，无法保存到工程文件，请删除后再保存。"),
@@ -123,7 +144,8 @@ bool saveProject(const FieldTable& fields, const std::string& recordUtf8, int fi
 
 std::optional<std::vector<std::string>> openProject(
     const std::function<bool(const std::vector<std::string>&)>& identify, int maxFields, int filterIndex) {
-  const QString path = dialogs().openFileName(kProjectFilter, filterIndex);
+  const QString path = answeredOpenPath().isEmpty() ? dialogs().openFileName(kProjectFilter, filterIndex)
+                                                    : std::exchange(answeredOpenPath(), QString());
   if (path.isEmpty()) return std::nullopt;
   // A record holds at least one separator and never a NUL; anything else is no project file.
   const auto text = readTextFile(path);
@@ -141,6 +163,7 @@ std::optional<std::vector<std::string>> openProject(
                       Icon::Exclamation);
     return std::nullopt;
   }
+  tellProjectPath(path);
   return fields;
 }
 

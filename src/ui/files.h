@@ -65,6 +65,15 @@ std::optional<std::vector<std::string>> openProject(
 // Tagged modules: the tag is the last field (position tagIndex).
 std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const std::string& tag, int filterIndex = 1);
 
+// Opening a project from outside a window (the command line, a file dropped on the launcher, the
+// recent-projects list): the next project-open flow takes this path instead of asking with the
+// dialog, then forgets it; everything after the dialog (reading, identification, messages) is the
+// window's own flow. An empty path forgets a path not taken.
+void answerNextProjectOpen(const QString& path);
+// Told the path of every project file a window opened or saved through the flows above (the
+// launcher keeps its recent-projects list with it); nullptr stops telling.
+void setProjectPathHandler(std::function<void(const QString&)> handler);
+
 // Save calculation file: dialog, ".doc" added to a name without it, overwrite question (Yes
 // default), write the text and CR LF; a failed write shows showSaveFailure.
 bool saveCalcFile(const std::string& reportUtf8);
