@@ -10,9 +10,12 @@
 #include "anchor/Anchor_Main.h"
 #include "beam/beam_Form1.h"
 #include "beam/beam_report_calc.h"
+#include "combinbeam/CombinBeam0.h"
 #include "common/records.h"
+#include "foundation/Foundation_Main.h"
 #include "joint/Joint_Main.h"
 #include "joint/splice_calc.h"
+#include "section/Section_Main.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "singlebeam/singlebeam_report_calc.h"
 #include "ui/dialogs.h"
@@ -55,6 +58,14 @@ const ProjectKind kProjectKinds[] = {
        return fields && isAnchorRecord(*fields);
      },
      &loaded<anchor::Anchor_Main>, "Command7"},
+    {Module::Foundation,
+     [](std::string_view r) { return tagged(r, foundation::kFoundationRecordTagIndex, kFoundationRecordTag); },
+     &loaded<foundation::Foundation_Main>, "Command6"},
+    {Module::CombinBeam,
+     [](std::string_view r) { return tagged(r, combinbeam::kCombinBeamRecordTagIndex, kCombinBeamRecordTag); },
+     &loaded<combinbeam::CombinBeam0>, "Command7"},
+    {Module::Section, [](std::string_view r) { return tagged(r, section::kSectionRecordTagIndex, kSectionRecordTag); },
+     &loaded<section::Section_Main>, "Command6"},
 };
 
 const ProjectKind* projectKind(const QString& path) {

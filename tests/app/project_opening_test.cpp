@@ -35,6 +35,9 @@
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "beam/beam_Form1.h"
+#include "combinbeam/CombinBeam0.h"
+#include "foundation/Foundation_Main.h"
+#include "section/Section_Main.h"
 #include "common/records.h"
 #include "joint/Joint_Main.h"
 #include "singlebeam/SingleBeam_main.h"
@@ -108,10 +111,14 @@ const Kind kKinds[] = {
     {Module::SingleBeam, "Command7", "SingleBeam_main", "Command5", &tableOf<singlebeam::SingleBeam_main>},
     {Module::Joint, "Command3", "Joint_Main", "Command5", &tableOf<joint::Joint_Main>},
     {Module::Anchor, "Command4", "Anchor_Main", "Command6", &tableOf<anchor::Anchor_Main>},
+    {Module::Foundation, "Command6", "Foundation_Main", "Command5", &tableOf<foundation::Foundation_Main>},
+    {Module::CombinBeam, "Command9", "CombinBeam0", "Command6", &tableOf<combinbeam::CombinBeam0>},
+    {Module::Section, "Command2", "Section_Main", "Command5", &tableOf<section::Section_Main>},
 };
 
 const char* openButton(const Kind& kind) {
-  return kind.module == Module::Beam || kind.module == Module::Anchor ? "Command7" : "Command6";
+  const bool seventh = kind.module == Module::Beam || kind.module == Module::Anchor || kind.module == Module::CombinBeam;
+  return seventh ? "Command7" : "Command6";
 }
 
 // The first saved text box of a window: the test writes its own text there before saving.

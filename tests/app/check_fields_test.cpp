@@ -1,0 +1,189 @@
+// Every calculator window refuses a check field that holds no number, the same way: the input error,
+// nothing computed, the results left as they were. And no window saves a project that could not be
+// opened again. Each window's field table says which fields feed its check; the tests go over all of
+// them with the odd texts a user really types.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "anchor/Anchor_Main.h"
+#include "beam/beam_Form1.h"
+#include "beam/beam_Form2.h"
+#include "combinbeam/CombinBeam0.h"
+#include "combinbeam/CombinBeam_be.h"
+#include "evaluation/Evaluation_Main.h"
+#include "foundation/Foundation_Main.h"
+#include "joint/Joint_Main.h"
+#include "section/Section_Main.h"
+#include "singlebeam/SingleBeam_main.h"
+#include "steelconcrete/Steel_Concrete.h"
+#include "support/fake_dialogs.h"
+#include "ui/fields.h"
+#include "ui/windows.h"
+
+namespace ostrel {
+namespace {
+
+void press(QWidget* window, const char* button) {
+  auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
+  ASSERT_NE(b, nullptr) << button;
+  b->click();
+}
+
+// Every label's text: what the window shows as results (and captions, which never change).
+QStringList labelTexts(const QWidget* window) {
+  QStringList texts;
+  for (const QLabel* l : window->findChildren<QLabel*>()) texts << l->objectName() + QLatin1Char('=') + l->text();
+  return texts;
+}
+
+struct Calculator {
+  const char* name;
+  std::function<QWidget*()> open;  // opens the window (and what it needs first); returns it
+  std::function<const ui::FieldTable&(QWidget*)> fields;
+  const char* calculate;           // the button that runs the check
+  const char* save = nullptr;      // the button that saves the project, where the window has one
+};
+
+template <class W>
+std::function<const ui::FieldTable&(QWidget*)> tableOf() {
+  return [](QWidget* w) -> const ui::FieldTable& { return static_cast<W*>(w)->fieldTable(); };
+}
+
+template <class W>
+std::function<QWidget*()> opener() {
+  return [] { return static_cast<QWidget*>(ui::openWindow<W>()); };
+}
+
+std::vector<Calculator> calculators() {
+  return {
+      {"SimplySupportedBeam", opener<beam::beam_Form1>(), tableOf<beam::beam_Form1>(), "Command1", "Command6"},
+      {"BeamConnection",
+       [] {
+         auto* beam = ui::openWindow<beam::beam_Form1>();
+         beam->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+         beam->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+         return static_cast<QWidget*>(ui::findWindow<beam::beam_Form2>());
+       },
+       tableOf<beam::beam_Form2>(), "Command1"},
+      {"SingleSpanBeam", opener<singlebeam::SingleBeam_main>(), tableOf<singlebeam::SingleBeam_main>(), "Command1",
+       "Command5"},
+      {"SectionProperties", opener<section::Section_Main>(), tableOf<section::Section_Main>(), "Command1", "Command5"},
+      {"SpliceJoint", opener<joint::Joint_Main>(), tableOf<joint::Joint_Main>(), "Command2", "Command5"},
+      {"AnchorBolts", opener<anchor::Anchor_Main>(), tableOf<anchor::Anchor_Main>(), "Command1", "Command6"},
+      {"BaseConcrete", opener<anchor::Anchor_Main>(), tableOf<anchor::Anchor_Main>(), "Command2"},
+      {"IsolatedFooting", opener<foundation::Foundation_Main>(), tableOf<foundation::Foundation_Main>(), "Command1",
+       "Command5"},
+      {"CompositeBeam", opener<combinbeam::CombinBeam0>(), tableOf<combinbeam::CombinBeam0>(), "Command1", "Command6"},
+      {"EffectiveWidth",
+       [] {
+         auto* beam = ui::openWindow<combinbeam::CombinBeam0>();
+         beam->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+         return static_cast<QWidget*>(ui::findWindow<combinbeam::CombinBeam_be>());
+       },
+       tableOf<combinbeam::CombinBeam_be>(), "Command1"},
+      {"FilledTubeColumn", opener<steelconcrete::Steel_Concrete>(), tableOf<steelconcrete::Steel_Concrete>(),
+       "Command3"},
+      {"Interpolation", opener<evaluation::Evaluation_Main>(), tableOf<evaluation::Evaluation_Main>(), "Command1"},
+  };
+}
+
+// A bound field the user types into, as the window shows it now.
+bool typedField(QWidget* w) {
+  if (!w->isEnabled() || !w->isVisibleTo(w->window())) return false;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->isEditable();
+  return false;
+}
+
+QString fieldText(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  return static_cast<QComboBox*>(w)->currentText();
+}
+
+void type(QWidget* w, const QString& text) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+  } else {
+    auto* c = static_cast<QComboBox*>(w);
+    c->setEditText(text);
+    emit c->lineEdit()->textEdited(text);
+  }
+}
+
+class EveryCalculator : public ::testing::TestWithParam<Calculator> {
+ protected:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  ui::FakeDialogs fake;
+};
+
+TEST_P(EveryCalculator, RefusesEveryCheckFieldWithoutANumber) {
+  const Calculator& c = GetParam();
+  fake.answers.assign(200, ui::Answer::Yes);
+  QWidget* window = c.open();
+  ASSERT_NE(window, nullptr);
+  press(window, c.calculate);  // results of the defaults on screen
+  int fieldsTried = 0;
+  for (const ui::FieldSpec& spec : c.fields(window).specs()) {
+    if (!spec.options.store) continue;
+    QWidget* w = c.fields(window).widget(spec.objectName);
+    if (!typedField(w)) continue;
+    const QString kept = fieldText(w);
+    if (!readNumber(kept.toStdString()) && spec.options.entries.isEmpty()) continue;  // a text field
+    ++fieldsTried;
+    for (const char* odd : {"", "abc", "１２", "1e400"}) {
+      // A field whose empty text has a meaning of its own (worked out by the check) takes it.
+      if (*odd == '\0' && spec.options.store(QString())) continue;
+      type(w, QString::fromUtf8(odd));
+      const QStringList shown = labelTexts(window);
+      fake.messages.clear();
+      press(window, c.calculate);
+      ASSERT_FALSE(fake.messages.empty()) << spec.objectName << " = \"" << odd << "\"";
+      EXPECT_EQ(fake.messages.front().text, QStringLiteral("输入数据有误！")) << spec.objectName << " = \"" << odd << "\"";
+      EXPECT_EQ(fake.messages.front().title, QStringLiteral("注意"));
+      EXPECT_EQ(fake.messages.size(), 1u) << spec.objectName << " = \"" << odd << "\"";
+      EXPECT_EQ(labelTexts(window), shown) << spec.objectName << " = \"" << odd << "\": results changed";
+    }
+    type(w, kept);
+  }
+  EXPECT_GT(fieldsTried, 0) << "no check field found";
+  // With every field back as it was, the check runs again.
+  fake.messages.clear();
+  press(window, c.calculate);
+  for (const auto& m : fake.messages) EXPECT_NE(m.text, QStringLiteral("输入数据有误！"));
+}
+
+TEST_P(EveryCalculator, NeverSavesAProjectThatCannotBeOpenedAgain) {
+  const Calculator& c = GetParam();
+  if (!c.save) GTEST_SKIP() << "no project file";
+  QWidget* window = c.open();
+  ASSERT_NE(window, nullptr);
+  for (const ui::FieldSpec& spec : c.fields(window).specs()) {
+    QWidget* w = c.fields(window).widget(spec.objectName);
+    if (spec.recordPosition <= 0 || !qobject_cast<QLineEdit*>(w) || !w->isEnabled()) continue;
+    const QString kept = fieldText(w);
+    type(w, kept + QChar(1));  // the record separator, pasted into a box
+    fake.messages.clear();
+    fake.fileFilters.clear();
+    press(window, c.save);
+    ASSERT_EQ(fake.messages.size(), 1u) << spec.objectName;
+    EXPECT_TRUE(fake.messages.front().text.contains(QStringLiteral("控制字符"))) << spec.objectName;
+    EXPECT_TRUE(fake.fileFilters.empty()) << spec.objectName << ": a file dialog was opened";
+    type(w, kept);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryCalculator, ::testing::ValuesIn(calculators()),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace ostrel
