@@ -5,6 +5,16 @@
 // adds the waits for a core. A profile of one window:
 //   valgrind --tool=callgrind --toggle-collect='*BM_OpenWindow*SingleBeam_main*' \
 //     bench/window_open_bench --benchmark_filter=SingleBeam_main --benchmark_min_time=0.01
+// Under callgrind that is one opening (the first, with the program's one-time font and style work);
+// the "Collected" instruction count is repeatable on a busy machine where the milliseconds are not.
+// Configure with -DOSTREL_BUILD_BENCH=ON and build the window_open_bench target; the CPU column of
+//   bench/window_open_bench --benchmark_filter='SingleBeam_main|Section_Main' --benchmark_repetitions=3
+// is the figure to compare. Measured on 2026-12-13 (2 shared cores, Release):
+//   window           instructions (callgrind)      CPU ms (mean of 3)
+//   SingleBeam_main  153.7 M -> 133.0 M            53.8 -> 19.7   gallery pictures drawn on first show
+//   Section_Main      96.7 M ->  90.3 M            14.8 -> 16.7   labels found in one walk per fill
+// The milliseconds moved with the machine's load (other builds ran alongside); the instruction
+// counts are the comparison to trust.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -226,10 +226,12 @@ void SingleBeam_main::declareResults() {
   }
 }
 
+// The galleries get their cases at once; their pictures are drawn when a gallery is first shown
+// (drawCaseIcons), since drawing all 55 of them would hold up the window's opening.
 void SingleBeam_main::fillCaseLists() {
   for (int kind = 1; kind <= 4; ++kind) {
     for (const BeamCase* bc : casesOfKind(kind)) {
-      auto* item = new QListWidgetItem(beamCaseIcon(bc->key, lists_[kind]->iconSize()), ui::q(bc->listText));
+      auto* item = new QListWidgetItem(ui::q(bc->listText));
       item->setData(Qt::UserRole, ui::q(bc->key));
       item->setToolTip(ui::q(bc->listText));
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -375,7 +377,21 @@ void SingleBeam_main::Combo11_Click() {
 
 void SingleBeam_main::ShowListView() {
   for (int i = 1; i <= 4; ++i) lists_[i]->hide();
-  if (input_.kind >= 1 && input_.kind <= 4) lists_[input_.kind]->show();
+  if (input_.kind >= 1 && input_.kind <= 4) {
+    drawCaseIcons(input_.kind);
+    lists_[input_.kind]->show();
+  }
+}
+
+// The pictures of one support kind's gallery, drawn once, the first time it is shown.
+void SingleBeam_main::drawCaseIcons(int kind) {
+  if (kind < 1 || kind > 4 || iconsDrawn_[kind]) return;
+  iconsDrawn_[kind] = true;
+  QListWidget* list = lists_[kind];
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    item->setIcon(beamCaseIcon(ui::s(item->data(Qt::UserRole).toString()), list->iconSize()));
+  }
 }
 
 void SingleBeam_main::ListView_Click(QListWidget* list, QListWidgetItem* item) {

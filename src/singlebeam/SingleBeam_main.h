@@ -136,6 +136,7 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   void load();
 
   void ShowListView();
+  void drawCaseIcons(int kind);
   void ApplyLoadCase();
   void highlightCase(const BeamCase& bc);
   void EnableLengthFields();
@@ -166,6 +167,7 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   QLineEdit* texts_[26] = {};
   QComboBox* combos_[12] = {};
   QListWidget* lists_[5] = {};  // ListView1 .. ListView4
+  bool iconsDrawn_[5] = {};  // a gallery's pictures are drawn when it is first shown
   QGroupBox* loadFrames_[3] = {};  // Frame3 forces, Frame4 uniform, Frame5 moments
   BeamCaseView* Image1_ = nullptr;
   ui::PictureBox* Picture1_ = nullptr;

@@ -35,19 +35,42 @@ TEST_F(SingleBeamWindow, StartsOnCase1_1WithForceFrameAndNoLengthsButL) {
   EXPECT_EQ(widget("StatusBar1_Panel4")->property("text").toString(), QStringLiteral("03-12-22 Edition    "));
 }
 
+// A gallery's pictures are drawn the first time it is shown: at opening only the simply supported
+// one has them; each other kind's gallery has them once chosen, and each picture is its own case's.
 TEST_F(SingleBeamWindow, GalleriesHoldEachKindsCasesInOrderWithPictures) {
   const int sizes[] = {0, 15, 14, 14, 12};
   const char* prefixes[] = {"", "简支", "简/固", "两端固定", "悬挑"};
+  for (int kind = 2; kind <= 4; ++kind)
+    for (int i = 0; i < list(kind)->count(); ++i) EXPECT_TRUE(list(kind)->item(i)->icon().isNull()) << kind << i;
   for (int kind = 1; kind <= 4; ++kind) {
+    combo("Combo11")->setCurrentIndex(kind - 1);
+    emit combo("Combo11")->activated(kind - 1);
     ASSERT_EQ(list(kind)->count(), sizes[kind]) << kind;
     for (int i = 0; i < sizes[kind]; ++i) {
       const QString key = QStringLiteral("%1-%2").arg(kind).arg(i + 1);
       QListWidgetItem* item = list(kind)->item(i);
       EXPECT_EQ(item->data(Qt::UserRole).toString(), key);
       EXPECT_EQ(item->text(), QString::fromUtf8(prefixes[kind]) + key);
-      EXPECT_FALSE(item->icon().isNull()) << key.toStdString();
+      const QSize size = list(kind)->iconSize();
+      ASSERT_FALSE(item->icon().isNull()) << key.toStdString();
+      EXPECT_EQ(item->icon().pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+                beamCasePixmap(key.toStdString(), size, CaseDetail::Icon).toImage().convertToFormat(QImage::Format_RGB32))
+          << key.toStdString();
       EXPECT_FALSE(item->flags() & Qt::ItemIsEditable) << key.toStdString();
     }
+  }
+}
+
+// A key of another kind typed into the key box shows that kind's gallery with its pictures drawn and
+// the case marked in it.
+TEST_F(SingleBeamWindow, TypedKeyOfAnUnshownKindShowsItsGalleryWithPictures) {
+  for (const char* key : {"2-5", "3-14", "4-1"}) {
+    edit("Text1")->setText(QString::fromLatin1(key));
+    const int kind = key[0] - '0';
+    EXPECT_FALSE(list(kind)->isHidden()) << key;
+    ASSERT_NE(list(kind)->currentItem(), nullptr) << key;
+    EXPECT_EQ(list(kind)->currentItem()->data(Qt::UserRole).toString(), QString::fromLatin1(key));
+    for (int i = 0; i < list(kind)->count(); ++i) EXPECT_FALSE(list(kind)->item(i)->icon().isNull()) << key << i;
   }
 }
 
