@@ -138,12 +138,22 @@ TEST_P(EveryCalculator, RefusesEveryCheckFieldWithoutANumber) {
     QWidget* w = c.fields(window).widget(spec.objectName);
     if (!typedField(w)) continue;
     const QString kept = fieldText(w);
-    if (!readNumber(kept.toStdString()) && spec.options.entries.isEmpty()) continue;  // a text field
+    // A text field (a name, a case key, a limit read by its characters) takes letters as they are.
+    if (spec.options.store(QStringLiteral("abc"))) continue;
     ++fieldsTried;
     for (const char* odd : {"", "abc", "１２", "1e400"}) {
       // A field whose empty text has a meaning of its own (worked out by the check) takes it.
       if (*odd == '\0' && spec.options.store(QString())) continue;
+      fake.messages.clear();
       type(w, QString::fromUtf8(odd));
+      auto* button = window->findChild<QPushButton*>(QString::fromLatin1(c.calculate));
+      if (!button->isEnabled()) {
+        // Refused as it was typed: the window said so and its check cannot be pressed.
+        EXPECT_FALSE(fake.messages.empty()) << spec.objectName << " = \"" << odd << "\"";
+        type(w, kept);
+        ASSERT_TRUE(button->isEnabled());
+        continue;
+      }
       const QStringList shown = labelTexts(window);
       fake.messages.clear();
       press(window, c.calculate);

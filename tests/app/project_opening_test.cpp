@@ -37,7 +37,6 @@
 #include "beam/beam_Form1.h"
 #include "combinbeam/CombinBeam0.h"
 #include "foundation/Foundation_Main.h"
-#include "section/Section_Main.h"
 #include "common/records.h"
 #include "joint/Joint_Main.h"
 #include "singlebeam/SingleBeam_main.h"
@@ -113,7 +112,6 @@ const Kind kKinds[] = {
     {Module::Anchor, "Command4", "Anchor_Main", "Command6", &tableOf<anchor::Anchor_Main>},
     {Module::Foundation, "Command6", "Foundation_Main", "Command5", &tableOf<foundation::Foundation_Main>},
     {Module::CombinBeam, "Command9", "CombinBeam0", "Command6", &tableOf<combinbeam::CombinBeam0>},
-    {Module::Section, "Command2", "Section_Main", "Command5", &tableOf<section::Section_Main>},
 };
 
 const char* openButton(const Kind& kind) {
