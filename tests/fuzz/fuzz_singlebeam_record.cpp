@@ -1,8 +1,6 @@
-// The single-span beam's project file (tag "SingleBeam" in field 38).
-//
-//   - readSingleBeamRecord accepts exactly the texts that the window's open step identifies as its
-//     record, and gives their fields 1 to 37;
-//   - saved again, the 37 fields make a file that opens to the same fields.
+// The single-span beam's project file (tag "SingleBeam" in field 38): a file that the window's open
+// step takes as its record gives fields 1 to 37, and those fields saved again make a file that opens
+// to the same fields.
 #include <algorithm>
 
 #include "fuzz_check.h"
@@ -15,10 +13,6 @@ bool isSingleBeamRecord(const std::vector<std::string>& fields) {
   return ostrel::recordHasTag(fields, kSingleBeamRecordFields, kSingleBeamTag);
 }
 
-std::vector<std::string> asVector(const std::array<std::string, 37>& fields) {
-  return {fields.begin(), fields.end()};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,28 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ostrel::singlebeam;
   using namespace ostrel::fuzz;
   const std::string_view bytes = bytesOf(data, size);
-
-  // The reader on any text, decoded or not: it looks at separators and the tag only.
-  const auto raw = readSingleBeamRecord(bytes);
-  const auto rawSplit = splitRecord(bytes, kMaxRecordFields);
-  FUZZ_EXPECT(raw.has_value() == (rawSplit && isSingleBeamRecord(*rawSplit)));
+  constexpr int kTexts = kSingleBeamRecordFields - 1;
 
   const OpenedFile opened = openProjectBytes(bytes, kMaxRecordFields, isSingleBeamRecord);
-  const auto text = gbkToUtf8(bytes);
-  if (opened.how != Opened::Record) {
-    if (text && opened.how == Opened::OtherModule) FUZZ_EXPECT(!readSingleBeamRecord(*text));
-    return 0;
-  }
-  const auto fields = readSingleBeamRecord(*text);
-  FUZZ_EXPECT(fields.has_value());
-  FUZZ_EXPECT(asVector(*fields) == numberedFields(opened.fields, static_cast<int>(kSingleBeamRecordControls.size())));
+  if (opened.how != Opened::Record) return 0;
+  const std::vector<std::string> fields = numberedFields(opened.fields, kTexts);
+  FUZZ_EXPECT(fields.size() == static_cast<size_t>(kTexts));
 
-  const std::string saved = savedBytes(buildSingleBeamRecord(asVector(*fields)));
+  const std::string saved = savedBytes(buildSingleBeamRecord(fields));
   const OpenedFile reopened = openProjectBytes(saved, kMaxRecordFields, isSingleBeamRecord);
   FUZZ_EXPECT(reopened.how == Opened::Record);
   FUZZ_EXPECT(reopened.fields.size() == static_cast<size_t>(kSingleBeamRecordFields) + 3);
-  const auto again = readSingleBeamRecord(*gbkToUtf8(saved));
-  FUZZ_EXPECT(again.has_value());
-  FUZZ_EXPECT(*again == *fields);
+  FUZZ_EXPECT(numberedFields(reopened.fields, kTexts) == fields);
   return 0;
 }

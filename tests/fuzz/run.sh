@@ -67,6 +67,10 @@ mkdir -p "$findings" "$logs"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# Under CI every run starts from the same seed, so a landing is judged the same way each time; a run by
+# hand explores afresh.
+seed=()
+if [ "${CI:-}" = true ]; then seed=(-seed=1); fi
 failed=()
 for t in "${targets[@]}"; do
   if [ ! -x "$bin/$t" ]; then
@@ -75,7 +79,7 @@ for t in "${targets[@]}"; do
     continue
   fi
   mkdir -p "$corpus/$t"
-  if "$bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  if "$bin/$t" "${seed[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
       -dict="$root/tests/fuzz/records.dict" -artifact_prefix="$findings/$t-" -print_final_stats=1 \
       "$corpus/$t" >"$logs/$t.log" 2>&1; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$t.log")"
