@@ -6,11 +6,14 @@
 #include "combinbeam/combinbeam_window_fixture.h"
 #include "common/encoding.h"
 #include "common/records.h"
+#include "support/file_bytes.h"
 
 namespace ostrel::combinbeam {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::fileBytes;
+using test::writeBytes;
 
 const char* const kResults[] = {"Label7",  "Label9",  "Label10", "Label11", "Label12", "Label13",
                                 "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"};
@@ -18,16 +21,6 @@ const char* const kResults[] = {"Label7",  "Label9",  "Label10", "Label11", "Lab
 class CombinBeamFiles : public CombinBeamWindowTest {
  protected:
   QString path(const char* file) const { return dir.filePath(QString::fromLatin1(file)); }
-  std::string fileBytes(const QString& p) const {
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-  }
-  void writeBytes(const QString& p, const std::string& bytes) const {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  }
   void save(const QString& p) {
     dialogs.savePaths.push_back(p);
     click("Command6");

@@ -16,11 +16,14 @@
 #include "foundation/Foundation_Main.h"
 #include "support/fake_dialogs.h"
 #include "ui/windows.h"
+#include "support/file_bytes.h"
 
 namespace ostrel::foundation {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::fileBytes;
+using test::writeBytes;
 
 const char* const kResultLabels[] = {"Label25", "Label27", "Label29", "Label13", "Label31",
                                      "Label33", "Label39", "Label43", "Label45"};
@@ -49,16 +52,6 @@ class FoundationFiles : public ::testing::Test {
     return c;
   }
   QString path(const char* file) const { return dir.filePath(QString::fromLatin1(file)); }
-  std::string fileBytes(const QString& p) const {
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-  }
-  void writeBytes(const QString& p, const std::string& bytes) const {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  }
   void save(const QString& p) {
     fake.savePaths.push_back(p);
     find<QPushButton>(w, "Command5")->click();

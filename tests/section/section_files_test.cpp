@@ -19,11 +19,14 @@
 #include "common/records.h"
 #include "section/Section_Main.h"
 #include "support/fake_dialogs.h"
+#include "support/file_bytes.h"
 
 namespace ostrel::section {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::fileBytes;
+using test::writeBytes;
 
 class SectionFiles : public ::testing::Test {
  public:
@@ -42,16 +45,6 @@ class SectionFiles : public ::testing::Test {
       if (tabs->tabData(i).toString() == QLatin1String(key)) tabs->setCurrentIndex(i);
   }
   QString path(const char* file) const { return dir.filePath(QString::fromLatin1(file)); }
-  std::string fileBytes(const QString& p) const {
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-  }
-  void writeBytes(const QString& p, const std::string& bytes) const {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  }
   void save(const QString& p) {
     dialogs.savePaths.push_back(p);
     find<QPushButton>("Command5")->click();
