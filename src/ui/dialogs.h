@@ -11,6 +11,8 @@ class QWidget;
 
 namespace ostrel::ui {
 
+struct BookHeader;
+
 enum class Icon { None, Information, Exclamation, Stop, Question };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
@@ -29,6 +31,12 @@ class Dialogs {
   virtual void printWindow(QWidget& window) = 0;
   // Opens a mail address ("mailto:...") or a web address with the system's program.
   virtual void openExternally(const QString& url) = 0;
+  // Lets the user edit the header names of a calculation book; false: cancelled. A service without a
+  // dialog of its own takes the names as they stand.
+  virtual bool editBookHeader(BookHeader& header) {
+    (void)header;
+    return true;
+  }
 };
 
 // The service in use. By default the real one (message boxes and dialogs on screen).

@@ -190,6 +190,31 @@ void writeResultLabel(QLabel* label, const std::string& utf8, std::optional<bool
   if (failed) setVerdictColour(label, *failed);
 }
 
+QLabel* ratioLabel(QLabel* verdict, const QString& verdictCaption) {
+  const QString name = verdict->objectName() + QStringLiteral("_ratio");
+  QWidget* parent = verdict->parentWidget();
+  if (auto* existing = parent->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly)) return existing;
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFont(verdict->font());
+  const QFontMetrics fm(label->font());
+  const int width = fm.horizontalAdvance(QStringLiteral("应力比 >99.99")) + 4;
+  label->setGeometry(verdict->x() + verdict->width() + 4, verdict->y(), width, verdict->height());
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setVisible(verdict->isVisibleTo(parent));
+  describeResult(label, verdictCaption);
+  return label;
+}
+
+void writeRatioLabel(QLabel* label, const CheckLine* line) {
+  if (!line) {
+    label->clear();
+    return;
+  }
+  label->setText(QStringLiteral("应力比 ") + QString::fromStdString(ratioText(line->ratio)));
+  setVerdictColour(label, line->failed);
+}
+
 }  // namespace detail
 
 void describeResult(QWidget* label, const QString& caption, const QString& unit) {

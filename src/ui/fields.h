@@ -34,9 +34,11 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/checks.h"
 #include "common/numtext.h"
 
 class QWidget;
@@ -190,9 +192,22 @@ struct ResultSpec {
   std::function<std::optional<bool>(const R&)> failed = {};
 };
 
+// A utilisation shown beside a verdict: a label of its own, "应力比 0.83", coloured as the verdict, read
+// by a screen reader as "<verdict caption> 应力比 0.83". `line` gives the check of the result shown
+// (nullptr: the label is left empty, a check the result does not make).
+template <class R>
+struct RatioSpec {
+  const char* verdictObjectName = "";
+  std::function<const CheckLine*(const R&)> line;
+};
+
 namespace detail {
 QLabel* findResultLabel(QWidget& window, const char* objectName);
 void writeResultLabel(QLabel* label, const std::string& utf8, std::optional<bool> failed);
+// The ratio label of a verdict label: made once (objectName "<verdict>_ratio", placed just right of
+// the verdict on its parent) and found again after.
+QLabel* ratioLabel(QLabel* verdict, const QString& verdictCaption);
+void writeRatioLabel(QLabel* label, const CheckLine* line);
 }  // namespace detail
 
 template <class R>
@@ -206,17 +221,52 @@ class ResultTable {
       labels_.push_back(label);
     }
   }
+  // Adds the utilisation labels beside verdict labels of this table (by the verdict's objectName).
+  ResultTable& withRatios(std::vector<RatioSpec<R>> ratios) {
+    for (auto& r : ratios) {
+      QLabel* verdict = nullptr;
+      QString caption;
+      for (size_t i = 0; i < specs_.size(); ++i)
+        if (QString::fromLatin1(specs_[i].objectName) == QString::fromLatin1(r.verdictObjectName)) {
+          verdict = labels_[i];
+          caption = specs_[i].caption;
+        }
+      if (!verdict) throw std::logic_error(std::string("result table: no verdict ") + r.verdictObjectName);
+      ratioLabels_.push_back(detail::ratioLabel(verdict, caption));
+      ratios_.push_back(std::move(r));
+    }
+    return *this;
+  }
   void write(const R& result) const {
     for (size_t i = 0; i < specs_.size(); ++i) {
       const auto& s = specs_[i];
       detail::writeResultLabel(labels_[i], s.text(result), s.failed ? s.failed(result) : std::nullopt);
     }
+    for (size_t i = 0; i < ratios_.size(); ++i) detail::writeRatioLabel(ratioLabels_[i], ratios_[i].line(result));
   }
   const std::vector<ResultSpec<R>>& specs() const { return specs_; }
+  // The labels as shown, for a calculation book: caption, text and unit of every shown, non-empty label.
+  template <class Row>
+  std::vector<Row> bookRows() const {
+    std::vector<Row> rows;
+    for (size_t i = 0; i < specs_.size(); ++i)
+      if (labels_[i]->isVisibleTo(labels_[i]->window()) && !labels_[i]->text().isEmpty())
+        rows.push_back(Row{specs_[i].caption, labels_[i]->text(), specs_[i].unit});
+    return rows;
+  }
+  // The utilisation label beside a verdict, for a window's layout to place; nullptr when it has none.
+  QLabel* ratioLabelOf(const char* verdictObjectName) const {
+    for (size_t i = 0; i < ratios_.size(); ++i)
+      if (QString::fromLatin1(ratios_[i].verdictObjectName) == QString::fromLatin1(verdictObjectName))
+        return ratioLabels_[i];
+    return nullptr;
+  }
 
  private:
   std::vector<ResultSpec<R>> specs_;
   std::vector<QLabel*> labels_;
+  std::vector<RatioSpec<R>> ratios_;
+  std::vector<QLabel*> ratioLabels_;
 };
 
 }  // namespace ostrel::ui
