@@ -1,5 +1,6 @@
 #include "ui/book.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QComboBox>
@@ -181,7 +182,10 @@ class BookWriter {
     for (int c = 0; c < 3; ++c) cell(t, 0, c, head[c], textFormat(10.5, true), Qt::AlignHCenter);
     for (size_t i = 0; i < rows.size(); ++i) {
       const int r = static_cast<int>(i) + 1;
-      cell(t, r, 0, rows[i].caption, textFormat(10.5));
+      // A window's caption label ends in a colon; the table's column says what follows.
+      QString caption = rows[i].caption.trimmed();
+      while (caption.endsWith(QStringLiteral("：")) || caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+      cell(t, r, 0, caption, textFormat(10.5));
       cell(t, r, 1, rows[i].value, textFormat(10.5), Qt::AlignRight);
       cell(t, r, 2, rows[i].unit, textFormat(10.5));
     }
@@ -333,6 +337,8 @@ std::vector<BookRow> bookInputs(const FieldTable& fields) {
     QWidget* w = fields.widget(spec.objectName);
     if (!w->isVisibleTo(w->window())) continue;
     QString value = fields.text(spec.objectName);
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+      value = b->isChecked() ? QStringLiteral("是") : QStringLiteral("否");
     if (!spec.options.entries.isEmpty())
       if (const auto entry = listedEntry(spec.options.entries, value)) value = *entry;
     rows.push_back({spec.options.caption, value.trimmed(), spec.options.unit});
