@@ -45,6 +45,7 @@ class SectionPictureBox final : public QFrame {
   using Painter = std::function<void(QPainter&, const QRectF&)>;
   explicit SectionPictureBox(QWidget* parent = nullptr);
   void setPainter(Painter painter);
+  const Painter& painter() const { return painter_; }
   // A line written along the bottom edge, below the drawing ("点击查看常用规格").
   void setFooter(const QString& footer);
 
@@ -101,6 +102,7 @@ class Section_Main final : public QMainWindow {
   void Command4_Click();
   void Command5_Click();  // 保存工程记录
   void Command6_Click();  // 打开工程
+  void CommandBook_Click();  // 计算书
 
   void Text2_Change();
   void Text4_Change();
@@ -168,10 +170,10 @@ class Section_Main final : public QMainWindow {
   void restoreProjectRecord(const std::vector<std::string>& split);
   void setHSymmetricLayout(bool symmetric);
 
-  void calculateH();
-  void calculateRectTube();
-  void calculateLippedChannel();
-  void calculateLippedZ();
+  bool calculateH();
+  bool calculateRectTube();
+  bool calculateLippedChannel();
+  bool calculateLippedZ();
   void showRoundTube();
   void showLippedChannelRow(int position);
   void showLippedZRow(int position);
@@ -198,6 +200,7 @@ class Section_Main final : public QMainWindow {
   QPushButton* Command4_ = nullptr;
   QPushButton* Command5_ = nullptr;
   QPushButton* Command6_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
   QLabel* Label106_ = nullptr;
   QLabel* Label119_ = nullptr;
   QLineEdit* texts_[20] = {};
@@ -234,6 +237,8 @@ class Section_Main final : public QMainWindow {
   LippedChannelInput channelInput_;
   LippedZInput zInput_;
   ui::FieldTable fields_;
+  // The fields as the results of a calculating tab were last calculated from (empty: not yet).
+  std::vector<std::string> calculatedTexts_;
   bool loading_ = false;
   // The text of the last computed H-section Wxmin, shown again by the unsymmetric layout.
   std::optional<std::string> lastWxmin_;

@@ -206,15 +206,15 @@ void Section_Main::List6_Click() {
 
 void Section_Main::ColdInput_GotFocus() { Command1_->setEnabled(true); }
 
-void Section_Main::calculateLippedChannel() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeLippedChannel(channelInput_),
+bool Section_Main::calculateLippedChannel() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeLippedChannel(channelInput_),
                   [this](const LippedChannelResult& r) { channelResults_.write(r.text); });
 }
 
-void Section_Main::calculateLippedZ() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeLippedZ(zInput_), [this](const LippedZResult& r) { zResults_.write(r.text); });
+bool Section_Main::calculateLippedZ() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeLippedZ(zInput_), [this](const LippedZResult& r) { zResults_.write(r.text); });
 }
 
 void Section_Main::bindColdResults() {

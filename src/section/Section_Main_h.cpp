@@ -224,9 +224,9 @@ void Section_Main::Text4_Change() {
   if (text(7)->isHidden()) text(8)->setText(text(4)->text());
 }
 
-void Section_Main::calculateH() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeHSection(hInput_), [this](const HSectionResult& r) {
+bool Section_Main::calculateH() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeHSection(hInput_), [this](const HSectionResult& r) {
     hResults_.write({r.text, hSymmetric_});
     lastWxmin_ = r.text.Wxmin;
     lastH_ = r.text;

@@ -237,9 +237,9 @@ void Section_Main::Text11_Change() {
 
 void Section_Main::Picture9_Click() { openRectTubeTable(); }
 
-void Section_Main::calculateRectTube() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeRectTube(rectTube_), [this](const RectTubeResult& r) {
+bool Section_Main::calculateRectTube() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeRectTube(rectTube_), [this](const RectTubeResult& r) {
     rectResults_.write(r.text);
     lastRectTube_ = r.text;
   });

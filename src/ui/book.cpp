@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -28,6 +29,7 @@
 #include "ui/form.h"
 #include "ui/pdf_unicode.h"
 #include "ui/report_layout.h"
+#include "ui/result_properties.h"
 
 namespace ostrel::ui {
 
@@ -343,6 +345,28 @@ std::vector<BookRow> bookInputs(const FieldTable& fields) {
       if (const auto entry = listedEntry(spec.options.entries, value)) value = *entry;
     rows.push_back({spec.options.caption, value.trimmed(), spec.options.unit});
   }
+  return rows;
+}
+
+std::vector<BookRow> describedResults(const QWidget& area) {
+  struct Found {
+    QPoint at;
+    BookRow row;
+  };
+  std::vector<Found> found;
+  for (QLabel* label : area.findChildren<QLabel*>()) {
+    const QVariant caption = label->property(kResultCaptionProperty);
+    if (!caption.isValid() || !label->isVisibleTo(&area) || label->text().trimmed().isEmpty()) continue;
+    found.push_back({label->mapTo(&area, QPoint(0, 0)),
+                     {caption.toString().trimmed(), label->text().trimmed(),
+                      label->property(kResultUnitProperty).toString().trimmed()}});
+  }
+  // Reading order; labels of one row may stand a pixel or two apart in height.
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::pair(a.at.y() / 6, a.at.x()) < std::pair(b.at.y() / 6, b.at.x());
+  });
+  std::vector<BookRow> rows;
+  for (auto& f : found) rows.push_back(std::move(f.row));
   return rows;
 }
 
