@@ -260,8 +260,6 @@ void Section_Main::load() {
 
 QLabel* Section_Main::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
-QLineEdit* Section_Main::text(int index) const { return texts_[index]; }
-
 void Section_Main::setLabel(const char* name, const std::string& utf8) {
   if (QLabel* l = label(name)) l->setText(ui::q(utf8));
 }
@@ -346,7 +344,7 @@ void Section_Main::CommandBook_Click() {
 }
 
 void Section_Main::Command3_Click() {
-  for (int i = 1; i <= 4; ++i) text(i)->clear();
+  for (QLineEdit* box : {Text1_, Text2_, Text3_, Text4_}) box->clear();
   // The emptied results are no longer a section to hand to a caller.
   lastH_.reset();
   for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"}) {

@@ -188,7 +188,6 @@ class Section_Main final : public QMainWindow {
 
   // Controls by objectName (every control the window names is a child with that name).
   QLabel* label(const char* name) const;
-  QLineEdit* text(int index) const;  // Text1 .. Text19
   void setLabel(const char* name, const std::string& utf8);
 
   QTabBar* TabStrip1_ = nullptr;
@@ -203,7 +202,12 @@ class Section_Main final : public QMainWindow {
   QPushButton* CommandBook_ = nullptr;
   QLabel* Label106_ = nullptr;
   QLabel* Label119_ = nullptr;
-  QLineEdit* texts_[20] = {};
+  // The dimension boxes: H section Text1-Text4, Text7, Text8; round tube Text5, Text6; rectangular
+  // tube Text9-Text11; lipped channel Text12-Text15; lipped Z Text16-Text19.
+  QLineEdit *Text1_ = nullptr, *Text2_ = nullptr, *Text3_ = nullptr, *Text4_ = nullptr, *Text5_ = nullptr,
+            *Text6_ = nullptr, *Text7_ = nullptr, *Text8_ = nullptr, *Text9_ = nullptr, *Text10_ = nullptr,
+            *Text11_ = nullptr, *Text12_ = nullptr, *Text13_ = nullptr, *Text14_ = nullptr, *Text15_ = nullptr,
+            *Text16_ = nullptr, *Text17_ = nullptr, *Text18_ = nullptr, *Text19_ = nullptr;
   QGroupBox* Frame4_ = nullptr;
   ui::LinkLabel* Label117_ = nullptr;
   ui::LinkLabel* Label118_ = nullptr;
@@ -213,6 +217,12 @@ class Section_Main final : public QMainWindow {
   SectionPictureBox* Picture5_ = nullptr;
   SectionPictureBox* Picture6_ = nullptr;
   SectionPictureBox* Picture9_ = nullptr;
+  SectionPictureBox* Picture2_ = nullptr;   // I-beam
+  SectionPictureBox* Picture3_ = nullptr;   // lipped channel
+  SectionPictureBox* Picture7_ = nullptr;   // channel
+  SectionPictureBox* Picture10_ = nullptr;  // round tube (source of Picture6)
+  SectionPictureBox* Picture11_ = nullptr;  // round bar (source of Picture6)
+  SectionPictureBox* Picture12_ = nullptr;  // lipped Z
   QListWidget* List1_ = nullptr;
   QListWidget* List2_ = nullptr;
   QListWidget* List3_ = nullptr;
