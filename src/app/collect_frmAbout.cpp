@@ -32,9 +32,11 @@ collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
   auto* head = new QHBoxLayout;
   head->addWidget(icon);
   auto* titles = new QVBoxLayout;
-  auto* lblTitle = label(this, "lblTitle", QString());
+  lblTitle_ = label(this, "lblTitle", QString());
+  auto* lblTitle = lblTitle_;
   lblTitle->setFont(ui::namedFont(QStringLiteral("宋体"), 14, true));
-  auto* lblVersion = label(this, "lblVersion", QString());
+  lblVersion_ = label(this, "lblVersion", QString());
+  auto* lblVersion = lblVersion_;
   lblVersion->setToolTip(QStringLiteral("以最近一次增改为准"));
   titles->addWidget(lblTitle);
   titles->addWidget(lblVersion);
@@ -93,8 +95,8 @@ collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
 
 void collect_frmAbout::load() {
   setWindowTitle(QStringLiteral("关于 ") + QStringLiteral("Kelvra Ostrel"));
-  findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(QStringLiteral("Kelvra Ostrel"));
-  findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(QStringLiteral("版本 ") + QStringLiteral(" 2007-06-01"));
+  lblTitle_->setText(QStringLiteral("Kelvra Ostrel"));
+  lblVersion_->setText(QStringLiteral("版本 ") + QStringLiteral(" 2007-06-01"));
   Form_MouseMove();
 }
 

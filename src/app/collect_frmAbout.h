@@ -31,6 +31,8 @@ class collect_frmAbout final : public QDialog {
 
  private:
   void load();
+  QLabel* lblTitle_ = nullptr;
+  QLabel* lblVersion_ = nullptr;
   ui::LinkLabel* Label2_ = nullptr;
   ui::LinkLabel* Label6_ = nullptr;
   ui::LinkLabel* Label7_ = nullptr;

@@ -192,7 +192,7 @@ void CombinBeam0::Option2_Click() {
 
 void CombinBeam0::setNearSupportFieldsEnabled(bool enabled) {
   for (const char* name : {"Text10", "Text11"}) fields_.widget(name)->setEnabled(enabled);
-  for (const char* name : {"Label3_28", "Label3_29"}) findChild<QLabel*>(QString::fromLatin1(name))->setEnabled(enabled);
+  for (QLabel* caption : {Label3_28_, Label3_29_}) caption->setEnabled(enabled);
 }
 
 void CombinBeam0::Option3_Click() {

@@ -132,6 +132,8 @@ class CombinBeam0 final : public QMainWindow {
   QPushButton* Command7_ = nullptr;
   QPushButton* CommandBook_ = nullptr;
   QLabel* Label21_ = nullptr;
+  QLabel* Label3_28_ = nullptr;  // captions of the reinforcement fields, enabled with them
+  QLabel* Label3_29_ = nullptr;
   QLabel* Label24_ = nullptr;
   ui::LinkLabel* Label65_ = nullptr;
   ui::PictureBox* Picture1_ = nullptr;

@@ -172,9 +172,11 @@ QWidget* CombinBeam0::buildGeometry() {
   auto* bars = new QGridLayout;
   QLineEdit* Text10 = ui::textBox("Text10", 60);
   QLineEdit* Text11 = ui::textBox("Text11", 60);
-  bars->addWidget(ui::caption(QStringLiteral("计算宽度be范围内混凝土上层钢筋(mm2)："), Text10, "Label3_28"), 0, 0);
+  Label3_28_ = ui::caption(QStringLiteral("计算宽度be范围内混凝土上层钢筋(mm2)："), Text10, "Label3_28");
+  bars->addWidget(Label3_28_, 0, 0);
   bars->addWidget(Text10, 0, 1);
-  bars->addWidget(ui::caption(QStringLiteral("钢筋重心离混凝土顶面距离      (mm)："), Text11, "Label3_29"), 1, 0);
+  Label3_29_ = ui::caption(QStringLiteral("钢筋重心离混凝土顶面距离      (mm)："), Text11, "Label3_29");
+  bars->addWidget(Label3_29_, 1, 0);
   bars->addWidget(Text11, 1, 1);
   v->addLayout(bars);
   return frame;
