@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "beam/beam_Form2.h"
 #include "beam/beam_sizing_calc.h"
@@ -150,6 +151,7 @@ void beam_Form1::connectEvents() {
   connect(Command7_, &QPushButton::clicked, this, &beam_Form1::Command7_Click);
   connect(Command8_, &QPushButton::clicked, this, &beam_Form1::Command8_Click);
   connect(Command9_, &QPushButton::clicked, this, &beam_Form1::Command9_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &beam_Form1::CommandBook_Click);
   connect(Combo7_, &QComboBox::activated, this, &beam_Form1::Combo7_Click);
   connect(Combo10_, &QComboBox::activated, this, &beam_Form1::Combo10_Click);
   connect(Text9_, &QLineEdit::textChanged, this, &beam_Form1::Text9_Change);
@@ -299,13 +301,11 @@ void beam_Form1::Command5_Click() {
   if (isHSection(Label34_->text())) ui::openWindow<beam_Form2>();
 }
 
-void beam_Form1::Command8_Click() {
-  // A report pairs the inputs on screen with the results of the last check, so it is refused as
-  // soon as an input of the check differs from what was checked.
-  if (!lastCheck_ || !checked_ || !(*checked_ == currentState())) {
-    ui::showMessage({kBeamReportRefusedText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
-    return;
-  }
+bool beam_Form1::resultsAreForTheInputs() const {
+  return lastCheck_ && checked_ && *checked_ == currentState();
+}
+
+std::string beam_Form1::reportText() const {
   BeamReportContext context;
   context.beamName = ui::s(beamName_);
   context.dateTime = ui::s(clock_->text());
@@ -313,6 +313,16 @@ void beam_Form1::Command8_Click() {
   context.designation = fields_.utf8("Label25");
   context.flangeThickness = tf_;
   context.webThickness = tw_;
+  return buildBeamReport(context, lastCheck_->result.input, lastCheck_->result);
+}
+
+void beam_Form1::Command8_Click() {
+  // A report pairs the inputs on screen with the results of the last check, so it is refused as
+  // soon as an input of the check differs from what was checked.
+  if (!resultsAreForTheInputs()) {
+    ui::showMessage({kBeamReportRefusedText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
+    return;
+  }
   // The PDF of the report ends with the picture of the beam layout the check is made for.
   std::vector<ui::ReportFigure> figures{{QStringLiteral("次梁布置及计算简图"),
                                          [](QPainter& p, const QRectF& r) {
@@ -320,7 +330,54 @@ void beam_Form1::Command8_Click() {
                                            drawBeamLayout(p, r);
                                          },
                                          0.3}};
-  Cal_file::showReport(buildBeamReport(context, lastCheck_->result.input, lastCheck_->result), std::move(figures));
+  Cal_file::showReport(reportText(), std::move(figures));
+}
+
+std::optional<ui::Book> beam_Form1::calculationBook() const {
+  if (!resultsAreForTheInputs()) return std::nullopt;
+  const BeamResult& r = lastCheck_->result;
+  ui::Book book;
+  book.calculator = windowTitle();
+  // The strengths f and fv are the only values the check takes from a code.
+  book.basis = {QStringLiteral("GB 50017-2003《钢结构设计规范》表 3.4.1-1：钢材的强度设计值 f、fv")};
+  book.inputs = ui::bookInputs(fields_);
+  // The section by its designation, ahead of its properties (the label is named by its own text to a
+  // screen reader, so it carries no caption in the field table).
+  auto ix = std::find_if(book.inputs.begin(), book.inputs.end(),
+                         [](const ui::BookRow& row) { return row.caption == QStringLiteral("Ix"); });
+  book.inputs.insert(ix, {QStringLiteral("截面"), Label25_->text(), QString()});
+  // The strengths the check used, looked up for the grade and thicknesses.
+  book.inputs.push_back({QStringLiteral("抗弯设计值 f"), ui::q(plainText(static_cast<double>(r.input.f))),
+                         QStringLiteral("N/mm2")});
+  book.inputs.push_back({QStringLiteral("抗剪设计值 fv"), ui::q(plainText(static_cast<double>(r.input.fv))),
+                         QStringLiteral("N/mm2")});
+  const int picture = sectionPicture_;
+  book.figures = {{QStringLiteral("简支梁布置简图"),
+                   [](QPainter& p, const QRectF& rect) {
+                     p.fillRect(rect, Qt::white);
+                     drawBeamLayout(p, rect);
+                   },
+                   0.3},
+                  {QStringLiteral("截面：") + Label25_->text(),
+                   [picture](QPainter& p, const QRectF& rect) {
+                     p.fillRect(rect, Qt::white);
+                     section::drawGallerySection(p, rect, picture);
+                   },
+                   0.5}};
+  book.results = results_.bookRows<ui::BookRow>();
+  book.checks = r.checks;
+  book.conclusion = r.allPassed() ? QStringLiteral("验算通过！") : QStringLiteral("验算未通过！");
+  book.appendix = ui::q(reportText());
+  return book;
+}
+
+void beam_Form1::CommandBook_Click() {
+  const std::optional<ui::Book> book = calculationBook();
+  if (!book) {
+    ui::showMessage({kBeamReportRefusedText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
+    return;
+  }
+  ui::saveCalculationBook(*book);
 }
 
 void beam_Form1::Command9_Click() {

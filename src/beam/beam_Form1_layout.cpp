@@ -281,12 +281,14 @@ QWidget* beam_Form1::buildButtons() {
   Command6_ = button("Command6", QStringLiteral("保存工程记录(&K)"));
   Command2_ = button("Command2", QStringLiteral("界面打印(&P)"), QStringLiteral("界面打印"));
   Command3_ = button("Command3", QStringLiteral("退出(&E)"), QStringLiteral("退出程序"));
+  CommandBook_ = button("CommandBook", QStringLiteral("计算书(&B)"), QStringLiteral("输出计算书（PDF或可编辑的ODT）"));
   grid->addWidget(Command1_, 0, 0);
   grid->addWidget(Command5_, 0, 1);
   grid->addWidget(Command8_, 0, 2);
+  grid->addWidget(CommandBook_, 0, 3);
   grid->addWidget(Command6_, 1, 0);
   grid->addWidget(Command2_, 1, 1);
-  grid->addWidget(Command3_, 1, 2);
+  grid->addWidget(Command3_, 1, 2, 1, 2);
   return w;
 }
 

@@ -59,6 +59,7 @@ struct ConnectionInput {
   double t = 10;
   float Lp = 0;
   float fvp = 125;
+  bool operator==(const ConnectionInput&) const = default;
 };
 
 struct ConnectionResult {
