@@ -163,6 +163,46 @@ TEST_F(BeamSizingTest, CustomSectionHasNoFamilyToSearch) {
   EXPECT_EQ(w->findChild<BeamSizingDialog*>(), nullptr);
 }
 
+TEST_F(BeamSizingTest, CandidatesAreWhatThePickerHandsOver) {
+  // The section window, used as the picker with the candidate's dimensions typed and calculated,
+  // hands the window exactly the texts of the candidate.
+  struct Typed {
+    const char* type;
+    SizingFamily family;
+    const char* designation;
+    std::vector<std::pair<const char*, const char*>> fields;
+  };
+  const Typed cases[] = {
+      {"H型钢", SizingFamily::HSection, "H型钢：300*300*10*15", {{"Text1", "300"}, {"Text2", "300"}, {"Text3", "10"}, {"Text4", "15"}}},
+      {"H型钢", SizingFamily::HSection, "H型钢：125*125*6.5*9", {{"Text1", "125"}, {"Text2", "125"}, {"Text3", "6.5"}, {"Text4", "9"}}},
+      {"矩形管", SizingFamily::RectTube, "矩形管：□150*100*6", {{"Text9", "150"}, {"Text10", "100"}, {"Text11", "6"}}},
+  };
+  for (const Typed& t : cases) {
+    const section::SizingCandidate* candidate = nullptr;
+    for (const auto& c : section::sizingCandidates(t.family))
+      if (c.designation == t.designation) candidate = &c;
+    ASSERT_NE(candidate, nullptr) << t.designation;
+    pickSectionType(QString::fromUtf8(t.type));
+    section::Section_Main* picker = ui::findWindow<section::Section_Main>();
+    ASSERT_NE(picker, nullptr);
+    for (const auto& [name, value] : t.fields)
+      picker->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromLatin1(value));
+    picker->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    picker->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    const section::PickedSection expected = pickedSection(*candidate);
+    EXPECT_EQ(text("Label25"), expected.designation);
+    EXPECT_EQ(text("Label34"), expected.kind);
+    EXPECT_EQ(w->sectionPicture(), expected.picture);
+    EXPECT_EQ(text("Text15"), expected.webThickness);
+    EXPECT_EQ(text("Text23"), expected.flangeThickness);
+    EXPECT_EQ(text("Text19"), expected.Ix) << t.designation;
+    EXPECT_EQ(text("Text20"), expected.Wx) << t.designation;
+    EXPECT_EQ(text("Text21"), expected.Sx) << t.designation;
+    EXPECT_EQ(text("Text22"), expected.G) << t.designation;
+    delete ui::findWindow<section::Section_Main>();
+  }
+}
+
 TEST_F(BeamSizingTest, AChosenSectionChecksExactlyAsTheListShowed) {
   // Every family under a set of load cases; the first, a middle and the last row of each list chosen
   // with a double click, then the check button pressed: verdicts and ratios as listed.
@@ -193,6 +233,7 @@ TEST_F(BeamSizingTest, AChosenSectionChecksExactlyAsTheListShowed) {
         QTreeWidgetItem* item = d->list()->topLevelItem(row);
         const section::SizedSection listed = d->listed()[static_cast<size_t>(row)];
         const QString shownRatio = item->text(3);
+        const QString shownCheck = item->text(2);
         emit d->list()->itemDoubleClicked(item, 0);
         QApplication::processEvents();
         EXPECT_EQ(text("Label25"), ui::q(listed.candidate.designation));
@@ -207,7 +248,8 @@ TEST_F(BeamSizingTest, AChosenSectionChecksExactlyAsTheListShowed) {
         const auto& checks = w->lastCheck()->result.checks;
         EXPECT_EQ(checks, listed.lines) << listed.candidate.designation;
         const CheckLine* governs = governing(checks);
-        EXPECT_EQ(QStringLiteral("应力比 ") + shownRatio, QStringLiteral("应力比 ") + ui::q(ratioText(governs->ratio)));
+        EXPECT_EQ(shownRatio, ui::q(ratioText(governs->ratio))) << listed.candidate.designation;
+        EXPECT_EQ(shownCheck, ui::q(governs->name)) << listed.candidate.designation;
         ++rowsChecked;
       }
     }
