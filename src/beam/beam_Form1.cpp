@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "beam/beam_Form2.h"
+#include "beam/beam_sizing_calc.h"
+#include "beam/beam_sizing_dialog.h"
 #include "beam/beam_drawing.h"
 #include "beam/beam_report_calc.h"
 #include "common/numtext.h"
@@ -128,6 +131,12 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
       {"Label52", u"跨中挠度验算"_s, QString(), word(&R::deflection), failed(&R::deflection)},
       {"Label29", u"相对挠度 L/"_s, QString(), plain(&R::r), asItIs},
   });
+  // The utilisation beside each verdict, from the check's own lines.
+  auto line = [](size_t i) {
+    return [i](const BeamResult& r) -> const CheckLine* { return i < r.checks.size() ? &r.checks[i] : nullptr; };
+  };
+  results_.withRatios({{"Label50", line(0)}, {"Label51", line(1)}, {"Label52", line(2)}});
+  placeRatioLabels();
   load();
 }
 
@@ -141,6 +150,8 @@ void beam_Form1::connectEvents() {
   connect(Command6_, &QPushButton::clicked, this, &beam_Form1::Command6_Click);
   connect(Command7_, &QPushButton::clicked, this, &beam_Form1::Command7_Click);
   connect(Command8_, &QPushButton::clicked, this, &beam_Form1::Command8_Click);
+  connect(Command9_, &QPushButton::clicked, this, &beam_Form1::Command9_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &beam_Form1::CommandBook_Click);
   connect(Combo7_, &QComboBox::activated, this, &beam_Form1::Combo7_Click);
   connect(Combo10_, &QComboBox::activated, this, &beam_Form1::Combo10_Click);
   connect(Text9_, &QLineEdit::textChanged, this, &beam_Form1::Text9_Change);
@@ -186,6 +197,7 @@ void beam_Form1::load() {
   for (QLabel* l : {Label13_, Label15_, Label58_, Label17_, Label19_, Label21_, Label23_, Label11_, Label27_, Label29_,
                     Label50_, Label51_, Label52_})
     l->clear();
+  for (const char* verdict : {"Label50", "Label51", "Label52"}) results_.ratioLabelOf(verdict)->clear();
   Timer1_Timer();
   Timer1_->start();
 }
@@ -289,13 +301,11 @@ void beam_Form1::Command5_Click() {
   if (isHSection(Label34_->text())) ui::openWindow<beam_Form2>();
 }
 
-void beam_Form1::Command8_Click() {
-  // A report pairs the inputs on screen with the results of the last check, so it is refused as
-  // soon as an input of the check differs from what was checked.
-  if (!lastCheck_ || !checked_ || !(*checked_ == currentState())) {
-    ui::showMessage({kBeamReportRefusedText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
-    return;
-  }
+bool beam_Form1::resultsAreForTheInputs() const {
+  return lastCheck_ && checked_ && *checked_ == currentState();
+}
+
+std::string beam_Form1::reportText() const {
   BeamReportContext context;
   context.beamName = ui::s(beamName_);
   context.dateTime = ui::s(clock_->text());
@@ -303,6 +313,16 @@ void beam_Form1::Command8_Click() {
   context.designation = fields_.utf8("Label25");
   context.flangeThickness = tf_;
   context.webThickness = tw_;
+  return buildBeamReport(context, lastCheck_->result.input, lastCheck_->result);
+}
+
+void beam_Form1::Command8_Click() {
+  // A report pairs the inputs on screen with the results of the last check, so it is refused as
+  // soon as an input of the check differs from what was checked.
+  if (!resultsAreForTheInputs()) {
+    ui::showMessage({kBeamReportRefusedText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
+    return;
+  }
   // The PDF of the report ends with the picture of the beam layout the check is made for.
   std::vector<ui::ReportFigure> figures{{QStringLiteral("次梁布置及计算简图"),
                                          [](QPainter& p, const QRectF& r) {
@@ -310,7 +330,80 @@ void beam_Form1::Command8_Click() {
                                            drawBeamLayout(p, r);
                                          },
                                          0.3}};
-  Cal_file::showReport(buildBeamReport(context, lastCheck_->result.input, lastCheck_->result), std::move(figures));
+  Cal_file::showReport(reportText(), std::move(figures));
+}
+
+std::optional<ui::Book> beam_Form1::calculationBook() const {
+  if (!resultsAreForTheInputs()) return std::nullopt;
+  const BeamResult& r = lastCheck_->result;
+  ui::Book book;
+  book.calculator = windowTitle();
+  // The strengths f and fv are the only values the check takes from a code.
+  book.basis = {QStringLiteral("GB 50017-2003《钢结构设计规范》表 3.4.1-1：钢材的强度设计值 f、fv")};
+  book.inputs = ui::bookInputs(fields_);
+  // The section by its designation, ahead of its properties (the label is named by its own text to a
+  // screen reader, so it carries no caption in the field table).
+  auto ix = std::find_if(book.inputs.begin(), book.inputs.end(),
+                         [](const ui::BookRow& row) { return row.caption == QStringLiteral("Ix"); });
+  book.inputs.insert(ix, {QStringLiteral("截面"), Label25_->text(), QString()});
+  // The strengths the check used, looked up for the grade and thicknesses.
+  book.inputs.push_back({QStringLiteral("抗弯设计值 f"), ui::q(plainText(static_cast<double>(r.input.f))),
+                         QStringLiteral("N/mm2")});
+  book.inputs.push_back({QStringLiteral("抗剪设计值 fv"), ui::q(plainText(static_cast<double>(r.input.fv))),
+                         QStringLiteral("N/mm2")});
+  const int picture = sectionPicture_;
+  book.figures = {{QStringLiteral("简支梁布置简图"),
+                   [](QPainter& p, const QRectF& rect) {
+                     p.fillRect(rect, Qt::white);
+                     drawBeamLayout(p, rect);
+                   },
+                   0.3},
+                  {QStringLiteral("截面：") + Label25_->text(),
+                   [picture](QPainter& p, const QRectF& rect) {
+                     p.fillRect(rect, Qt::white);
+                     section::drawGallerySection(p, rect, picture);
+                   },
+                   0.5}};
+  book.results = results_.bookRows<ui::BookRow>();
+  book.checks = r.checks;
+  book.conclusion = r.allPassed() ? QStringLiteral("验算通过！") : QStringLiteral("验算未通过！");
+  book.appendix = ui::q(reportText());
+  return book;
+}
+
+void beam_Form1::CommandBook_Click() {
+  const std::optional<ui::Book> book = calculationBook();
+  if (!book) {
+    ui::showMessage({kBeamReportRefusedText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
+    return;
+  }
+  ui::saveCalculationBook(*book);
+}
+
+void beam_Form1::Command9_Click() {
+  // The family of the section the window holds: the kind the picker set, or the type chosen.
+  std::optional<section::SizingFamily> family;
+  const QString kind = Label34_->text();
+  if (isHSection(kind)) family = section::SizingFamily::HSection;
+  else if (kind == QStringLiteral("工字钢")) family = section::SizingFamily::IBeam;
+  else if (kind == QStringLiteral("槽钢")) family = section::SizingFamily::Channel;
+  else if (kind.endsWith(QStringLiteral("矩形管"))) family = section::SizingFamily::RectTube;
+  if (!family) {
+    ui::showMessage({kSizingNeedsFamilyText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
+    return;
+  }
+  // Loads, span, factors, limit and grade as the check would read them now.
+  if (!fields_.readInputs()) return;
+  const section::SizingResult result = sizeBeam(input_, fields_.utf8("Combo10"), *family);
+  auto* dialog = new BeamSizingDialog(
+      result,
+      [this](const section::SizingCandidate& c) {
+        takeSection(pickedSection(c));
+        Command1_->click();
+      },
+      this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
 }
 
 void beam_Form1::keyPressEvent(QKeyEvent* event) {

@@ -2,9 +2,10 @@
 // The window of the simply supported beam check "简支梁设计验算".
 //
 //   typed or picked inputs -> checkBeam (beam_calc.h) -> result labels, verdict colours, summary
-//   last check -> buildBeamReport -> Cal_file;  fields_ (one table) -> buildBeamRecord -> project "SB"
+//   last check -> buildBeamReport -> Cal_file;  last check -> ui::Book (计算书), the report as appendix;  fields_ (one table) -> buildBeamRecord -> project "SB"
 //   section type list -> Section_Main as picker (section_picker.h), which hands back a PickedSection
 //   last check (support shear, designation) -> beam_Form2 (the connection check)
+//   inputs + section kind -> sizeBeam (beam_sizing_calc.h) -> BeamSizingDialog -> takeSection, check
 #include <QMainWindow>
 #include <optional>
 #include <string>
@@ -12,9 +13,11 @@
 
 #include "beam/beam_calc.h"
 #include "section/section_picker.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 
 class QComboBox;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -64,6 +67,8 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   void Command6_Click();  // 保存工程记录
   void Command7_Click();  // 打开工程
   void Command8_Click();  // 查看计算结果
+  void Command9_Click();  // 优选截面
+  void CommandBook_Click();  // 计算书
   void Combo7_Click();
   void Combo10_Click();
   void Text9_Change();
@@ -75,6 +80,9 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   const ui::FieldTable& fieldTable() const { return fields_; }
   // The result labels, each bound to the result text it shows, with caption, unit and verdict.
   const ui::ResultTable<BeamResult>& resultTable() const { return results_; }
+  // The calculation book of the last check; nothing while the inputs shown are not the ones checked
+  // (the report is refused then too).
+  std::optional<ui::Book> calculationBook() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -99,8 +107,11 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   void load();
 
   CheckedState currentState() const;
+  bool resultsAreForTheInputs() const;
+  std::string reportText() const;
   void lockSectionFields(bool locked);
   void deriveStrengths(bool pull, bool shear);
+  void placeRatioLabels();
 
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;
@@ -145,6 +156,9 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   QPushButton* Command6_ = nullptr;
   QPushButton* Command7_ = nullptr;
   QPushButton* Command8_ = nullptr;
+  QPushButton* Command9_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
+  QGridLayout* resultGrid_ = nullptr;
 
   int f_ = 215;
   int fv_ = 125;

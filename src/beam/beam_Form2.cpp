@@ -62,6 +62,22 @@ beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
           return isFiniteNumber(input_.Lp);
         }}},
   });
+  // The verdicts of the message, kept on the window with the utilisation of each.
+  using R = ConnectionResult;
+  auto failed = [](Verdict R::*v) { return [v](const R& r) { return std::optional<bool>((r.*v).failed); }; };
+  results_ = ui::ResultTable<ConnectionResult>(
+      *this, {
+                 {"Label_BoltCheck", u"螺栓抗剪验算"_s, QString(), [](const R& r) { return r.bolts.word; },
+                  failed(&R::bolts)},
+                 {"Label_PlateCheck", u"连接板抗剪验算"_s, QString(), [](const R& r) { return r.plate.word; },
+                  failed(&R::plate)},
+             });
+  auto line = [](size_t i) {
+    return [i](const R& r) -> const CheckLine* { return i < r.checks.size() ? &r.checks[i] : nullptr; };
+  };
+  results_.withRatios({{"Label_BoltCheck", line(0)}, {"Label_PlateCheck", line(1)}});
+  for (auto [verdict, row] : {std::pair{"Label_BoltCheck", 0}, std::pair{"Label_PlateCheck", 1}})
+    resultGrid_->addWidget(results_.ratioLabelOf(verdict), row, 1);
   load();
 }
 
@@ -72,7 +88,7 @@ void beam_Form2::buildForm() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(10, 8, 10, 10);
   Picture1_ = new ui::PictureBox(nullptr, "Picture1");
-  Picture1_->setMinimumHeight(150);
+  Picture1_->setMinimumHeight(120);
   outer->addWidget(Picture1_, 1);
 
   auto* frame = ui::frame("Frame1", QStringLiteral("节点参数："));
@@ -126,14 +142,32 @@ void beam_Form2::buildForm() {
   grid->setColumnStretch(1, 1);
   outer->addWidget(frame);
 
+  // The two verdicts of the last check; empty until the first.
+  auto* results = ui::frame("Frame2", QStringLiteral("验算结果："));
+  resultGrid_ = new QGridLayout(results);
+  resultGrid_->setContentsMargins(8, 2, 8, 4);
+  resultGrid_->setVerticalSpacing(2);
+  boltVerdict_ = new QLabel;
+  boltVerdict_->setObjectName(QStringLiteral("Label_BoltCheck"));
+  plateVerdict_ = new QLabel;
+  plateVerdict_->setObjectName(QStringLiteral("Label_PlateCheck"));
+  resultGrid_->addWidget(boltVerdict_, 0, 0);
+  resultGrid_->addWidget(plateVerdict_, 1, 0);
+  resultGrid_->setColumnStretch(0, 1);
+  outer->addWidget(results);
+
   auto* buttons = new QHBoxLayout;
   Command1_ = ui::button("Command1", QStringLiteral("验算(&C)"));
   Command1_->setDefault(true);
   Command1_->setAutoDefault(true);
   Command2_ = ui::button("Command2", QStringLiteral("返回(&R)"));
   Command2_->setAutoDefault(false);
+  CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书(&B)"));
+  CommandBook_->setAutoDefault(false);
   buttons->addStretch(1);
   buttons->addWidget(Command1_);
+  buttons->addSpacing(16);
+  buttons->addWidget(CommandBook_);
   buttons->addSpacing(16);
   buttons->addWidget(Command2_);
   buttons->addStretch(1);
@@ -143,6 +177,7 @@ void beam_Form2::buildForm() {
 void beam_Form2::connectEvents() {
   connect(Command1_, &QPushButton::clicked, this, &beam_Form2::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &beam_Form2::Command2_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &beam_Form2::CommandBook_Click);
   connect(Combo1_, &QComboBox::activated, this, &beam_Form2::Combo1_Click);
   connect(Combo2_, &QComboBox::activated, this, &beam_Form2::Combo2_Click);
   connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
@@ -243,8 +278,57 @@ void beam_Form2::Option2_Click() {
 void beam_Form2::Command1_Click() {
   if (!fields_.readInputs()) return;
   Picture1_->update();
-  // The check writes no labels: its outcome is the message.
-  ui::showOutcome(checkConnection(input_), [](const ConnectionResult&) {});
+  // The verdicts stay on the window with their utilisation; the message tells them as before.
+  ui::showOutcome(checkConnection(input_), [this](const ConnectionResult& r) {
+    results_.write(r);
+    checked_ = Checked{input_, grade_, Combo2_->currentText(), r};
+  });
+}
+
+std::optional<ui::Book> beam_Form2::calculationBook() {
+  // The fields as they stand now (a typed text not yet checked counts): the book is only for the
+  // inputs of the last check.
+  const bool read = !fields_.store();
+  if (!checked_ || !read || !(checked_->input == input_) || checked_->grade != grade_ ||
+      checked_->boltSize != Combo2_->currentText())
+    return std::nullopt;
+  const ConnectionInput& in = checked_->input;
+  const ConnectionResult& r = checked_->result;
+  // Single-precision values are written with their 7 digits, as the window's numbers are.
+  auto number = [](auto x) { return ui::q(plainText(x)); };
+  ui::Book book;
+  book.calculator = windowTitle();
+  book.inputs = {{QStringLiteral("支座剪力 V"), number(in.V), QStringLiteral("kN")},
+                 {QStringLiteral("高强螺栓规格"), checked_->boltSize, QString()},
+                 {QStringLiteral("预拉力 P"), number(in.P), QStringLiteral("kN")},
+                 {QStringLiteral("孔径 d0"), number(in.d0), QStringLiteral("mm")},
+                 {QStringLiteral("抗滑移系数 μ"), number(in.mu), QString()}};
+  for (const ui::BookRow& row : ui::bookInputs(fields_)) book.inputs.push_back(row);
+  book.inputs.push_back({QStringLiteral("连接板材质"),
+                         checked_->grade == PlateGrade::Q235 ? QStringLiteral("Q235") : QStringLiteral("Q345"), QString()});
+  book.inputs.push_back({QStringLiteral("连接板抗剪强度 fvp"), number(in.fvp), QStringLiteral("N/mm2")});
+  const int bolts = in.n;
+  book.figures = {{QStringLiteral("连接节点"),
+                   [bolts](QPainter& p, const QRectF& rect) {
+                     p.fillRect(rect, Qt::white);
+                     drawSecondaryConnection(p, rect, bolts);
+                   },
+                   0.45}};
+  book.results = {{QStringLiteral("单个螺栓抗滑移承载力 Nvb=0.9μP"), number(r.Nvb), QStringLiteral("kN")},
+                  {QStringLiteral("螺栓抗剪承载力 n·Nvb"), number(r.boltsNvb), QStringLiteral("kN")}};
+  for (const ui::BookRow& row : results_.bookRows<ui::BookRow>()) book.results.push_back(row);
+  book.checks = r.checks;
+  book.conclusion = ui::q(r.message).replace(QLatin1Char('\r'), QStringLiteral("；"));
+  return book;
+}
+
+void beam_Form2::CommandBook_Click() {
+  const std::optional<ui::Book> book = calculationBook();
+  if (!book) {
+    ui::refuseBookBeforeCheck();
+    return;
+  }
+  ui::saveCalculationBook(*book);
 }
 
 void beam_Form2::Command2_Click() { close(); }

@@ -3,14 +3,18 @@
 // after a check of an H-section, it takes the support shear and the section height from that window.
 //
 //   bolt count, size, slip coefficient, plate thickness, width, grade -> checkConnection
-//   (connection_calc.h) -> one message
+//   (connection_calc.h) -> the two verdicts with their utilisation, and one message
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 #include "beam/connection_calc.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -34,9 +38,15 @@ class beam_Form2 final : public QDialog {
   PlateGrade plateGrade() const { return grade_; }
   // The input fields, each bound to the member of the check's input it feeds.
   const ui::FieldTable& fieldTable() const { return fields_; }
+  // The two verdicts of the last check, each with its utilisation beside it.
+  const ui::ResultTable<ConnectionResult>& resultTable() const { return results_; }
+  // The calculation book of the last check; nothing before one, or once an input differs from the
+  // one checked.
+  std::optional<ui::Book> calculationBook();
 
   void Command1_Click();  // 验算
   void Command2_Click();  // 返回
+  void CommandBook_Click();  // 计算书
   void Combo1_Click();
   void Combo2_Click();
   void Option1_Click();
@@ -63,10 +73,23 @@ class beam_Form2 final : public QDialog {
   QRadioButton* Option2_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
+  QLabel* boltVerdict_ = nullptr;
+  QLabel* plateVerdict_ = nullptr;
+  QGridLayout* resultGrid_ = nullptr;
 
   ConnectionInput input_;
   PlateGrade grade_ = PlateGrade::Q235;
   ui::FieldTable fields_;
+  ui::ResultTable<ConnectionResult> results_;
+  // The input and grade of the last check, with its result.
+  struct Checked {
+    ConnectionInput input;
+    PlateGrade grade;
+    QString boltSize;
+    ConnectionResult result;
+  };
+  std::optional<Checked> checked_;
 };
 
 }  // namespace ostrel::beam
