@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "section/section_picker.h"
+#include "singlebeam/beam_sizing_calc.h"
 #include "singlebeam/singlebeam_calc.h"
 #include "singlebeam/singlebeam_report_calc.h"
 #include "ui/fields.h"
@@ -108,6 +109,9 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   void Command5_Click();  // 保存工程
   void Command6_Click();  // 打开工程
   void Command7_Click();  // 内力图
+  void Command8_Click();  // 优选截面
+  // A section of the sizing list put in as the section window puts a picked one.
+  void applySizedSection(const SectionChoice& section);
   void Label65_Click();
   void Label65_MouseMove();
   void Form_MouseMove();
