@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "beam/beam_Form2.h"
+#include "beam/beam_sizing_calc.h"
+#include "beam/beam_sizing_dialog.h"
 #include "beam/beam_drawing.h"
 #include "beam/beam_report_calc.h"
 #include "common/numtext.h"
@@ -128,6 +130,12 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
       {"Label52", u"跨中挠度验算"_s, QString(), word(&R::deflection), failed(&R::deflection)},
       {"Label29", u"相对挠度 L/"_s, QString(), plain(&R::r), asItIs},
   });
+  // The utilisation beside each verdict, from the check's own lines.
+  auto line = [](size_t i) {
+    return [i](const BeamResult& r) -> const CheckLine* { return i < r.checks.size() ? &r.checks[i] : nullptr; };
+  };
+  results_.withRatios({{"Label50", line(0)}, {"Label51", line(1)}, {"Label52", line(2)}});
+  placeRatioLabels();
   load();
 }
 
@@ -141,6 +149,7 @@ void beam_Form1::connectEvents() {
   connect(Command6_, &QPushButton::clicked, this, &beam_Form1::Command6_Click);
   connect(Command7_, &QPushButton::clicked, this, &beam_Form1::Command7_Click);
   connect(Command8_, &QPushButton::clicked, this, &beam_Form1::Command8_Click);
+  connect(Command9_, &QPushButton::clicked, this, &beam_Form1::Command9_Click);
   connect(Combo7_, &QComboBox::activated, this, &beam_Form1::Combo7_Click);
   connect(Combo10_, &QComboBox::activated, this, &beam_Form1::Combo10_Click);
   connect(Text9_, &QLineEdit::textChanged, this, &beam_Form1::Text9_Change);
@@ -186,6 +195,7 @@ void beam_Form1::load() {
   for (QLabel* l : {Label13_, Label15_, Label58_, Label17_, Label19_, Label21_, Label23_, Label11_, Label27_, Label29_,
                     Label50_, Label51_, Label52_})
     l->clear();
+  for (const char* verdict : {"Label50", "Label51", "Label52"}) results_.ratioLabelOf(verdict)->clear();
   Timer1_Timer();
   Timer1_->start();
 }
@@ -311,6 +321,32 @@ void beam_Form1::Command8_Click() {
                                          },
                                          0.3}};
   Cal_file::showReport(buildBeamReport(context, lastCheck_->result.input, lastCheck_->result), std::move(figures));
+}
+
+void beam_Form1::Command9_Click() {
+  // The family of the section the window holds: the kind the picker set, or the type chosen.
+  std::optional<section::SizingFamily> family;
+  const QString kind = Label34_->text();
+  if (isHSection(kind)) family = section::SizingFamily::HSection;
+  else if (kind == QStringLiteral("工字钢")) family = section::SizingFamily::IBeam;
+  else if (kind == QStringLiteral("槽钢")) family = section::SizingFamily::Channel;
+  else if (kind.endsWith(QStringLiteral("矩形管"))) family = section::SizingFamily::RectTube;
+  if (!family) {
+    ui::showMessage({kSizingNeedsFamilyText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
+    return;
+  }
+  // Loads, span, factors, limit and grade as the check would read them now.
+  if (!fields_.readInputs()) return;
+  const section::SizingResult result = sizeBeam(input_, fields_.utf8("Combo10"), *family);
+  auto* dialog = new BeamSizingDialog(
+      result,
+      [this](const section::SizingCandidate& c) {
+        takeSection(pickedSection(c));
+        Command1_->click();
+      },
+      this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
 }
 
 void beam_Form1::keyPressEvent(QKeyEvent* event) {

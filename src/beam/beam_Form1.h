@@ -5,6 +5,7 @@
 //   last check -> buildBeamReport -> Cal_file;  fields_ (one table) -> buildBeamRecord -> project "SB"
 //   section type list -> Section_Main as picker (section_picker.h), which hands back a PickedSection
 //   last check (support shear, designation) -> beam_Form2 (the connection check)
+//   inputs + section kind -> sizeBeam (beam_sizing_calc.h) -> BeamSizingDialog -> takeSection, check
 #include <QMainWindow>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "ui/fields.h"
 
 class QComboBox;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -64,6 +66,7 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   void Command6_Click();  // 保存工程记录
   void Command7_Click();  // 打开工程
   void Command8_Click();  // 查看计算结果
+  void Command9_Click();  // 优选截面
   void Combo7_Click();
   void Combo10_Click();
   void Text9_Change();
@@ -101,6 +104,7 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   CheckedState currentState() const;
   void lockSectionFields(bool locked);
   void deriveStrengths(bool pull, bool shear);
+  void placeRatioLabels();
 
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;
@@ -145,6 +149,8 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   QPushButton* Command6_ = nullptr;
   QPushButton* Command7_ = nullptr;
   QPushButton* Command8_ = nullptr;
+  QPushButton* Command9_ = nullptr;
+  QGridLayout* resultGrid_ = nullptr;
 
   int f_ = 215;
   int fv_ = 125;

@@ -164,6 +164,8 @@ QWidget* beam_Form1::buildSectionFrame() {
   typeRow->addWidget(caption(QStringLiteral("截面类型："), Combo7_));
   typeRow->addWidget(Combo7_);
   typeRow->addStretch(1);
+  Command9_ = button("Command9", QStringLiteral("优选截面(&S)"), QStringLiteral("按单位重量选出满足全部验算的截面"));
+  typeRow->addWidget(Command9_);
   box->addLayout(typeRow, 0, 0, 1, 2);
   Picture1_ = new ui::PictureBox(nullptr, "Picture1");
   Picture1_->setMinimumSize(108, 108);
@@ -207,6 +209,7 @@ QWidget* beam_Form1::buildSectionFrame() {
 QWidget* beam_Form1::buildResultFrame() {
   auto* g = frame("Frame5", QStringLiteral("验算结果"));
   auto* grid = new QGridLayout(g);
+  resultGrid_ = grid;
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setVerticalSpacing(6);
   grid->setHorizontalSpacing(3);
@@ -285,6 +288,15 @@ QWidget* beam_Form1::buildButtons() {
   grid->addWidget(Command2_, 1, 1);
   grid->addWidget(Command3_, 1, 2);
   return w;
+}
+
+void beam_Form1::placeRatioLabels() {
+  // The utilisation stands right of its verdict, in a column of its own.
+  const std::pair<const char*, int> rows[] = {{"Label50", 6}, {"Label51", 7}, {"Label52", 8}};
+  for (const auto& [verdict, row] : rows) {
+    if (QLabel* ratio = results_.ratioLabelOf(verdict)) resultGrid_->addWidget(ratio, row, 4);
+  }
+  resultGrid_->setColumnMinimumWidth(4, 70);
 }
 
 }  // namespace ostrel::beam

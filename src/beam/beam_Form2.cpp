@@ -62,6 +62,22 @@ beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
           return isFiniteNumber(input_.Lp);
         }}},
   });
+  // The verdicts of the message, kept on the window with the utilisation of each.
+  using R = ConnectionResult;
+  auto failed = [](Verdict R::*v) { return [v](const R& r) { return std::optional<bool>((r.*v).failed); }; };
+  results_ = ui::ResultTable<ConnectionResult>(
+      *this, {
+                 {"Label_BoltCheck", u"螺栓抗剪验算"_s, QString(), [](const R& r) { return r.bolts.word; },
+                  failed(&R::bolts)},
+                 {"Label_PlateCheck", u"连接板抗剪验算"_s, QString(), [](const R& r) { return r.plate.word; },
+                  failed(&R::plate)},
+             });
+  auto line = [](size_t i) {
+    return [i](const R& r) -> const CheckLine* { return i < r.checks.size() ? &r.checks[i] : nullptr; };
+  };
+  results_.withRatios({{"Label_BoltCheck", line(0)}, {"Label_PlateCheck", line(1)}});
+  for (auto [verdict, row] : {std::pair{"Label_BoltCheck", 0}, std::pair{"Label_PlateCheck", 1}})
+    resultGrid_->addWidget(results_.ratioLabelOf(verdict), row, 1);
   load();
 }
 
@@ -72,7 +88,7 @@ void beam_Form2::buildForm() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(10, 8, 10, 10);
   Picture1_ = new ui::PictureBox(nullptr, "Picture1");
-  Picture1_->setMinimumHeight(150);
+  Picture1_->setMinimumHeight(120);
   outer->addWidget(Picture1_, 1);
 
   auto* frame = ui::frame("Frame1", QStringLiteral("节点参数："));
@@ -125,6 +141,20 @@ void beam_Form2::buildForm() {
   grid->addLayout(gradeRow, 4, 1);
   grid->setColumnStretch(1, 1);
   outer->addWidget(frame);
+
+  // The two verdicts of the last check; empty until the first.
+  auto* results = ui::frame("Frame2", QStringLiteral("验算结果："));
+  resultGrid_ = new QGridLayout(results);
+  resultGrid_->setContentsMargins(8, 2, 8, 4);
+  resultGrid_->setVerticalSpacing(2);
+  boltVerdict_ = new QLabel;
+  boltVerdict_->setObjectName(QStringLiteral("Label_BoltCheck"));
+  plateVerdict_ = new QLabel;
+  plateVerdict_->setObjectName(QStringLiteral("Label_PlateCheck"));
+  resultGrid_->addWidget(boltVerdict_, 0, 0);
+  resultGrid_->addWidget(plateVerdict_, 1, 0);
+  resultGrid_->setColumnStretch(0, 1);
+  outer->addWidget(results);
 
   auto* buttons = new QHBoxLayout;
   Command1_ = ui::button("Command1", QStringLiteral("验算(&C)"));
@@ -243,8 +273,8 @@ void beam_Form2::Option2_Click() {
 void beam_Form2::Command1_Click() {
   if (!fields_.readInputs()) return;
   Picture1_->update();
-  // The check writes no labels: its outcome is the message.
-  ui::showOutcome(checkConnection(input_), [](const ConnectionResult&) {});
+  // The verdicts stay on the window with their utilisation; the message tells them as before.
+  ui::showOutcome(checkConnection(input_), [this](const ConnectionResult& r) { results_.write(r); });
 }
 
 void beam_Form2::Command2_Click() { close(); }

@@ -3,7 +3,7 @@
 // after a check of an H-section, it takes the support shear and the section height from that window.
 //
 //   bolt count, size, slip coefficient, plate thickness, width, grade -> checkConnection
-//   (connection_calc.h) -> one message
+//   (connection_calc.h) -> the two verdicts with their utilisation, and one message
 #include <QDialog>
 #include <cstdint>
 
@@ -11,6 +11,8 @@
 #include "ui/fields.h"
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +36,8 @@ class beam_Form2 final : public QDialog {
   PlateGrade plateGrade() const { return grade_; }
   // The input fields, each bound to the member of the check's input it feeds.
   const ui::FieldTable& fieldTable() const { return fields_; }
+  // The two verdicts of the last check, each with its utilisation beside it.
+  const ui::ResultTable<ConnectionResult>& resultTable() const { return results_; }
 
   void Command1_Click();  // 验算
   void Command2_Click();  // 返回
@@ -63,10 +67,14 @@ class beam_Form2 final : public QDialog {
   QRadioButton* Option2_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;
+  QLabel* boltVerdict_ = nullptr;
+  QLabel* plateVerdict_ = nullptr;
+  QGridLayout* resultGrid_ = nullptr;
 
   ConnectionInput input_;
   PlateGrade grade_ = PlateGrade::Q235;
   ui::FieldTable fields_;
+  ui::ResultTable<ConnectionResult> results_;
 };
 
 }  // namespace ostrel::beam

@@ -10,6 +10,7 @@ namespace {
 
 Verdict judged(bool fails) { return {fails ? kBeamVerdictFalse : kBeamVerdictOk, fails}; }
 
+
 bool allFinite(const BeamResult& r) {
   const double values[] = {r.qk, r.qd, r.qkl, r.qdl, r.Mmax, r.Vmax, r.sigma, r.tau, r.fd, r.r};
   for (double v : values) {
@@ -19,6 +20,13 @@ bool allFinite(const BeamResult& r) {
 }
 
 }  // namespace
+
+CheckLine judgedLine(const char* name, double demand, double capacity, const char* unit, const Verdict& v) {
+  CheckLine line = checkLine(name, demand, capacity, unit, v.failed, v.word);
+  if (v.failed && !(line.ratio > 1.0)) line.ratio = std::nextafter(1.0, 2.0);
+  if (!v.failed && line.ratio > 1.0) line.ratio = 1.0;
+  return line;
+}
 
 std::string BeamResult::message() const { return line1 + "\r" + line2 + "\r" + line3; }
 
@@ -57,6 +65,8 @@ bool sizesInRange(const SimpleBeamInput& in) {
 Outcome<BeamResult> checkBeam(const SimpleBeamInput& in) {
   Outcome<BeamResult> check;
   if (in.gammaX == 0 || !sizesInRange(in)) return check;
+  // A limit L/n with a negative n, or a strength below 0, is nothing a beam is checked against.
+  if (!(in.n >= 0) || in.f < 0 || in.fv < 0) return check;
 
   BeamResult& r = check.result;
   r.input = in;
@@ -93,6 +103,13 @@ Outcome<BeamResult> checkBeam(const SimpleBeamInput& in) {
   };
   r.relation = {relation(r.bending, r.sigma == in.f), relation(r.shear, r.tau == in.fv),
                 relation(r.deflection, r.r == in.n)};
+  // Deflection: the check compares L/fd (r) with n, so its utilisation is n ÷ r, the relative
+  // deflection 1/r over the limit 1/n.
+  CheckLine deflection = judgedLine(kDeflectionCheckName, in.n, r.r, "", r.deflection);
+  deflection.value = "1/" + plainText(r.r);
+  deflection.limit = "1/" + plainText(in.n);
+  r.checks = {judgedLine(kBendingCheckName, r.sigma, in.f, "N/mm2", r.bending),
+              judgedLine(kShearCheckName, r.tau, in.fv, "N/mm2", r.shear), std::move(deflection)};
 
   r.line1 = "弯曲正应力    σ= " + signedText(r.sigma) + "N/mm2" + r.relation.bending + " 抗弯设计值   f :" +
             signedText(static_cast<double>(in.f)) + "N/mm2" + r.bending.word;

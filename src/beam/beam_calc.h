@@ -14,7 +14,9 @@
 // changes and passes them in.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/checks.h"
 #include "common/outcome.h"
 
 namespace ostrel::beam {
@@ -68,7 +70,7 @@ struct BeamRelations {
 
 // The check's result. There is none (an input error, the window keeps its last results) when γx
 // reads as 0, the deflection limit text is too short to hold a number after "1/", a size is out of
-// range (sizesInRange), or the numbers overflow.
+// range (sizesInRange), the deflection limit n or a strength is negative, or the numbers overflow.
 struct BeamResult {
   SimpleBeamInput input;  // the input checked; the report repeats it
   double qk = 0;
@@ -93,6 +95,10 @@ struct BeamResult {
   std::string line1;
   std::string line2;
   std::string line3;
+  // The utilisation of each verdict, from the numbers it compares, in the order bending, shear,
+  // deflection: σ ÷ f, τ ÷ fv, and for the deflection n ÷ r (the relative deflection 1/r over its
+  // limit 1/n). failed is the verdict's flag, and a ratio above 1 always goes with a failed verdict.
+  std::vector<CheckLine> checks;
 
   bool allPassed() const { return !bending.failed && !shear.failed && !deflection.failed; }
   // The three lines joined by carriage returns, as the summary message shows them.
@@ -106,9 +112,20 @@ inline constexpr const char* kBeamNotCheckedTitle = "注意！";
 // The report asked for before a check, or after an input of the check has changed.
 inline constexpr const char* kBeamReportRefusedText = " 次梁尚未进行验算！";
 inline constexpr const char* kBeamReportRefusedTitle = "注意";
+// Sizing asked for with a custom section: there is no family to search.
+inline constexpr const char* kSizingNeedsFamilyText = "请先选择截面类型！";
 inline constexpr const char* kBeamVerdictOk = " ok! ";
 inline constexpr const char* kBeamVerdictFalse = " false! ";
+// The names of the three checks in their utilisation lines.
+inline constexpr const char* kBendingCheckName = "弯曲正应力";
+inline constexpr const char* kShearCheckName = "支座剪应力";
+inline constexpr const char* kDeflectionCheckName = "跨中挠度";
 
+
+// The utilisation line of a verdict: demand ÷ capacity. The verdict decides: where the quotient of
+// two numbers that differ only in their last bits rounds onto 1, a failed check keeps a ratio just
+// above 1 and a passed one a ratio of at most 1, so a shown ratio and its verdict never disagree.
+CheckLine judgedLine(const char* name, double demand, double capacity, const char* unit, const Verdict& verdict);
 
 // The deflection limit n read from the limit text from its third character on ("1/250" -> 250).
 // Fails for a text of fewer than two characters.

@@ -135,6 +135,8 @@ Outcome<ConnectionResult> checkConnection(const ConnectionInput& in) {
   const bool plateFails = !(r.tau <= in.fvp);
   r.bolts = {boltsFail ? "螺栓抗剪不满足要求！" : "螺栓抗剪满足要求！", boltsFail};
   r.plate = {plateFails ? "连接板抗剪不满足要求！" : "连接板抗剪满足要求！", plateFails};
+  r.checks = {judgedLine(kBoltCheckName, in.V, r.boltsNvb, "kN", r.bolts),
+              judgedLine(kPlateCheckName, r.tau, in.fvp, "N/mm2", r.plate)};
   const bool allPass = !boltsFail && !plateFails;
   r.message = allPass ? std::string("螺栓、连接板抗剪均满足要求！") : r.bolts.word + "\r" + r.plate.word;
   o.messages.push_back({r.message, kConnectionTitle, allPass ? MessageIcon::Exclamation : MessageIcon::Stop});

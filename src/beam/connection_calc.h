@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/checks.h"
 #include "common/outcome.h"
 
 namespace ostrel::beam {
@@ -67,7 +68,13 @@ struct ConnectionResult {
   Verdict bolts;         // "螺栓抗剪满足要求！" or "螺栓抗剪不满足要求！"
   Verdict plate;         // "连接板抗剪满足要求！" or "连接板抗剪不满足要求！"
   std::string message;   // lines joined by carriage returns
+  // The utilisation of each verdict, from the numbers it compares: bolts V ÷ n·Nvb, plate τ ÷ fvp.
+  std::vector<CheckLine> checks;
 };
+
+// The names of the two checks in their utilisation lines.
+inline constexpr const char* kBoltCheckName = "螺栓抗剪";
+inline constexpr const char* kPlateCheckName = "连接板抗剪";
 
 inline constexpr const char* kConnectionTitle = "验算结果";
 inline constexpr const char* kBoltCountOutOfRangeMessage = "数据超出界限！";
