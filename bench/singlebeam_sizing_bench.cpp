@@ -2,11 +2,13 @@
 // closed deflection formula (1-1) and one whose deflection comes from the elastic curve (1-8).
 #include <benchmark/benchmark.h>
 
-#include "singlebeam/beam_sizing_calc.h"
+#include "singlebeam/singlebeam_sizing_calc.h"
 
 namespace {
 
 using namespace ostrel::singlebeam;
+using ostrel::section::SizingFamily;
+using ostrel::section::sizingCandidates;
 
 BeamInput input(const char* key) {
   BeamInput in;
@@ -23,7 +25,7 @@ BeamInput input(const char* key) {
 
 void SizeFamily(benchmark::State& state, const char* key, SizingFamily family) {
   const BeamInput in = input(key);
-  sizingSections(family);  // the section lists are built once per program
+  sizingCandidates(family);  // the section lists are built once per program
   for (auto _ : state) benchmark::DoNotOptimize(sizeBeam(in, family));
 }
 
@@ -31,7 +33,7 @@ void SizeFamily(benchmark::State& state, const char* key, SizingFamily family) {
 void SizeEveryFamily(benchmark::State& state, const char* key) {
   const BeamInput in = input(key);
   for (SizingFamily f : {SizingFamily::HSection, SizingFamily::IBeam, SizingFamily::Channel, SizingFamily::RectTube})
-    sizingSections(f);
+    sizingCandidates(f);
   for (auto _ : state)
     for (SizingFamily f :
          {SizingFamily::HSection, SizingFamily::IBeam, SizingFamily::Channel, SizingFamily::RectTube})

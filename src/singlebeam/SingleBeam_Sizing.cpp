@@ -13,7 +13,7 @@
 
 namespace ostrel::singlebeam {
 
-SingleBeam_Sizing::SingleBeam_Sizing(const SizingResult& result, const QString& familyName, QWidget* parent)
+SingleBeam_Sizing::SingleBeam_Sizing(const section::SizingResult& result, const QString& familyName, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("SingleBeam_Sizing"));
   setWindowTitle(QStringLiteral("优选截面"));
@@ -41,10 +41,10 @@ SingleBeam_Sizing::SingleBeam_Sizing(const SizingResult& result, const QString& 
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHeaderLabels({QStringLiteral("截面"), QStringLiteral("G (kg/m)"), QStringLiteral("控制验算"),
                           QStringLiteral("应力比")});
-  for (const SizingCandidate& c : candidates_) {
+  for (const section::SizedSection& c : candidates_) {
     auto* item = new QTreeWidgetItem(list_);
-    item->setText(0, QString::fromStdString(c.section.designation));
-    item->setText(1, QString::fromStdString(plainText(c.section.weight)));
+    item->setText(0, QString::fromStdString(c.candidate.designation));
+    item->setText(1, QString::fromStdString(plainText(c.candidate.weight)));
     item->setText(2, QString::fromStdString(c.governing.name));
     item->setText(3, QString::fromStdString(ratioText(c.governing.ratio)));
     for (int column : {1, 3}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -76,7 +76,7 @@ SingleBeam_Sizing::SingleBeam_Sizing(const SizingResult& result, const QString& 
 void SingleBeam_Sizing::apply() {
   const int row = list_->indexOfTopLevelItem(list_->currentItem());
   if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
-  const SectionChoice chosen = candidates_[static_cast<size_t>(row)].section;
+  const section::SizingCandidate chosen = candidates_[static_cast<size_t>(row)].candidate;
   accept();
   if (onApply) onApply(chosen);
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "singlebeam/beam_sizing_calc.h"
+#include "section/section_sizing_calc.h"
 
 class QLabel;
 class QTreeWidget;
@@ -18,18 +18,18 @@ class SingleBeam_Sizing final : public QDialog {
   Q_OBJECT
  public:
   // familyName: the section type as the window calls it ("H型钢", "工字钢", "槽钢", "矩形管").
-  SingleBeam_Sizing(const SizingResult& result, const QString& familyName, QWidget* parent);
+  SingleBeam_Sizing(const section::SizingResult& result, const QString& familyName, QWidget* parent);
 
   // Runs with the chosen section when the user applies one.
-  std::function<void(const SectionChoice&)> onApply;
+  std::function<void(const section::SizingCandidate&)> onApply;
 
   // The candidates in list order.
-  const std::vector<SizingCandidate>& candidates() const { return candidates_; }
+  const std::vector<section::SizedSection>& candidates() const { return candidates_; }
 
  private:
   void apply();
 
-  std::vector<SizingCandidate> candidates_;
+  std::vector<section::SizedSection> candidates_;
   QTreeWidget* list_ = nullptr;
 };
 

@@ -397,9 +397,10 @@ QWidget* SingleBeam_main::buildButtons() {
   diagrams->setMinimumWidth(72);
   diagrams->setToolTip(QStringLiteral("剪力图、弯矩图、挠度图"));
   row->addWidget(diagrams);
-  const char* buttons[5][2] = {{"Command1", "计算"},
+  const char* buttons[6][2] = {{"Command1", "计算"},
                                {"Command3", "界面打印"},
                                {"Command4", "查看计算结果"},
+                               {"Command9", "计算书"},
                                {"Command5", "保存工程"},
                                {"Command2", "退出"}};
   for (const auto& b : buttons) {

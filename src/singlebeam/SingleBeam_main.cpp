@@ -293,6 +293,8 @@ void SingleBeam_main::connectEvents() {
           &SingleBeam_main::Command7_Click);
   connect(findChild<QPushButton*>(QStringLiteral("Command8")), &QPushButton::clicked, this,
           &SingleBeam_main::Command8_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command9")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command9_Click);
   connect(Label65_, &ui::LinkLabel::clicked, this, &SingleBeam_main::Label65_Click);
   connect(Label65_, &ui::LinkLabel::hovered, this, &SingleBeam_main::Label65_MouseMove);
   connect(Label65_, &ui::LinkLabel::left, this, &SingleBeam_main::Form_MouseMove);

@@ -110,14 +110,14 @@ TEST_F(SingleBeamSizing, TheLightestPassingSectionIsSelectedAndEnterAppliesIt) {
   EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("52.7"));
   for (int i = 1; i < list->topLevelItemCount(); ++i)
     EXPECT_LE(list->topLevelItem(i - 1)->text(1).toDouble(), list->topLevelItem(i)->text(1).toDouble());
-  const SizingCandidate first = d->candidates().front();
+  const section::SizedSection first = d->candidates().front();
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(sizingList(), nullptr);
   EXPECT_EQ(text("Label25"), "工字钢：I32a");
-  EXPECT_EQ(text("Text19"), first.section.Ix);
+  EXPECT_EQ(text("Text19"), first.candidate.Ix);
   press("Command1");
-  expectShown(first.checks);
+  expectShown(first.lines);
   EXPECT_EQ(ratio("Label30")->text(), QStringLiteral("应力比 ") + QString::fromStdString(ratioText(first.governing.ratio)));
 }
 
@@ -135,12 +135,12 @@ TEST_F(SingleBeamSizing, ArrowsMoveEscClosesDoubleClickApplies) {
 
   d = size();
   list = tree(d);
-  const SizingCandidate second = d->candidates()[1];
+  const section::SizedSection second = d->candidates()[1];
   QTreeWidgetItem* item = list->topLevelItem(1);
   const QPoint at = list->visualItemRect(item).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(text("Label25"), second.section.designation);
+  EXPECT_EQ(text("Label25"), second.candidate.designation);
 }
 
 // Over every family and several cases, applying a listed section with "选用" and pressing "计算"
@@ -164,16 +164,16 @@ TEST_F(SingleBeamSizing, ApplyingThenCalculatingShowsWhatTheListShowed) {
       pick("Combo7", family);
       SingleBeam_Sizing* d = size();
       ASSERT_NE(d, nullptr);
-      const std::vector<SizingCandidate> shown = d->candidates();
+      const std::vector<section::SizedSection> shown = d->candidates();
       ASSERT_FALSE(shown.empty());
       // The last row, the heaviest passing section or the third closest.
       QTreeWidget* list = tree(d);
       list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
       d->findChild<QPushButton*>(QStringLiteral("SizingApply"))->click();
-      EXPECT_EQ(text("Label25"), shown.back().section.designation);
+      EXPECT_EQ(text("Label25"), shown.back().candidate.designation);
       dialogs.messages.clear();
       press("Command1");
-      expectShown(shown.back().checks);
+      expectShown(shown.back().lines);
       EXPECT_EQ(w->lastResult().passed, shown.back().passed);
       ASSERT_EQ(dialogs.messages.size(), 1u);
       EXPECT_EQ(dialogs.lastMessage().icon, shown.back().passed ? ui::Icon::Exclamation : ui::Icon::Stop);

@@ -1,9 +1,10 @@
 // Sizing the single-span beam: every section of a family through the window's check, the passing
 // ones lightest first.
-#include "singlebeam/beam_sizing_calc.h"
+#include "singlebeam/singlebeam_sizing_calc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -12,6 +13,11 @@
 
 namespace ostrel::singlebeam {
 namespace {
+
+using section::SizedSection;
+using section::SizingCandidate;
+using section::SizingFamily;
+using section::sizingCandidates;
 
 constexpr SizingFamily kFamilies[] = {SizingFamily::HSection, SizingFamily::IBeam, SizingFamily::Channel,
                                       SizingFamily::RectTube};
@@ -39,34 +45,14 @@ BeamInput withForce(double Pg, double Pq) {
   return in;
 }
 
-TEST(SizingSections, EveryFamilyHasItsTablesOnceEachWithNumbers) {
-  for (SizingFamily family : kFamilies) {
-    const auto& sections = sizingSections(family);
-    ASSERT_GT(sections.size(), 20u);
-    std::set<std::string> designations;
-    for (const SectionChoice& s : sections) {
-      SCOPED_TRACE(s.designation);
-      EXPECT_TRUE(designations.insert(s.designation).second);
-      for (const std::string* t : {&s.webThickness, &s.flangeThickness, &s.Ix, &s.Wx, &s.Sx, &s.G})
-        EXPECT_GT(readNumber(*t).value_or(0.0), 0.0) << *t;
-      EXPECT_EQ(s.weight, readNumber(s.G).value_or(-1));
-      EXPECT_EQ(s.tube, family == SizingFamily::RectTube);
-    }
-  }
-  EXPECT_EQ(sizingSections(SizingFamily::IBeam).front().designation, "工字钢：I10");
-  // A section given by its plates is named as the section window names it.
-  EXPECT_EQ(sizingSections(SizingFamily::HSection).front().designation.rfind("H型钢：", 0), 0u);
-  EXPECT_EQ(sizingSections(SizingFamily::RectTube).front().designation.rfind("矩形管：□", 0), 0u);
-}
-
 // A tube's two walls carry the shear, and the strengths follow the thicknesses of the section.
-TEST(SizingSections, ASectionEntersTheCheckAsTheWindowReadsIt) {
+TEST(Sizing, ASectionEntersTheCheckAsTheWindowReadsIt) {
   const BeamInput in = startingValues();
   for (SizingFamily family : kFamilies) {
-    for (const SectionChoice& s : sizingSections(family)) {
+    for (const SizingCandidate& s : sizingCandidates(family)) {
       const BeamInput got = withSection(in, s);
       const double wall = readNumber(s.webThickness).value_or(0);
-      ASSERT_EQ(got.tw, s.tube ? 2 * wall : wall) << s.designation;
+      ASSERT_EQ(got.tw, family == SizingFamily::RectTube ? 2 * wall : wall) << s.designation;
       ASSERT_EQ(got.Ix, readNumber(s.Ix).value_or(0)) << s.designation;
       ASSERT_EQ(got.fv, Material_ShearStress("Q235", got.tw).value) << s.designation;
       ASSERT_EQ(got.f, Material_PullStress("Q235", got.tf).value) << s.designation;
@@ -80,11 +66,12 @@ TEST(SizingSections, ASectionEntersTheCheckAsTheWindowReadsIt) {
 // Wx 534) falls short; I32a (52.7 kg/m, Wx 693, flange 15 mm so f = 215) gives 193 N/mm², and its
 // deflection 72 × 6³ / 48 / (E × 11080 cm⁴) = 14.2 mm is L/423, inside L/250: the lightest I-beam.
 TEST(Sizing, TheLightestIBeamIsTheOneWorkedByHand) {
-  const SizingResult r = sizeBeam(startingValues(), SizingFamily::IBeam);
-  ASSERT_TRUE(r.ok);
+  const auto sized = sizeBeam(startingValues(), SizingFamily::IBeam);
+  ASSERT_TRUE(sized);
+  const section::SizingResult& r = *sized;
   ASSERT_FALSE(r.passing.empty());
   EXPECT_TRUE(r.closest.empty());
-  EXPECT_EQ(r.passing.front().section.designation, "工字钢：I32a");
+  EXPECT_EQ(r.passing.front().candidate.designation, "工字钢：I32a");
   EXPECT_EQ(r.passing.front().governing.name, "弯曲正应力");
   EXPECT_EQ(ratioText(r.passing.front().governing.ratio), "0.90");  // 192.95 / 215
 }
@@ -93,9 +80,10 @@ TEST(Sizing, TheLightestIBeamIsTheOneWorkedByHand) {
 // flange over 16 mm); I45a (Wx 1433, 80.4 kg/m) is the first I-beam that reaches it, and its
 // deflection under Pk = 144 kN (9.8 mm, L/615) passes.
 TEST(Sizing, TwiceTheForceNeedsTheWxWorkedByHand) {
-  const SizingResult r = sizeBeam(withForce(72, 72), SizingFamily::IBeam);
-  ASSERT_FALSE(r.passing.empty());
-  EXPECT_EQ(r.passing.front().section.designation, "工字钢：I45a");
+  const auto r = sizeBeam(withForce(72, 72), SizingFamily::IBeam);
+  ASSERT_TRUE(r);
+  ASSERT_FALSE(r->passing.empty());
+  EXPECT_EQ(r->passing.front().candidate.designation, "工字钢：I45a");
 }
 
 TEST(Sizing, PassingSectionsAreListedLightestFirstAndAreExactlyThoseThatPass) {
@@ -108,20 +96,21 @@ TEST(Sizing, PassingSectionsAreListedLightestFirstAndAreExactlyThoseThatPass) {
       in.lengths = {6, 2, 3, 1};
       in.totals.qd = 30;
       in.totals.qk = 22;
-      const SizingResult r = sizeBeam(in, family);
-      ASSERT_TRUE(r.ok);
+      const auto sized = sizeBeam(in, family);
+      ASSERT_TRUE(sized);
+      const section::SizingResult& r = *sized;
       size_t passing = 0;
-      for (const SectionChoice& s : sizingSections(family)) {
+      for (const SizingCandidate& s : sizingCandidates(family)) {
         BeamInput one = withSection(in, s);
         passing += Calculate(one, {}).result.passed ? 1 : 0;
       }
       ASSERT_EQ(r.passing.size(), passing);
       for (size_t i = 0; i < r.passing.size(); ++i) {
-        const SizingCandidate& c = r.passing[i];
+        const SizedSection& c = r.passing[i];
         EXPECT_TRUE(c.passed);
         EXPECT_LE(c.governing.ratio, 1.0);
-        for (const CheckLine& line : c.checks) EXPECT_LE(line.ratio, c.governing.ratio);
-        if (i > 0) EXPECT_LE(r.passing[i - 1].section.weight, c.section.weight);
+        for (const CheckLine& line : c.lines) EXPECT_LE(line.ratio, c.governing.ratio);
+        if (i > 0) EXPECT_LE(r.passing[i - 1].candidate.weight, c.candidate.weight);
       }
     }
   }
@@ -131,14 +120,15 @@ TEST(Sizing, PassingSectionsAreListedLightestFirstAndAreExactlyThoseThatPass) {
 // are those of the smallest governing utilisation, smallest first.
 TEST(Sizing, WhenNothingPassesTheThreeClosestAreShown) {
   const BeamInput in = withForce(5000, 5000);
-  const SizingResult r = sizeBeam(in, SizingFamily::Channel);
-  ASSERT_TRUE(r.ok);
+  const auto sized = sizeBeam(in, SizingFamily::Channel);
+  ASSERT_TRUE(sized);
+  const section::SizingResult& r = *sized;
   EXPECT_TRUE(r.passing.empty());
   ASSERT_EQ(r.closest.size(), 3u);
   double smallestOfTheRest = 1e300;
   std::set<std::string> shown;
-  for (const SizingCandidate& c : r.closest) shown.insert(c.section.designation);
-  for (const SectionChoice& s : sizingSections(SizingFamily::Channel)) {
+  for (const SizedSection& c : r.closest) shown.insert(c.candidate.designation);
+  for (const SizingCandidate& s : sizingCandidates(SizingFamily::Channel)) {
     if (shown.count(s.designation)) continue;
     BeamInput one = withSection(in, s);
     const BeamCheckResult checked = Calculate(one, {}).result;
@@ -156,26 +146,42 @@ TEST(Sizing, WhenNothingPassesTheThreeClosestAreShown) {
 TEST(Sizing, InputsWithoutACheckGiveNoList) {
   BeamInput in = startingValues();
   in.lengths.L = -6;
-  const SizingResult r = sizeBeam(in, SizingFamily::HSection);
-  EXPECT_FALSE(r.ok);
-  EXPECT_TRUE(r.passing.empty());
-  EXPECT_TRUE(r.closest.empty());
+  EXPECT_FALSE(sizeBeam(in, SizingFamily::HSection));
   // A key being typed ("1-") names no case: there is nothing to size for.
   in = startingValues();
   in.key = "1-";
-  EXPECT_FALSE(sizeBeam(in, SizingFamily::IBeam).ok);
+  EXPECT_FALSE(sizeBeam(in, SizingFamily::IBeam));
 }
 
 TEST(Sizing, FamilyOfTheSectionType) {
-  SizingFamily f = SizingFamily::IBeam;
-  EXPECT_TRUE(sizingFamilyOf("对称H型钢", f));
-  EXPECT_EQ(f, SizingFamily::HSection);
-  EXPECT_TRUE(sizingFamilyOf("不等边矩形管", f));
-  EXPECT_EQ(f, SizingFamily::RectTube);
-  EXPECT_TRUE(sizingFamilyOf("槽钢", f));
-  EXPECT_EQ(f, SizingFamily::Channel);
-  EXPECT_FALSE(sizingFamilyOf("自定义截面", f));
-  EXPECT_FALSE(sizingFamilyOf("", f));
+  EXPECT_EQ(sizingFamilyOfSection("对称H型钢"), SizingFamily::HSection);
+  EXPECT_EQ(sizingFamilyOfSection("H型钢"), SizingFamily::HSection);
+  EXPECT_EQ(sizingFamilyOfSection("不等边矩形管"), SizingFamily::RectTube);
+  EXPECT_EQ(sizingFamilyOfSection("槽钢"), SizingFamily::Channel);
+  EXPECT_EQ(sizingFamilyOfSection("工字钢"), SizingFamily::IBeam);
+  EXPECT_FALSE(sizingFamilyOfSection("自定义截面"));
+  EXPECT_FALSE(sizingFamilyOfSection(""));
+}
+
+// Uplift: an upward relative deflection at or below -n fails the whole check while every verdict
+// shows " ok! ". Such a section is not listed as passing, since "计算" would then say it fails.
+TEST(Sizing, ASectionWhoseWholeCheckFailsIsNotPassing) {
+  const BeamInput in = withForce(-5, -5);
+  const auto sized = sizeBeam(in, SizingFamily::HSection);
+  ASSERT_TRUE(sized);
+  int wholeFailsWithoutAFailedLine = 0;
+  for (const SizedSection& s : sized->all) {
+    BeamInput one = withSection(in, s.candidate);
+    const BeamCheckResult r = Calculate(one, {}).result;
+    const bool noLineFailed = std::none_of(r.checks.begin(), r.checks.end(), [](const CheckLine& l) { return l.failed; });
+    if (!r.passed && noLineFailed) ++wholeFailsWithoutAFailedLine;
+    EXPECT_EQ(s.passed, r.passed) << s.candidate.designation;
+  }
+  ASSERT_GT(wholeFailsWithoutAFailedLine, 0);
+  for (const SizedSection& s : sized->passing) {
+    BeamInput one = withSection(in, s.candidate);
+    EXPECT_TRUE(Calculate(one, {}).result.passed) << s.candidate.designation;
+  }
 }
 
 }  // namespace
