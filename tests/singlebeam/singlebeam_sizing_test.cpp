@@ -110,6 +110,7 @@ TEST_F(SingleBeamSizing, TheLightestPassingSectionIsSelectedAndEnterAppliesIt) {
   EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("52.7"));
   for (int i = 1; i < list->topLevelItemCount(); ++i)
     EXPECT_LE(list->topLevelItem(i - 1)->text(1).toDouble(), list->topLevelItem(i)->text(1).toDouble());
+  if (const char* png = std::getenv("OSTREL_SIZING_PNG")) d->grab().save(QString::fromLocal8Bit(png));
   const section::SizedSection first = d->candidates().front();
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Return);
