@@ -242,6 +242,10 @@ QWidget* SingleBeam_main::buildSection() {
   kindRow->addWidget(caption(frame, "Label16_6", QStringLiteral("截面类型："), combos_[7]));
   kindRow->addWidget(combos_[7]);
   kindRow->addStretch(1);
+  // The lightest sections of the chosen type that pass the check as the loads and limits stand.
+  QPushButton* sizing = ui::button("Command8", QStringLiteral("优选截面"));
+  sizing->setToolTip(QStringLiteral("按当前荷载、跨度、材质及挠度控制，列出满足全部验算的同类截面"));
+  kindRow->addWidget(sizing);
   grid->addLayout(kindRow, 0, 0, 1, 2);
 
   Picture1_ = new ui::PictureBox(frame, "Picture1");
@@ -393,9 +397,10 @@ QWidget* SingleBeam_main::buildButtons() {
   diagrams->setMinimumWidth(72);
   diagrams->setToolTip(QStringLiteral("剪力图、弯矩图、挠度图"));
   row->addWidget(diagrams);
-  const char* buttons[5][2] = {{"Command1", "计算"},
+  const char* buttons[6][2] = {{"Command1", "计算"},
                                {"Command3", "界面打印"},
                                {"Command4", "查看计算结果"},
+                               {"Command9", "计算书"},
                                {"Command5", "保存工程"},
                                {"Command2", "退出"}};
   for (const auto& b : buttons) {

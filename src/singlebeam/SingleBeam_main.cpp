@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,10 +53,10 @@ SingleBeam_main::SingleBeam_main(QWidget* parent) : QMainWindow(parent) {
   buildForm();
   fillCaseLists();
   ui::installStatusBar(*this, kEdition, kTitle);
-  setFixedSize(minimumSizeHint());
   connectEvents();
   declareFields();
   declareResults();
+  setFixedSize(minimumSizeHint());
   followInputChanges();
   load();
 }
@@ -219,6 +220,25 @@ void SingleBeam_main::declareResults() {
       {"Label33", QStringLiteral("挠度验算"), {}, [](const R& r) { return r.deflectionCheck.word; },
        [](const R& r) { return std::optional<bool>(r.deflectionCheck.failed); }},
   });
+  // The utilisation beside each verdict, in a column of its own right of the verdicts.
+  auto line = [](int index) {
+    return [index](const R& r) -> const CheckLine* {
+      return static_cast<size_t>(index) < r.checks.size() ? &r.checks[static_cast<size_t>(index)] : nullptr;
+    };
+  };
+  const std::pair<const char*, int> ratios[4] = {
+      {"Label30", kBendingCheck}, {"Label31", kShearACheck}, {"Label32", kShearBCheck}, {"Label33", kDeflectionCheck}};
+  std::vector<ui::RatioSpec<R>> ratioSpecs;
+  for (const auto& [verdict, index] : ratios) ratioSpecs.push_back({verdict, line(index)});
+  verdicts_.withRatios(std::move(ratioSpecs));
+  auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("Frame6"))->layout());
+  for (int row = 0; row < 4; ++row) {
+    QLabel* ratio = verdicts_.ratioLabelOf(ratios[row].first);
+    ratio->setMinimumWidth(ratio->width());
+    grid->addWidget(ratio, row, 3);
+  }
+  grid->setColumnStretch(3, 0);
+  grid->setColumnStretch(4, 1);
   // The result frames are announced by their own titles.
   for (const char* frame : {"Frame2", "Frame6"}) {
     auto* box = findChild<QGroupBox*>(QString::fromLatin1(frame));
@@ -271,6 +291,10 @@ void SingleBeam_main::connectEvents() {
           &SingleBeam_main::Command6_Click);
   connect(findChild<QPushButton*>(QStringLiteral("Command7")), &QPushButton::clicked, this,
           &SingleBeam_main::Command7_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command8")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command8_Click);
+  connect(findChild<QPushButton*>(QStringLiteral("Command9")), &QPushButton::clicked, this,
+          &SingleBeam_main::Command9_Click);
   connect(Label65_, &ui::LinkLabel::clicked, this, &SingleBeam_main::Label65_Click);
   connect(Label65_, &ui::LinkLabel::hovered, this, &SingleBeam_main::Label65_MouseMove);
   connect(Label65_, &ui::LinkLabel::left, this, &SingleBeam_main::Form_MouseMove);

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "section/section_picker.h"
+#include "section/section_sizing_calc.h"
 #include "singlebeam/singlebeam_calc.h"
 #include "singlebeam/singlebeam_report_calc.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 #include "ui/report_pdf.h"
 
@@ -108,6 +110,12 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   void Command5_Click();  // 保存工程
   void Command6_Click();  // 打开工程
   void Command7_Click();  // 内力图
+  void Command8_Click();  // 优选截面
+  void Command9_Click();  // 计算书
+  // The calculation book of the last check, with the fields as they stand.
+  ui::Book calculationBook() const;
+  // A section of the sizing list put in as the section window puts a picked one.
+  void applySizedSection(const section::SizingCandidate& section);
   void Label65_Click();
   void Label65_MouseMove();
   void Form_MouseMove();

@@ -13,6 +13,8 @@
 #include "common/numtext.h"
 #include "common/records.h"
 #include "data/strength.h"
+#include "singlebeam/SingleBeam_Sizing.h"
+#include "singlebeam/singlebeam_sizing_calc.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "singlebeam/beamcase_drawing.h"
 #include "singlebeam/diagram_drawing.h"
@@ -180,6 +182,39 @@ void SingleBeam_main::Command1_Click() {
   for (const Message& m : outcome.messages) ui::showMessage(m);
   showVerdicts();
   refreshDiagrams();
+}
+
+// ---- Sizing ----------------------------------------------------------------------------------
+
+// The family is the section type chosen in the section type list, or, before any choice there, that
+// of the section the window holds (the default H-section, an opened project's section).
+void SingleBeam_main::Command8_Click() {
+  std::optional<section::SizingFamily> family = sizingFamilyOfSection(ui::s(combos_[7]->currentText()));
+  if (!family && combos_[7]->currentIndex() < 0) family = sizingFamilyOfSection(ui::s(Label34_->text()));
+  if (!family) {
+    ui::showMessage({"自定义截面不能优选。请在“截面类型”中选择H型钢、工字钢、槽钢或矩形管。", kNotCalculatedTitle,
+                     MessageIcon::Exclamation});
+    return;
+  }
+  readingInputs_ = true;
+  const bool read = fields_.readInputs();
+  readingInputs_ = false;
+  if (!read) return;
+  input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
+  const std::optional<section::SizingResult> result = sizeBeam(input_, *family);
+  if (!result) {
+    ui::showInputError();
+    return;
+  }
+  static const char* const names[] = {"", "H型钢", "工字钢", "槽钢", "矩形管"};
+  auto* dialog = new SingleBeam_Sizing(*result, QString::fromUtf8(names[static_cast<int>(*family)]), this);
+  dialog->onApply = [this](const section::SizingCandidate& s) { applySizedSection(s); };
+  dialog->show();
+}
+
+void SingleBeam_main::applySizedSection(const section::SizingCandidate& s) {
+  takeSection({ui::q(s.designation), ui::q(s.kind), s.picture, ui::q(s.webThickness), ui::q(s.flangeThickness),
+               ui::q(s.Ix), ui::q(s.Wx), ui::q(s.Sx), ui::q(s.G)});
 }
 
 // ---- Diagrams --------------------------------------------------------------------------------

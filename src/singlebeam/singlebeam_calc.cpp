@@ -46,13 +46,44 @@ bool allFinite(std::initializer_list<double> values) {
 
 Verdict verdictOf(bool failed) { return {failed ? kVerdictFalse : kVerdictOk, failed}; }
 
+// The shear stress of the check: the one of larger magnitude; of two equal in size, τA when it is
+// the larger (positive) one, otherwise τB. A negative shear stress (a reaction pulling down, an
+// uplift load) is as large as its magnitude, so it is never passed on its sign.
+double governingShear(double tauA, double tauB) {
+  if (std::fabs(tauA) != std::fabs(tauB)) return std::fabs(tauA) > std::fabs(tauB) ? tauA : tauB;
+  return tauA > tauB ? tauA : tauB;
+}
+
+// The utilisation of each verdict, from the very numbers it compares.
+std::vector<CheckLine> checkLines(const BeamCheckResult& r, double f, double fv, float n) {
+  const std::string stress = "N/mm2";
+  std::vector<CheckLine> lines(4);
+  lines[kBendingCheck] = checkLine("弯曲正应力", r.sigmaMax, f, stress, r.bending.failed, r.bending.word);
+  lines[kShearACheck] = checkLine("A处剪应力", std::fabs(r.tauA), fv, stress, r.shearA.failed, r.shearA.word);
+  lines[kShearBCheck] = checkLine("B处剪应力", std::fabs(r.tauB), fv, stress, r.shearB.failed, r.shearB.word);
+  // The deflection over its limit: fmax / (Lr/n) = n / r. A limit of 0 or below fails nothing and
+  // uses nothing.
+  const double limit = n > 0.0f ? static_cast<double>(n) : 0.0;
+  CheckLine& d = lines[kDeflectionCheck];
+  d = checkLine("相对挠度", limit, std::fabs(static_cast<double>(r.r)), "", r.deflectionCheck.failed,
+                r.deflectionCheck.word);
+  if (r.infiniteR) d.ratio = 0.0;  // no deflection at all ("1/∞")
+  d.value = r.rText;
+  // As the window shows r: a cantilever's "1/53.5" stands for fmax / 2L, its limit for 2L / n.
+  d.limit = "1/" + plainText(n);
+  lines[kShearACheck].value = r.tauAText;
+  lines[kShearBCheck].value = r.tauBText;
+  lines[kBendingCheck].value = r.sigmaText;
+  return lines;
+}
+
 void setVerdicts(BeamCheckResult& r, double f, double fv, float n) {
   r.bending = verdictOf(r.sigmaMax > f);
-  r.shear = verdictOf(r.tauMax > fv);
+  r.shear = verdictOf(std::fabs(r.tauMax) > fv);
   r.deflectionCheck = verdictOf(-n < r.r && r.r < n);
-  r.passed = !(r.r < n || r.tauMax > fv || r.sigmaMax > f);
-  r.shearA = verdictOf(r.tauA > fv);
-  r.shearB = verdictOf(r.tauB > fv);
+  r.passed = !(r.r < n || std::fabs(r.tauMax) > fv || r.sigmaMax > f);
+  r.shearA = verdictOf(std::fabs(r.tauA) > fv);
+  r.shearB = verdictOf(std::fabs(r.tauB) > fv);
   const std::pair<std::string*, const Verdict*> lines[] = {
       {&r.bendingRelation, &r.bending}, {&r.shearRelation, &r.shear}, {&r.deflectionRelation, &r.deflectionCheck}};
   // A failed outcome shows " > " for the checks that fail; an equality shows only when all pass.
@@ -60,7 +91,7 @@ void setVerdicts(BeamCheckResult& r, double f, double fv, float n) {
     *relation = r.passed || !verdict->failed ? kRelationLess : kRelationGreater;
   if (r.passed) {
     if (r.sigmaMax == f) r.bendingRelation = kRelationEqual;
-    if (r.tauMax == fv) r.shearRelation = kRelationEqual;
+    if (std::fabs(r.tauMax) == fv) r.shearRelation = kRelationEqual;
     if (r.r == n) r.deflectionRelation = kRelationEqual;
   }
 }
@@ -129,7 +160,7 @@ Outcome<BeamCheckResult> Calculate(BeamInput& in, const BeamCheckResult& previou
   r.tauA = round2(r.tauA);
   r.tauB = round2(r.tauB);
   r.fmax = round2(r.fmax);
-  r.tauMax = r.tauA > r.tauB ? r.tauA : r.tauB;
+  r.tauMax = governingShear(r.tauA, r.tauB);
 
   if (!allFinite({r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB, r.fmax,
                   static_cast<double>(r.r)})) {
@@ -146,6 +177,7 @@ Outcome<BeamCheckResult> Calculate(BeamInput& in, const BeamCheckResult& previou
   r.fmaxText = plainText(r.fmax);
   r.rText = r.infiniteR ? std::string("1/∞") : "1/" + plainText(r.r);
   r.message = resultMessage(r, in.kind, in.f, in.fv, in.n);
+  r.checks = checkLines(r, in.f, in.fv, in.n);
   r.calculated = true;
   out.status = CheckStatus::Ok;
   out.messages.push_back({r.message, kResultTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});

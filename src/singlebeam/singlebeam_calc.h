@@ -11,7 +11,9 @@
 // results before it builds a report).
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/checks.h"
 #include "common/outcome.h"
 
 #include "singlebeam/beamcases_calc.h"
@@ -142,7 +144,18 @@ struct BeamCheckResult {
   std::string deflectionRelation = kRelationLess;
   bool passed = true;   // exclamation icon when true, stop icon otherwise
   std::string message;  // three lines joined by '\r'
+
+  // The utilisation of each verdict the window shows, in the order of its verdict labels: bending
+  // (σmax / f), shear at A (|τA| / fv), shear at B (|τB| / fv), deflection (n / |r|, the deflection
+  // over its limit). Each line fails exactly when its verdict does.
+  std::vector<CheckLine> checks;
 };
+
+// Positions in BeamCheckResult::checks.
+inline constexpr int kBendingCheck = 0;
+inline constexpr int kShearACheck = 1;
+inline constexpr int kShearBCheck = 2;
+inline constexpr int kDeflectionCheck = 3;
 
 // False for sizes no beam has: a span of 0 or less, a negative length the case uses, a negative Ix,
 // Wx, web thickness or plastic factor (0 is held as 0.0001 by the check and fails it), a first

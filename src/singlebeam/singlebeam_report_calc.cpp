@@ -34,6 +34,11 @@ void appendLoadLines(std::vector<std::string>& lines, const SingleBeamFields& f)
 
 }  // namespace
 
+std::string singleBeamConclusion(const BeamCheckResult& last) {
+  const bool anyFalse = last.bending.failed || last.shear.failed || last.deflectionCheck.failed;
+  return anyFalse ? "验算未通过！" : "验算通过！";
+}
+
 std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResult& last,
                                   std::string_view date, std::string_view time) {
   std::vector<std::string> lines;
@@ -83,9 +88,7 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
                   (negative ? std::string("|") + last.rText + "|" : last.rText));
   lines.push_back(last.message);  // its three lines, already joined by '\r'
   lines.emplace_back();
-  const bool anyFalse = last.bending.failed || last.shear.failed || last.deflectionCheck.failed;
-  lines.push_back(std::string(5, ' ') +
-                  (anyFalse ? std::string("验算未通过！") : std::string("验算通过！")));
+  lines.push_back(std::string(5, ' ') + singleBeamConclusion(last));
   lines.push_back(std::string(25, '-') + "kelvra之单跨梁设计" + std::string(25, '-'));
 
   std::string text;

@@ -44,6 +44,10 @@ inline constexpr const char* kSingleBeamTag = "SingleBeam";
 inline constexpr int kSingleBeamRecordFields = 38;  // 37 texts and the tag
 inline constexpr const char* kNotCalculatedMessage = " 单跨梁尚未进行验算！";
 
+// The conclusion of a check as the report closes with it: "验算通过！" when no verdict shows " false!",
+// otherwise "验算未通过！".
+std::string singleBeamConclusion(const BeamCheckResult& last);
+
 // The inputs come from the fields as they stand, the results (values, formula texts, verdicts and
 // message) from the last calculation; `date` and `time` as the window's clock shows them.
 std::string buildSingleBeamReport(const SingleBeamFields& fields, const BeamCheckResult& last,
