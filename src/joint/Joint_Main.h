@@ -8,12 +8,15 @@
 //   "保存计算文件" -> buildSpliceReport(stored inputs, last_) -> a calculation file, while the fields
 //                   are still those of the last calculation
 //   "保存工程记录"/"打开工程" -> the 34-field "joint" project record (fields_)
+//   "螺栓选型" -> fields_.readInputs() -> smallestSpliceBolts(input_) -> a list to choose from; the
+//              choice is written into the size list and the grade buttons
 #include <QMainWindow>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "joint/bolt_sizing_calc.h"
 #include "joint/splice_calc.h"
 #include "ui/fields.h"
 
@@ -69,6 +72,7 @@ class Joint_Main final : public QMainWindow {
   void Command4_Click();  // 保存计算文件
   void Command5_Click();  // 保存工程记录
   void Command6_Click();  // 打开工程
+  void Sizing_Click();    // 螺栓选型: the smallest passing bolt of each grade, to choose from
   void Label32_Click();
   void Label65_Click();
   void Link_MouseMove(ui::LinkLabel* label);
@@ -93,6 +97,8 @@ class Joint_Main final : public QMainWindow {
   QLayout* buildLinks();
   void connectEvents();
   void makeFieldTable();
+  void makeResultTable();
+  void placeRatioLabels();
   void load();
 
   QLineEdit* text(int index) const;  // Text1 ... Text29
@@ -107,6 +113,7 @@ class Joint_Main final : public QMainWindow {
   void takeTypedRows();
 
   ui::FieldTable fields_;
+  ui::ResultTable<SpliceResult> results_;
   QLineEdit* texts_[30] = {};  // by number; gaps in the numbering stay null
   QLabel* labels_[66] = {};
   QTimer* Timer1_ = nullptr;
