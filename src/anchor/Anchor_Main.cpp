@@ -143,6 +143,7 @@ void Anchor_Main::connectEvents() {
   connect(Command7_, &QPushButton::clicked, this, &Anchor_Main::Command7_Click);
   connect(Combo3_, &QComboBox::activated, this, &Anchor_Main::Combo3_Click);
   connect(SizingButton_, &QPushButton::clicked, this, &Anchor_Main::Sizing_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &Anchor_Main::CommandBook_Click);
   connect(Timer1_, &QTimer::timeout, this, &Anchor_Main::Timer1_Timer);
   connect(Label15_, &ui::LinkLabel::clicked, this, &Anchor_Main::Label15_Click);
   connect(Label15_, &ui::LinkLabel::hovered, this, &Anchor_Main::Label15_MouseMove);
@@ -298,25 +299,12 @@ void Anchor_Main::Command5_Click() {
                           ui::Icon::Exclamation);
     return;
   }
-  AnchorReportContext context;
-  context.projectName = ui::s(Text5_->text());
-  context.boltMark = ui::s(Text7_->text());
-  context.clock = ui::s(Label33_->text());
-  // The inputs as checked: the stored numbers and the entries the lists' texts stood for (the texts
-  // are unchanged since the check); the report prints the texts as shown.
-  context.input = input();
-  context.input.concreteClass = lastBolts_->input.concreteClass;
-  context.input.boltSize = lastBolts_->input.boltSize;
-  context.input.boltsPerSide = lastBolts_->input.boltsPerSide;
-  context.shownClass = ui::s(Combo1_->currentText());
-  context.shownSize = ui::s(Combo2_->currentText());
-  context.shownCount = ui::s(Combo3_->currentText());
-  const Outcome<std::string> report = buildAnchorReport(context, *lastBolts_, lastConcrete_);
-  if (!report.ok()) {
+  const std::optional<std::string> report = reportText();
+  if (!report) {
     ui::showInputError();
     return;
   }
-  if (const std::optional<QString> path = ui::saveCalcFileAs(report.result)) {
+  if (const std::optional<QString> path = ui::saveCalcFileAs(*report)) {
     Label34_->setText(*path);
     Label35_->show();
     Label34_->show();

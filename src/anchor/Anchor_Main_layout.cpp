@@ -232,8 +232,12 @@ QWidget* Anchor_Main::buildButtons() {
   Label34_->setObjectName(QStringLiteral("Label34"));
   Label34_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Label35_ = ui::caption(QStringLiteral("计算文件路径："), nullptr, "Label35");
-  grid->addWidget(Label35_, 1, 0);
-  grid->addWidget(Label34_, 1, 1, 1, column - 1);
+  // The calculation book opens the second line, the path of the last calculation file follows it.
+  CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书&B"));
+  CommandBook_->setToolTip(QStringLiteral("保存可打印、可编辑的计算书"));
+  grid->addWidget(CommandBook_, 1, 0);
+  grid->addWidget(Label35_, 1, 1);
+  grid->addWidget(Label34_, 1, 2, 1, column - 2);
   return panel;
 }
 

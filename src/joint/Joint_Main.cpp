@@ -102,7 +102,7 @@ void Joint_Main::connectEvents() {
       {"Command1", &Joint_Main::Command1_Click}, {"Command2", &Joint_Main::Command2_Click},
       {"Command3", &Joint_Main::Command3_Click}, {"Command4", &Joint_Main::Command4_Click},
       {"Command5", &Joint_Main::Command5_Click}, {"Command6", &Joint_Main::Command6_Click},
-      {"SizingButton", &Joint_Main::Sizing_Click}};
+      {"SizingButton", &Joint_Main::Sizing_Click}, {"CommandBook", &Joint_Main::CommandBook_Click}};
   for (const auto& [name, handler] : buttons)
     connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
   connect(Label32_, &ui::LinkLabel::clicked, this, &Joint_Main::Label32_Click);
@@ -481,7 +481,7 @@ SpliceReportTexts Joint_Main::reportTexts() {
 void Joint_Main::Command4_Click() {
   // A report shows the inputs of its own calculation: after a change of any input that enters the
   // computation it waits for the next calculation, as before the first.
-  if (label(29)->text().isEmpty() || !last_ || fields_.checkedTexts() != checkedTexts_) {
+  if (!resultsCurrent()) {
     warn(QString::fromUtf8(kNotCalculated));
     return;
   }

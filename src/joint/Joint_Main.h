@@ -7,6 +7,8 @@
 //            the joint can have) -> CheckSplice(input_) -> last_ -> result labels and message
 //   "保存计算文件" -> buildSpliceReport(stored inputs, last_) -> a calculation file, while the fields
 //                   are still those of the last calculation
+//   "计算书" -> the inputs, drawings, results, checks, conclusion and report of the last calculation
+//             (calculationBook) -> ui::saveCalculationBook, while the fields are still its inputs
 //   "保存工程记录"/"打开工程" -> the 34-field "joint" project record (fields_)
 //   "螺栓选型" -> fields_.readInputs() -> smallestSpliceBolts(input_) -> a list to choose from; the
 //              choice is written into the size list and the grade buttons
@@ -18,6 +20,7 @@
 
 #include "joint/bolt_sizing_calc.h"
 #include "joint/splice_calc.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 
 class QComboBox;
@@ -73,6 +76,12 @@ class Joint_Main final : public QMainWindow {
   void Command5_Click();  // 保存工程记录
   void Command6_Click();  // 打开工程
   void Sizing_Click();    // 螺栓选型: the smallest passing bolt of each grade, to choose from
+  void CommandBook_Click();  // 计算书
+
+  // True while the fields are still the inputs of the last calculation (a report or a book may be made).
+  bool resultsCurrent() const;
+  // The calculation book of the last calculation; only while resultsCurrent().
+  ui::Book calculationBook();
   void Label32_Click();
   void Label65_Click();
   void Link_MouseMove(ui::LinkLabel* label);

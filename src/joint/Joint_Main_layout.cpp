@@ -307,12 +307,15 @@ QLayout* Joint_Main::buildButtons() {
   report->setToolTip(QStringLiteral("保存计算结果文件"));
   auto* exit = ui::button("Command1", QStringLiteral("退出(&E)"));
   exit->setToolTip(QStringLiteral("退出程序"));
+  auto* book = ui::button("CommandBook", QStringLiteral("计算书(&B)"));
+  book->setToolTip(QStringLiteral("保存可打印、可编辑的计算书"));
   buttons->addWidget(calc, 0, 0);
   buttons->addWidget(report, 0, 1);
-  buttons->addWidget(ui::button("Command5", QStringLiteral("保存工程记录(&K)")), 1, 0);
-  buttons->addWidget(ui::button("Command6", QStringLiteral("打开工程(&O)")), 1, 1);
-  buttons->addWidget(print, 2, 0);
-  buttons->addWidget(exit, 2, 1);
+  buttons->addWidget(book, 1, 0);
+  buttons->addWidget(print, 1, 1);
+  buttons->addWidget(ui::button("Command5", QStringLiteral("保存工程记录(&K)")), 2, 0);
+  buttons->addWidget(ui::button("Command6", QStringLiteral("打开工程(&O)")), 2, 1);
+  buttons->addWidget(exit, 3, 1);
   return buttons;
 }
 

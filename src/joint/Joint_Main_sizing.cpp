@@ -61,10 +61,11 @@ void Joint_Main::Sizing_Click() {
   for (const SpliceBoltCandidate& c : found) {
     const CheckLine* tension = findCheck(c.result, kTensionCheck);
     const CheckLine* shear = findCheck(c.result, kShearCheck);
-    // The joint's own conclusion, as the report gives it: tension and shear decide it.
-    new QTreeWidgetItem(table, {QString::fromLatin1(kBoltSizeNames[c.boltSize]), gradeText(c.grade),
-                                ui::q(ratioText(tension->ratio)), ui::q(ratioText(shear->ratio)),
-                                QStringLiteral("验算通过")});
+    // The joint's own conclusion, as the report closes: a failing panel zone fails it whatever the bolt.
+    auto* item = new QTreeWidgetItem(table, {QString::fromLatin1(kBoltSizeNames[c.boltSize]), gradeText(c.grade),
+                                             ui::q(ratioText(tension->ratio)), ui::q(ratioText(shear->ratio)),
+                                             QString::fromUtf8(c.result.passed ? kJointPassed : kJointFailed)});
+    item->setForeground(4, c.result.passed ? QColor(0, 0, 255) : QColor(255, 0, 0));
   }
   table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->setCurrentItem(table->topLevelItem(0));

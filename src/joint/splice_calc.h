@@ -117,6 +117,10 @@ CheckLine spliceCheckLine(const char* name, double demand, double capacity, cons
 // The check of the given name in a result; nullptr when the result does not make it.
 const CheckLine* findCheck(const SpliceResult& r, const std::string& name);
 
+// The report's closing words: the joint passes or fails (passed).
+inline constexpr const char* kJointPassed = "验算通过！";
+inline constexpr const char* kJointFailed = "验算未通过！";
+
 inline constexpr const char* kSpliceTitle = "验算结果";
 inline constexpr const char* kPanelAdvice = "节点域应加厚腹板或设置斜加劲肋！";
 inline constexpr const char* kWebAdvice = "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！";
