@@ -142,7 +142,9 @@ ui::FieldOptions bound(T& place, QString caption, QString unit = {}, bool keepsG
           }};
 }
 
-ui::FieldOptions unchecked(QString caption) { return {.checked = false, .caption = std::move(caption)}; }
+ui::FieldOptions unchecked(QString caption, QString unit = {}) {
+  return {.checked = false, .caption = std::move(caption), .unit = std::move(unit)};
+}
 
 }  // namespace
 
@@ -194,8 +196,8 @@ void Joint_Main::makeFieldTable() {
       {"Option8", 3, pair(7, 8, QStringLiteral("节点连接类型"))},
       {"Option2", 4, notChecked(pair(1, 2, QStringLiteral("螺栓布置")))},
       {"Combo1", 5, rows},
-      {"Text3", 6, unchecked(QStringLiteral("ef1"))},
-      {"Text4", 7, unchecked(QStringLiteral("ef2"))},
+      {"Text3", 6, unchecked(QStringLiteral("ef1"), QStringLiteral("mm"))},
+      {"Text4", 7, unchecked(QStringLiteral("ef2"), QStringLiteral("mm"))},
   };
   static const char* const gapFields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
                                           "Text12", "Text13", "Text14"};
