@@ -43,6 +43,7 @@ Anchor_Main::Anchor_Main(QWidget* parent) : QMainWindow(parent) {
   ui::installStatusBar(*this, QStringLiteral("03-12-03 Edition    "), kTitle);
   setFixedSize(ui::twips(10590), ui::twips(9690));
   makeFieldTable();
+  makeResultTables();
   connectEvents();
   load();
 }
@@ -100,6 +101,38 @@ void Anchor_Main::makeFieldTable() {
              });
 }
 
+void Anchor_Main::makeResultTables() {
+  using R = AnchorResult;
+  using Text = std::function<std::string(const R&)>;
+  using Colour = std::function<std::optional<bool>(const R&)>;
+  const Colour asItIs = [](const R&) { return std::optional<bool>(); };
+  const Colour verdict = [](const R& r) { return std::optional<bool>(r.verdict.failed); };
+  auto number = [](double R::*v) { return Text([v](const R& r) { return plainText(r.*v); }); };
+  const QString stress = QStringLiteral("N/mm2");
+  const QString mm = QStringLiteral("mm");
+  results_ = ui::ResultTable<R>(
+      *this, {
+                 {"Label24", QStringLiteral("最大压应力 σmax"), stress, number(&R::sigmaMax), asItIs},
+                 {"Label25", QStringLiteral("最小压应力 σmin"), stress, number(&R::sigmaMin), asItIs},
+                 {"Label26", QStringLiteral("压应力分布长度 e"), mm, number(&R::e), asItIs},
+                 {"Label27", QStringLiteral("压应力合力至锚栓距离 x"), mm, number(&R::x), asItIs},
+                 {"Label28", QStringLiteral("压应力合力至轴心压力距离 a"), mm, number(&R::a), asItIs},
+                 {"Label23", QStringLiteral("锚栓所受最大拉力 Nt"), QStringLiteral("KN"), number(&R::Nt), verdict},
+                 {"Label31", QStringLiteral("锚栓验算"), QString(), Text([](const R& r) { return r.verdict.word; }),
+                  verdict},
+             });
+  results_.withRatios({{"Label31", [](const R& r) -> const CheckLine* { return &r.check; }}});
+  using C = ConcreteResult;
+  using CText = std::function<std::string(const C&)>;
+  using CColour = std::function<std::optional<bool>(const C&)>;
+  concreteResults_ = ui::ResultTable<C>(
+      *this, {{"ConcreteVerdict", QStringLiteral("混凝土验算"), QString(),
+               CText([](const C& r) { return std::string(r.passed ? "Ok!" : "False!"); }),
+               CColour([](const C& r) { return std::optional<bool>(!r.passed); })}});
+  concreteResults_.withRatios({{"ConcreteVerdict", [](const C& r) -> const CheckLine* { return &r.check; }}});
+  placeRatioLabels();
+}
+
 void Anchor_Main::connectEvents() {
   connect(Command1_, &QPushButton::clicked, this, &Anchor_Main::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Anchor_Main::Command2_Click);
@@ -109,6 +142,8 @@ void Anchor_Main::connectEvents() {
   connect(Command6_, &QPushButton::clicked, this, &Anchor_Main::Command6_Click);
   connect(Command7_, &QPushButton::clicked, this, &Anchor_Main::Command7_Click);
   connect(Combo3_, &QComboBox::activated, this, &Anchor_Main::Combo3_Click);
+  connect(SizingButton_, &QPushButton::clicked, this, &Anchor_Main::Sizing_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &Anchor_Main::CommandBook_Click);
   connect(Timer1_, &QTimer::timeout, this, &Anchor_Main::Timer1_Timer);
   connect(Label15_, &ui::LinkLabel::clicked, this, &Anchor_Main::Label15_Click);
   connect(Label15_, &ui::LinkLabel::hovered, this, &Anchor_Main::Label15_MouseMove);
@@ -165,7 +200,10 @@ void Anchor_Main::load() {
   ui::setListedText(Combo3_, QString::fromUtf8(kStartBoltCount));
   Option1_->setChecked(true);
   steel_ = kSteelQ235;
-  for (QLabel* l : {Label23_, Label24_, Label25_, Label26_, Label27_, Label28_, Label31_, Label34_}) l->clear();
+  for (QLabel* l : {Label23_, Label24_, Label25_, Label26_, Label27_, Label28_, Label31_, Label34_, ConcreteVerdict_})
+    l->clear();
+  results_.ratioLabelOf("Label31")->clear();
+  concreteResults_.ratioLabelOf("ConcreteVerdict")->clear();
   Label34_->hide();
   Label35_->hide();
   Form_MouseMove();
@@ -226,17 +264,6 @@ void Anchor_Main::takeGuardedPlate(const AnchorInput& checked) {
   stored_.L = checked.L;
 }
 
-void Anchor_Main::writeResults(const AnchorResult& r) {
-  Label23_->setText(ui::q(plainText(r.Nt)));
-  Label24_->setText(ui::q(plainText(r.sigmaMax)));
-  Label25_->setText(ui::q(plainText(r.sigmaMin)));
-  Label26_->setText(ui::q(plainText(r.e)));
-  Label27_->setText(ui::q(plainText(r.x)));
-  Label28_->setText(ui::q(plainText(r.a)));
-  Label31_->setText(ui::q(r.verdict.word));
-  ui::setVerdictColour(Label31_, r.verdict.failed);
-  ui::setVerdictColour(Label23_, r.verdict.failed);
-}
 
 void Anchor_Main::Command1_Click() {
   if (!fields_.readInputs()) return;
@@ -245,7 +272,7 @@ void Anchor_Main::Command1_Click() {
     takeGuardedPlate(r.input);
     lastBolts_ = r;
     inputChecked_ = input();
-    writeResults(r);
+    results_.write(r);
     Picture1_->update();
   });
 }
@@ -257,6 +284,7 @@ void Anchor_Main::Command2_Click() {
   ui::showOutcome(o, [this](const ConcreteResult& r) {
     takeGuardedPlate(r.input);
     lastConcrete_ = r;
+    concreteResults_.write(r);
   });
   Picture1_->update();
 }
@@ -271,25 +299,12 @@ void Anchor_Main::Command5_Click() {
                           ui::Icon::Exclamation);
     return;
   }
-  AnchorReportContext context;
-  context.projectName = ui::s(Text5_->text());
-  context.boltMark = ui::s(Text7_->text());
-  context.clock = ui::s(Label33_->text());
-  // The inputs as checked: the stored numbers and the entries the lists' texts stood for (the texts
-  // are unchanged since the check); the report prints the texts as shown.
-  context.input = input();
-  context.input.concreteClass = lastBolts_->input.concreteClass;
-  context.input.boltSize = lastBolts_->input.boltSize;
-  context.input.boltsPerSide = lastBolts_->input.boltsPerSide;
-  context.shownClass = ui::s(Combo1_->currentText());
-  context.shownSize = ui::s(Combo2_->currentText());
-  context.shownCount = ui::s(Combo3_->currentText());
-  const Outcome<std::string> report = buildAnchorReport(context, *lastBolts_, lastConcrete_);
-  if (!report.ok()) {
+  const std::optional<std::string> report = reportText();
+  if (!report) {
     ui::showInputError();
     return;
   }
-  if (const std::optional<QString> path = ui::saveCalcFileAs(report.result)) {
+  if (const std::optional<QString> path = ui::saveCalcFileAs(*report)) {
     Label34_->setText(*path);
     Label35_->show();
     Label34_->show();

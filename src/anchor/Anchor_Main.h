@@ -6,7 +6,11 @@
 //                  -> result labels, verdict, message
 //   "混凝土验算" -> fields_.readInputs() -> CheckBaseConcrete(the same)  -> message
 //   "保存计算文件" -> buildAnchorReport -> calculation file, its path in Label34
+//   "计算书" -> the inputs, drawing, results, checks, conclusion and report of the last check
+//             (calculationBook) -> ui::saveCalculationBook, while the fields are still its inputs
 //   "保存工程记录"/"打开已有工程" -> the untagged 11-field project record (fields_)
+//   "锚栓选型"   -> fields_.readInputs() -> anchorCandidates -> a list to choose from; the choice is
+//                  written into the size and count lists (the next check gives what the list showed)
 //   Picture1 draws the base for the bolt count, with the stress diagram of the last check
 #include <QMainWindow>
 #include <functional>
@@ -16,6 +20,8 @@
 
 #include "anchor/anchor_calc.h"
 #include "anchor/anchor_drawing.h"
+#include "anchor/anchor_sizing_calc.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 
 class QComboBox;
@@ -62,6 +68,12 @@ class Anchor_Main final : public QMainWindow {
   void Command6_Click();  // 保存工程记录
   void Command7_Click();  // 打开已有工程
   void Combo3_Click();
+  void Sizing_Click();    // 锚栓选型: the smallest passing size and count, to choose from
+  void CommandBook_Click();  // 计算书
+  // The calculation book of the last anchor-bolt check (with the concrete check when it was made on
+  // the same plate, loads and class); only while resultsCurrent(). Nothing when the report has no
+  // verdict (a concrete class outside the list).
+  std::optional<ui::Book> calculationBook();
   void Label15_Click();
   void Label15_MouseMove();
   void Form_MouseMove();
@@ -81,7 +93,11 @@ class Anchor_Main final : public QMainWindow {
   void connectEvents();
   void makeFieldTable();
   void load();
-  void writeResults(const AnchorResult& r);
+  void makeResultTables();
+  bool concreteCurrent() const;
+  std::optional<std::string> reportText();
+  void placeRatioLabels();
+  void applyCandidate(const AnchorCandidate& c);
   void takeGuardedPlate(const AnchorInput& checked);
   // The stored values as the last reading of the fields left them (list texts as their entries).
   AnchorInput checkedInput() const;
@@ -120,9 +136,14 @@ class Anchor_Main final : public QMainWindow {
   QPushButton* Command5_ = nullptr;
   QPushButton* Command6_ = nullptr;
   QPushButton* Command7_ = nullptr;
+  QPushButton* SizingButton_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
+  QLabel* ConcreteVerdict_ = nullptr;  // the concrete check's verdict, beside it its utilisation
   QTimer* Timer1_ = nullptr;
 
   ui::FieldTable fields_;
+  ui::ResultTable<AnchorResult> results_;
+  ui::ResultTable<ConcreteResult> concreteResults_;
   // The stored numbers M, N, L, B, d (the B and L guards of a check write back into them).
   AnchorInput stored_;
   std::string steel_ = kSteelQ235;

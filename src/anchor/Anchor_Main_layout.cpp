@@ -140,6 +140,10 @@ QWidget* Anchor_Main::buildBoltFrame() {
   grid->addWidget(steelCaption, 2, 0);
   grid->addWidget(Option1_, 2, 1);
   grid->addWidget(Option2_, 2, 2);
+  // The search for the smallest passing size and count stands beside the lists it fills.
+  SizingButton_ = ui::button("SizingButton", QStringLiteral("锚栓选型&Z"));
+  SizingButton_->setToolTip(QStringLiteral("按当前底板与内力找出满足要求的最小锚栓大小与颗数"));
+  grid->addWidget(SizingButton_, 0, 3, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
   grid->setColumnStretch(3, 1);
   return frame;
 }
@@ -178,7 +182,25 @@ QWidget* Anchor_Main::buildResultFrame() {
   Label31_->setObjectName(QStringLiteral("Label31"));
   Label31_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   grid->addWidget(Label31_, line, 1);
+  // The concrete check's verdict: its message says it, this line keeps it beside the bolts' one.
+  ConcreteVerdict_ = new QLabel;
+  ConcreteVerdict_->setObjectName(QStringLiteral("ConcreteVerdict"));
+  ConcreteVerdict_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid->addWidget(ui::caption(QStringLiteral("混凝土验算："), nullptr, "ConcreteCaption"), line + 1, 0);
+  grid->addWidget(ConcreteVerdict_, line + 1, 1);
   return frame;
+}
+
+void Anchor_Main::placeRatioLabels() {
+  // Each utilisation stands right of its verdict, in the unit column.
+  auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("frame3"))->layout());
+  for (QLabel* verdict : {Label31_, ConcreteVerdict_}) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(verdict), &row, &column, &rows, &columns);
+    QLabel* ratio = verdict == Label31_ ? results_.ratioLabelOf("Label31")
+                                        : concreteResults_.ratioLabelOf("ConcreteVerdict");
+    grid->addWidget(ratio, row, 2);
+  }
 }
 
 QWidget* Anchor_Main::buildPictureFrame() {
@@ -210,8 +232,12 @@ QWidget* Anchor_Main::buildButtons() {
   Label34_->setObjectName(QStringLiteral("Label34"));
   Label34_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Label35_ = ui::caption(QStringLiteral("计算文件路径："), nullptr, "Label35");
-  grid->addWidget(Label35_, 1, 0);
-  grid->addWidget(Label34_, 1, 1, 1, column - 1);
+  // The calculation book opens the second line, the path of the last calculation file follows it.
+  CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书&B"));
+  CommandBook_->setToolTip(QStringLiteral("保存可打印、可编辑的计算书"));
+  grid->addWidget(CommandBook_, 1, 0);
+  grid->addWidget(Label35_, 1, 1);
+  grid->addWidget(Label34_, 1, 2, 1, column - 2);
   return panel;
 }
 

@@ -1,5 +1,8 @@
 #include "anchor/anchor_calc.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/numtext.h"
 #include "common/rounding.h"
 
@@ -67,6 +70,7 @@ Outcome<AnchorResult> CheckAnchorBolts(const AnchorInput& input) {
 
   r.passed = r.Nt <= r.capacity;
   r.verdict = {r.passed ? kPassWord : kFailWord, !r.passed};
+  r.check = anchorCheckLine(kBoltCheck, r.Nt, r.capacity, "kN", !r.passed, r.verdict.word);
   const double n = r.n;
   r.message = "锚栓所受最大拉力 Nt = " + signedText(r.Nt) + (r.passed ? "KN  < " : "KN  > ") + signedText(n) +
               "Ntk=" + signedText(n) + "*" + signedText(r.Ntk) + "=" + signedText(r.capacity) +
@@ -87,11 +91,25 @@ Outcome<ConcreteResult> CheckBaseConcrete(const AnchorInput& input) {
   if (!allFinite({r.input.M, r.input.N, r.sigmaMax})) return out;
 
   r.passed = r.sigmaMax <= r.fcc;
+  r.check = anchorCheckLine(kConcreteCheck, r.sigmaMax, r.fcc, "N/mm2", !r.passed, r.passed ? "Ok!" : "False!");
   r.message = "底板边缘混凝土最大压应力 σmax =" + signedText(r.sigmaMax) + (r.passed ? " <  fcc=" : " >  fcc=") +
               signedText(r.fcc) + (r.passed ? "  Ok!" : "  False!");
   out.status = CheckStatus::Ok;
   out.messages.push_back({r.message, kCheckTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
   return out;
+}
+
+CheckLine anchorCheckLine(const char* name, double demand, double capacity, const char* unit, bool failed,
+                          std::string verdict) {
+  CheckLine c = checkLine(name, demand, capacity, unit, failed, std::move(verdict));
+  if (!failed) {
+    c.ratio = std::clamp(c.ratio, 0.0, 1.0);  // demand <= capacity: 1 at most, and no demand shows 0
+  } else if (capacity <= 0) {
+    c.ratio = utilisation(1, 0);  // no capacity at all
+  } else if (c.ratio <= 1) {
+    c.ratio = std::nextafter(1.0, 2.0);  // a demand a rounding step above its capacity
+  }
+  return c;
 }
 
 bool sameBearingInputs(const AnchorInput& concreteChecked, const AnchorInput& boltsChecked) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "common/checks.h"
 #include "common/outcome.h"
 
 namespace ostrel::anchor {
@@ -67,6 +68,7 @@ struct AnchorResult {
   Verdict verdict;      // " OK! " or "False!"
   std::string message;
   AnchorInput input;    // as checked: B and L after their guards
+  CheckLine check;      // Nt ÷ n·Ntk, the comparison of the verdict
 };
 
 struct ConcreteResult {
@@ -75,7 +77,18 @@ struct ConcreteResult {
   bool passed = false;
   std::string message;
   AnchorInput input;  // as checked: B and L after their guards
+  CheckLine check;    // σmax ÷ fcc, the comparison of the verdict
 };
+
+// The names of the two checks as results and calculation books show them.
+inline constexpr const char* kBoltCheck = "锚栓拉力 Nt ≤ n·Ntk";
+inline constexpr const char* kConcreteCheck = "底板边缘混凝土压应力 σmax ≤ fcc";
+
+// The line of one check: ratio demand ÷ capacity, never above 1 for a passed check nor 1 or less for
+// a failed one. No demand (a bolt group without tension, a plate without compression: zero or
+// negative) shows 0; a failed check against no capacity shows the largest ratio.
+CheckLine anchorCheckLine(const char* name, double demand, double capacity, const char* unit, bool failed,
+                          std::string verdict);
 
 // True when M, N, L, B or d may take the value: none is negative. A negative length describes no
 // plate, a negative N is tension (the bearing distribution assumes compression) and a negative M turns

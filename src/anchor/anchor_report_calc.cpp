@@ -18,25 +18,45 @@ std::string repeated(const char* text, int count) {
 // A list's text as shown, or the input's entry when none is given.
 const std::string& shown(const std::string& text, const std::string& entry) { return text.empty() ? entry : text; }
 
+// The σmax and fcc the closing verdict judges: those of the concrete check when it was made on the
+// inputs of the anchor-bolt check, else the bolts' σmax against the strength of the reported class.
+struct Bearing {
+  double sigmaMax = 0;
+  double fcc = 0;
+  std::string message;  // the concrete check's message, empty without one
+};
+
+std::optional<Bearing> bearing(const AnchorInput& reported, const AnchorResult& bolts,
+                               const std::optional<ConcreteResult>& concrete) {
+  if (concrete && sameBearingInputs(concrete->input, bolts.input))
+    return Bearing{concrete->sigmaMax, concrete->fcc, concrete->message};
+  const std::optional<double> listed = concreteStrength(reported.concreteClass);
+  if (!listed) return std::nullopt;
+  return Bearing{bolts.sigmaMax, *listed, {}};
+}
+
+std::string conclusion(const Bearing& b, const AnchorResult& bolts) {
+  const bool passed = b.sigmaMax <= b.fcc && bolts.Nt <= bolts.n * bolts.Ntk;
+  return passed ? "满足要求！" : "不满足要求！";
+}
+
 }  // namespace
+
+std::optional<std::string> anchorConclusion(const AnchorInput& reported, const AnchorResult& bolts,
+                                            const std::optional<ConcreteResult>& concrete) {
+  const std::optional<Bearing> b = bearing(reported, bolts, concrete);
+  if (!b) return std::nullopt;
+  return conclusion(*b, bolts);
+}
 
 Outcome<std::string> buildAnchorReport(const AnchorReportContext& context, const AnchorResult& bolts,
                                        const std::optional<ConcreteResult>& concrete) {
   Outcome<std::string> out;
   const AnchorInput& in = context.input;
-  const bool concreteCurrent = concrete && sameBearingInputs(concrete->input, bolts.input);
-  double sigmaMax = bolts.sigmaMax;
-  double fcc = 0;
-  std::string concreteMessage;
-  if (concreteCurrent) {
-    sigmaMax = concrete->sigmaMax;
-    fcc = concrete->fcc;
-    concreteMessage = concrete->message;
-  } else {
-    const std::optional<double> listed = concreteStrength(in.concreteClass);
-    if (!listed) return out;
-    fcc = *listed;
-  }
+  const std::optional<Bearing> b = bearing(in, bolts, concrete);
+  if (!b) return out;
+  const double sigmaMax = b->sigmaMax;
+  const std::string& concreteMessage = b->message;
 
   const std::string sp10 = blanks(10);
   std::string& t = out.result;
@@ -69,8 +89,7 @@ Outcome<std::string> buildAnchorReport(const AnchorReportContext& context, const
   t += sp10 + bolts.message + CR;
   t += sp10 + concreteMessage + CR;
   t += CR;
-  const bool passed = sigmaMax <= fcc && bolts.Nt <= bolts.n * bolts.Ntk;
-  t += sp10 + (passed ? "满足要求！" : "不满足要求！") + CR;
+  t += sp10 + conclusion(*b, bolts) + CR;
   t += repeated("－", 12) + "kelvra之柱脚锚栓设计" + repeated("－", 12);
   out.status = CheckStatus::Ok;
   return out;

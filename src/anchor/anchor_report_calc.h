@@ -25,6 +25,11 @@ struct AnchorReportContext {
 // the concrete check. Without a concrete check for these inputs the concrete line is empty and the
 // overall verdict judges σmax against the fcc of the class the report names; a class outside the
 // list then leaves the verdict undefined (InputError).
+// The report's closing line without its indent, "满足要求！" or "不满足要求！": the bolts and σmax against the
+// concrete strength, as above. Nothing when the class of the reported input has no strength.
+std::optional<std::string> anchorConclusion(const AnchorInput& reported, const AnchorResult& bolts,
+                                            const std::optional<ConcreteResult>& concrete);
+
 Outcome<std::string> buildAnchorReport(const AnchorReportContext& context, const AnchorResult& bolts,
                                        const std::optional<ConcreteResult>& concrete);
 

@@ -64,6 +64,7 @@ Joint_Main::Joint_Main(QWidget* parent) : QMainWindow(parent) {
   setFixedSize(ui::twips(12315), ui::twips(9450));
   connectEvents();
   makeFieldTable();
+  makeResultTable();
   load();
 }
 
@@ -100,7 +101,8 @@ void Joint_Main::connectEvents() {
   const std::pair<const char*, Handler> buttons[] = {
       {"Command1", &Joint_Main::Command1_Click}, {"Command2", &Joint_Main::Command2_Click},
       {"Command3", &Joint_Main::Command3_Click}, {"Command4", &Joint_Main::Command4_Click},
-      {"Command5", &Joint_Main::Command5_Click}, {"Command6", &Joint_Main::Command6_Click}};
+      {"Command5", &Joint_Main::Command5_Click}, {"Command6", &Joint_Main::Command6_Click},
+      {"SizingButton", &Joint_Main::Sizing_Click}, {"CommandBook", &Joint_Main::CommandBook_Click}};
   for (const auto& [name, handler] : buttons)
     connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
   connect(Label32_, &ui::LinkLabel::clicked, this, &Joint_Main::Label32_Click);
@@ -140,7 +142,9 @@ ui::FieldOptions bound(T& place, QString caption, QString unit = {}, bool keepsG
           }};
 }
 
-ui::FieldOptions unchecked(QString caption) { return {.checked = false, .caption = std::move(caption)}; }
+ui::FieldOptions unchecked(QString caption, QString unit = {}) {
+  return {.checked = false, .caption = std::move(caption), .unit = std::move(unit)};
+}
 
 }  // namespace
 
@@ -192,8 +196,8 @@ void Joint_Main::makeFieldTable() {
       {"Option8", 3, pair(7, 8, QStringLiteral("节点连接类型"))},
       {"Option2", 4, notChecked(pair(1, 2, QStringLiteral("螺栓布置")))},
       {"Combo1", 5, rows},
-      {"Text3", 6, unchecked(QStringLiteral("ef1"))},
-      {"Text4", 7, unchecked(QStringLiteral("ef2"))},
+      {"Text3", 6, unchecked(QStringLiteral("ef1"), QStringLiteral("mm"))},
+      {"Text4", 7, unchecked(QStringLiteral("ef2"), QStringLiteral("mm"))},
   };
   static const char* const gapFields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
                                           "Text12", "Text13", "Text14"};
@@ -221,6 +225,31 @@ void Joint_Main::makeFieldTable() {
   fields_ = ui::FieldTable(*this, std::move(specs));
 }
 
+void Joint_Main::makeResultTable() {
+  using R = SpliceResult;
+  using Text = std::function<std::string(const R&)>;
+  using Colour = std::function<std::optional<bool>(const R&)>;
+  // The values keep their colour: the verdicts are in the message and beside them the utilisations.
+  const Colour asItIs = [](const R&) { return std::optional<bool>(); };
+  const QString kN = QStringLiteral("KN");
+  const Text tau = [](const R& r) { return findCheck(r, kPanelCheck) ? plainText(r.tau) : std::string(); };
+  const Text t = [](const R& r) { return r.tIsSingle ? plainText(static_cast<float>(r.t)) : plainText(r.t); };
+  // τ is shown for the beam-to-column kind only; the panel check is made for that kind only.
+  results_ = ui::ResultTable<R>(
+      *this, {
+                 {"Label29", QStringLiteral("受力最大螺栓承受的拉力 Nt"), kN, Text([](const R& r) { return plainText(r.Nt); }), asItIs},
+                 {"Label45", QStringLiteral("高强度螺栓设计预拉力值 P"), kN, Text([](const R& r) { return plainText(r.P); }), asItIs},
+                 {"Label27", QStringLiteral("每个高强螺栓承受的剪力 Nv"), kN, Text([](const R& r) { return plainText(r.Nv); }), asItIs},
+                 {"Label46", QStringLiteral("每个高强螺栓抗剪承载力设计值 Nvb"), kN, Text([](const R& r) { return plainText(r.Nvb); }), asItIs},
+                 {"Label60", QStringLiteral("节点域剪应力 τ"), QStringLiteral("N/mm2"), tau, asItIs},
+                 {"Label55", QStringLiteral("端板所需厚度 t≥"), QStringLiteral("mm"), t, asItIs},
+             });
+  results_.withRatios({{"Label29", [](const R& r) { return findCheck(r, kTensionCheck); }},
+                       {"Label27", [](const R& r) { return findCheck(r, kShearCheck); }},
+                       {"Label60", [](const R& r) { return findCheck(r, kPanelCheck); }}});
+  placeRatioLabels();
+}
+
 void Joint_Main::load() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
   input_ = SpliceInput{};
@@ -242,6 +271,7 @@ void Joint_Main::load() {
   for (int k = 1; k <= 13; ++k) setGapEnabled(k, k == 3 || k == 5 || k == 7);
   for (int i : {16, 18, 17, 19, 27, 28, 29, 23, 20}) setGround(text(i), kWhite);
   for (int i : {29, 45, 27, 46, 60, 55}) label(i)->clear();
+  for (const char* verdict : {"Label29", "Label27", "Label60"}) results_.ratioLabelOf(verdict)->clear();
   label(35)->hide();
   label(37)->clear();
   Form_MouseMove();
@@ -430,10 +460,8 @@ void Joint_Main::Command2_Click() {
   label(29)->setText(ui::q(plainText(r.Nt)));
   label(60)->setText(input_.kind == JointKind::BeamToColumn ? ui::q(plainText(r.tau)) : QString());
   for (const Message& m : o.messages) ui::showMessage(m);
-  label(27)->setText(ui::q(plainText(r.Nv)));
-  label(46)->setText(ui::q(plainText(r.Nvb)));
-  label(55)->setText(ui::q(r.tIsSingle ? plainText(static_cast<float>(r.t)) : plainText(r.t)));
-  label(45)->setText(ui::q(plainText(r.P)));
+  // The other values and the utilisations follow the message (the labels above are unchanged by it).
+  results_.write(r);
 }
 
 SpliceReportTexts Joint_Main::reportTexts() {
@@ -455,7 +483,7 @@ SpliceReportTexts Joint_Main::reportTexts() {
 void Joint_Main::Command4_Click() {
   // A report shows the inputs of its own calculation: after a change of any input that enters the
   // computation it waits for the next calculation, as before the first.
-  if (label(29)->text().isEmpty() || !last_ || fields_.checkedTexts() != checkedTexts_) {
+  if (!resultsCurrent()) {
     warn(QString::fromUtf8(kNotCalculated));
     return;
   }

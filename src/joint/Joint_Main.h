@@ -7,14 +7,20 @@
 //            the joint can have) -> CheckSplice(input_) -> last_ -> result labels and message
 //   "保存计算文件" -> buildSpliceReport(stored inputs, last_) -> a calculation file, while the fields
 //                   are still those of the last calculation
+//   "计算书" -> the inputs, drawings, results, checks, conclusion and report of the last calculation
+//             (calculationBook) -> ui::saveCalculationBook, while the fields are still its inputs
 //   "保存工程记录"/"打开工程" -> the 34-field "joint" project record (fields_)
+//   "螺栓选型" -> fields_.readInputs() -> smallestSpliceBolts(input_) -> a list to choose from; the
+//              choice is written into the size list and the grade buttons
 #include <QMainWindow>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "joint/bolt_sizing_calc.h"
 #include "joint/splice_calc.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 
 class QComboBox;
@@ -69,6 +75,13 @@ class Joint_Main final : public QMainWindow {
   void Command4_Click();  // 保存计算文件
   void Command5_Click();  // 保存工程记录
   void Command6_Click();  // 打开工程
+  void Sizing_Click();    // 螺栓选型: the smallest passing bolt of each grade, to choose from
+  void CommandBook_Click();  // 计算书
+
+  // True while the fields are still the inputs of the last calculation (a report or a book may be made).
+  bool resultsCurrent() const;
+  // The calculation book of the last calculation; only while resultsCurrent().
+  ui::Book calculationBook();
   void Label32_Click();
   void Label65_Click();
   void Link_MouseMove(ui::LinkLabel* label);
@@ -93,6 +106,8 @@ class Joint_Main final : public QMainWindow {
   QLayout* buildLinks();
   void connectEvents();
   void makeFieldTable();
+  void makeResultTable();
+  void placeRatioLabels();
   void load();
 
   QLineEdit* text(int index) const;  // Text1 ... Text29
@@ -107,6 +122,7 @@ class Joint_Main final : public QMainWindow {
   void takeTypedRows();
 
   ui::FieldTable fields_;
+  ui::ResultTable<SpliceResult> results_;
   QLineEdit* texts_[30] = {};  // by number; gaps in the numbering stay null
   QLabel* labels_[66] = {};
   QTimer* Timer1_ = nullptr;

@@ -184,6 +184,10 @@ QGroupBox* Joint_Main::buildBoltFrame() {
   sizeLine->addWidget(ui::caption(QStringLiteral("螺栓选用："), Combo2_, "Label19"));
   sizeLine->addWidget(Combo2_);
   sizeLine->addStretch(1);
+  // The search for the smallest passing bolt stands beside the list it fills.
+  auto* sizing = ui::button("SizingButton", QStringLiteral("螺栓选型(&Z)"));
+  sizing->setToolTip(QStringLiteral("按当前布置与内力找出拉力和抗剪均满足要求的最小螺栓"));
+  sizeLine->addWidget(sizing);
   l->addLayout(sizeLine);
   auto* grade = new QHBoxLayout;
   tight(grade, 8);
@@ -272,12 +276,23 @@ QWidget* Joint_Main::buildResultsFrame() {
     ui::describeResult(value, rs[i].caption, rs[i].unit);
     auto* cap = new QLabel(rs[i].caption);
     cap->setToolTip(rs[i].tip);
-    rl->addWidget(cap, i / 2, (i % 2) * 2, Qt::AlignRight);
-    rl->addWidget(value, i / 2, (i % 2) * 2 + 1);
+    // Two results a line; column 2 holds the utilisation of the left one (Nt, Nv, τ).
+    rl->addWidget(cap, i / 2, (i % 2) * 3, Qt::AlignRight);
+    rl->addWidget(value, i / 2, (i % 2) * 3 + 1);
   }
-  rl->addWidget(named("Label63", QStringLiteral("t--端板所需厚度")), 3, 0, 1, 2);
-  rl->addWidget(named("Label64", QStringLiteral("τ--节点域剪应力 ")), 3, 2, 1, 2);
+  rl->addWidget(named("Label63", QStringLiteral("t--端板所需厚度")), 3, 0, 1, 3);
+  rl->addWidget(named("Label64", QStringLiteral("τ--节点域剪应力 ")), 3, 3, 1, 2);
   return results;
+}
+
+void Joint_Main::placeRatioLabels() {
+  auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("Frame8"))->layout());
+  for (const char* verdict : {"Label29", "Label27", "Label60"}) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(findChild<QLabel*>(QString::fromLatin1(verdict))), &row, &column, &rows,
+                          &columns);
+    grid->addWidget(results_.ratioLabelOf(verdict), row, column + 1);
+  }
 }
 
 QLayout* Joint_Main::buildButtons() {
@@ -292,12 +307,15 @@ QLayout* Joint_Main::buildButtons() {
   report->setToolTip(QStringLiteral("保存计算结果文件"));
   auto* exit = ui::button("Command1", QStringLiteral("退出(&E)"));
   exit->setToolTip(QStringLiteral("退出程序"));
+  auto* book = ui::button("CommandBook", QStringLiteral("计算书(&B)"));
+  book->setToolTip(QStringLiteral("保存可打印、可编辑的计算书"));
   buttons->addWidget(calc, 0, 0);
   buttons->addWidget(report, 0, 1);
-  buttons->addWidget(ui::button("Command5", QStringLiteral("保存工程记录(&K)")), 1, 0);
-  buttons->addWidget(ui::button("Command6", QStringLiteral("打开工程(&O)")), 1, 1);
-  buttons->addWidget(print, 2, 0);
-  buttons->addWidget(exit, 2, 1);
+  buttons->addWidget(book, 1, 0);
+  buttons->addWidget(print, 1, 1);
+  buttons->addWidget(ui::button("Command5", QStringLiteral("保存工程记录(&K)")), 2, 0);
+  buttons->addWidget(ui::button("Command6", QStringLiteral("打开工程(&O)")), 2, 1);
+  buttons->addWidget(exit, 3, 1);
   return buttons;
 }
 

@@ -223,11 +223,37 @@ void verdictsAndMessage(const SpliceInput& in, SpliceResult& r) {
   }
   r.message = m;
 
+  r.checks = {spliceCheckLine(kTensionCheck, r.Nt, P08, "kN", r.tension.failed, r.tension.word),
+              spliceCheckLine(kShearCheck, r.Nv, r.Nvb, "kN", r.shear.failed, r.shear.word)};
+  if (in.kind == JointKind::BeamToColumn)
+    r.checks.push_back(spliceCheckLine(kPanelCheck, r.tau, r.fv, "N/mm2", r.panel.failed, r.panel.word));
+  const double f = steelData(in.steel).f;
+  r.checks.push_back(spliceCheckLine(kWebCheck, r.sigmaW, f, "N/mm2", r.sigmaW > f, r.webAdvice));
+
   r.tensionShearPassed = !r.tension.failed && !r.shear.failed;
   r.passed = r.tensionShearPassed && !(in.kind == JointKind::BeamToColumn && r.panel.failed);
 }
 
 }  // namespace
+
+CheckLine spliceCheckLine(const char* name, double demand, double capacity, const char* unit, bool failed,
+                          std::string verdict) {
+  CheckLine c = checkLine(name, demand, capacity, unit, failed, std::move(verdict));
+  if (!failed) {
+    c.ratio = std::clamp(c.ratio, 0.0, 1.0);  // demand <= capacity: 1 at most, and no demand shows 0
+  } else if (capacity <= 0) {
+    c.ratio = utilisation(1, 0);  // no capacity at all
+  } else if (c.ratio <= 1) {
+    c.ratio = std::nextafter(1.0, 2.0);  // a demand a rounding step above its capacity
+  }
+  return c;
+}
+
+const CheckLine* findCheck(const SpliceResult& r, const std::string& name) {
+  for (const CheckLine& c : r.checks)
+    if (c.name == name) return &c;
+  return nullptr;
+}
 
 Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
   Outcome<SpliceResult> out;

@@ -11,7 +11,9 @@
 // keep them as its stored values and a later report prints them.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "common/checks.h"
 #include "common/outcome.h"
 
 namespace ostrel::joint {
@@ -91,10 +93,33 @@ struct SpliceResult {
   // The joint's verdict: tension and shear, and for the beam-to-column kind the panel zone too.
   bool passed = false;
   std::string message;
+  // The utilisation of every comparison the result makes, from the numbers it compares: bolt tension
+  // Nt ÷ 0.8·P, bolt shear Nv ÷ Nvb, panel-zone shear τ ÷ fv (beam-to-column kind only) and the web
+  // stress σw ÷ f at the second inner row. Their order is that of kTensionCheck ... kWebCheck.
+  std::vector<CheckLine> checks;
   // The inputs after the zero guards, as the window keeps them.
   double b = 0, db = 0, dc = 0, ew = 0;
   float tc = 0, tw = 0;
 };
+
+// The names of the checks as results and calculation books show them.
+inline constexpr const char* kTensionCheck = "螺栓拉力 Nt ≤ 0.8P";
+inline constexpr const char* kShearCheck = "螺栓剪力 Nv ≤ Nvb";
+inline constexpr const char* kPanelCheck = "节点域剪应力 τ ≤ fv";
+inline constexpr const char* kWebCheck = "翼缘内第二排螺栓处腹板应力 σw ≤ f";
+
+// The line of one check: ratio demand ÷ capacity, never a ratio above 1 for a passed check nor one of
+// 1 or less for a failed one. No demand (zero or negative: no tension, a shear that the friction
+// still covers) shows 0; a failed check against no capacity (Nvb of zero or below) shows the largest
+// ratio.
+CheckLine spliceCheckLine(const char* name, double demand, double capacity, const char* unit, bool failed,
+                          std::string verdict);
+// The check of the given name in a result; nullptr when the result does not make it.
+const CheckLine* findCheck(const SpliceResult& r, const std::string& name);
+
+// The report's closing words: the joint passes or fails (passed).
+inline constexpr const char* kJointPassed = "验算通过！";
+inline constexpr const char* kJointFailed = "验算未通过！";
 
 inline constexpr const char* kSpliceTitle = "验算结果";
 inline constexpr const char* kPanelAdvice = "节点域应加厚腹板或设置斜加劲肋！";

@@ -76,7 +76,7 @@ std::string buildSpliceReport(const SpliceReportTexts& x, const SpliceInput& in,
   s += sp(10) + "Nt:" + signedText(r.Nt) + "  KN" + sp(5) + "Nv:" + signedText(r.Nv) + "  KN" + CR;
   const std::string tText = r.tIsSingle ? signedText(static_cast<float>(r.t)) : signedText(r.t);
   s += sp(10) + "t≥" + tText + "  mm" + CR;
-  s += sp(5) + r.message + sp(5) + (r.passed ? "验算通过！" : "验算未通过！") + CR;
+  s += sp(5) + r.message + sp(5) + (r.passed ? kJointPassed : kJointFailed) + CR;
   s += repeat("-", 23) + "kelvra之拼接节点设计" + repeat("-", 23);
   return s;
 }
