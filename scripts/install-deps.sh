@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libqt6printsupport6 libgl-dev libgtest-dev fonts-noto-cjk
-          qt6-translations-l10n locales poppler-utils ccache desktop-file-utils libxml2-utils libbenchmark-dev)
+          qt6-translations-l10n locales poppler-utils ccache desktop-file-utils libxml2-utils libbenchmark-dev zlib1g-dev)
 
 missing=()
 for p in "${packages[@]}"; do

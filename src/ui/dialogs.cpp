@@ -1,18 +1,25 @@
 #include "ui/dialogs.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
+#include "ui/book.h"
 #include "ui/files.h"
 
 namespace ostrel::ui {
@@ -66,6 +73,39 @@ class RealDialogs final : public Dialogs {
   void printWindow(QWidget& window) override { printWindowImage(window); }
 
   void openExternally(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+
+  bool editBookHeader(BookHeader& header) override {
+    QDialog dlg;
+    dlg.setWindowTitle(QStringLiteral("计算书"));
+    auto* form = new QFormLayout(&dlg);
+    struct Row {
+      const char* name;
+      QString label;
+      QString* value;
+    };
+    const Row rows[] = {{"bookProject", QStringLiteral("工程名称(&P)："), &header.project},
+                        {"bookMember", QStringLiteral("构件编号(&M)："), &header.member},
+                        {"bookDesigner", QStringLiteral("计算(&D)："), &header.designer},
+                        {"bookChecker", QStringLiteral("校对(&C)："), &header.checker},
+                        {"bookApprover", QStringLiteral("审核(&A)："), &header.approver}};
+    std::vector<QLineEdit*> edits;
+    for (const Row& r : rows) {
+      auto* edit = new QLineEdit(*r.value, &dlg);
+      edit->setObjectName(QString::fromLatin1(r.name));
+      edit->setMinimumWidth(260);
+      form->addRow(r.label, edit);
+      edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    form->addRow(buttons);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    for (size_t i = 0; i < edits.size(); ++i) *rows[i].value = edits[i]->text().trimmed();
+    return true;
+  }
 
  private:
   static QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter, int index) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <utility>
@@ -174,8 +175,15 @@ std::optional<std::vector<std::string>> openTaggedProject(int tagIndex, const st
 
 std::optional<QString> saveFileAs(const QString& filter, const QString& extension,
                                   const std::function<bool(const QString& path, QString* reason)>& write) {
-  const QString path = withExtension(dialogs().saveFileName(filter, 1), extension);
+  QString path = dialogs().saveFileName(filter, 1);
   if (path.isEmpty()) return std::nullopt;
+  // A name ending in another extension that the filter offers ("书.odt" under "PDF|*.pdf|ODT|*.odt|")
+  // keeps it; any other name gets the first.
+  static const QRegularExpression offeredExtension(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+  bool offered = false;
+  for (auto it = offeredExtension.globalMatch(filter); it.hasNext();)
+    if (path.endsWith(it.next().captured(1), Qt::CaseInsensitive)) offered = true;
+  if (!offered) path = withExtension(path, extension);
   const bool saved = saveTo(path, [&] { return confirmCalcOverwrite(path); }, write);
   return saved ? std::optional<QString>(path) : std::nullopt;
 }
