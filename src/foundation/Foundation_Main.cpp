@@ -291,7 +291,10 @@ void Foundation_Main::Command1_Click() {
   if (r.reinforcement) {
     lastResult_ = r;
     checkedTexts_ = bookKey();
-    conclusion_ = QString::fromStdString(o.messages.back().text);
+    // The messages of the run, the typed-height warning (when given) before the closing one.
+    conclusion_.clear();
+    for (const Message& m : o.messages)
+      conclusion_ += (conclusion_.isEmpty() ? QString() : QStringLiteral("\r")) + QString::fromStdString(m.text);
   }
   if (r.pressures) pressureLabels_.write(*r.pressures);
   if (r.h0calc) heightLabel_.write(r);

@@ -163,8 +163,9 @@ std::optional<SizedFooting> smallestFooting(const FootingInput& in, SizeShape sh
 // The line of the sizing list for a proportion with no passing size.
 std::string noSizeLine(SizeShape shape, double ratio);
 
-// One line of the sizing list: "B × L = 2.4 × 3.6 m   P 80.12/f 84   Pmax 99.3/1.2f 100.8   h0 300.5 mm
-// AsI 1234.5 AsII 1000.25 mm2".
+// One line of the sizing list, every number as the check gives it:
+// "长宽比 L/B = 1.5：B × L = 2.6 × 3.9 m   P 83.17 ≤ f 84   Pmax 92.57 ≤ 1.2f 100.8   h0 412.25 mm
+//  AsI 2768.98  AsII 1667.11 mm2" (on one line).
 std::string sizeListLine(const SizedFooting& s);
 
 }  // namespace ostrel::foundation

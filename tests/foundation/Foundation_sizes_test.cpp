@@ -196,6 +196,19 @@ TEST_F(FootingChecks, BookOfTheWorkedExampleCarriesEveryInputResultRatioAndVerdi
   EXPECT_TRUE(doc.contains(QStringLiteral("底面积验算均通过！")));
 }
 
+TEST_F(FootingChecks, BookOfATypedHeightTooSmallJudgesItAndConcludesWithTheWarning) {
+  type("Text15", "100");
+  press("Command1");
+  const ui::Book book = w->calculationBook();
+  ASSERT_EQ(book.checks.size(), 3u);
+  EXPECT_EQ(book.checks[2].name, kHeightCheck);
+  EXPECT_TRUE(book.checks[2].failed);
+  EXPECT_EQ(book.conclusion, QStringLiteral("输入的基础有效高度不满足要求！\r底面积验算均通过！"));
+  const QString doc = ui::bookDocument(ui::BookHeader{}, book)->toPlainText();
+  EXPECT_TRUE(doc.contains(QString::fromStdString(ratioText(144.61 / 100))));
+  EXPECT_TRUE(doc.contains(QStringLiteral("不满足要求")));
+}
+
 TEST_F(FootingChecks, BookButtonWritesAFileForAFullCheckOfTheInputsShown) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
