@@ -13,6 +13,7 @@
 #include "combinbeam/combinbeam_drawing.h"
 #include "common/records.h"
 #include "common/rounding.h"
+#include "ui/book.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
 #include "ui/files.h"
@@ -119,6 +120,7 @@ void CombinBeam0::connectEvents() {
   connect(Command5_, &QPushButton::clicked, this, &CombinBeam0::Command5_Click);
   connect(Command6_, &QPushButton::clicked, this, &CombinBeam0::Command6_Click);
   connect(Command7_, &QPushButton::clicked, this, &CombinBeam0::Command7_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &CombinBeam0::CommandBook_Click);
   connect(Label65_, &ui::LinkLabel::clicked, this, &CombinBeam0::Label65_Click);
   connect(Label65_, &ui::LinkLabel::hovered, this, &CombinBeam0::Label65_MouseMove);
   connect(Label65_, &ui::LinkLabel::left, this, &CombinBeam0::Form_MouseMove);
@@ -246,6 +248,26 @@ void CombinBeam0::Command1_Click() {
   calculatedInput_ = in;
   neutralAxisDepth_ = o.result.neutralAxisDepth;
   Picture1_->update();
+}
+
+// The calculation book of the section last calculated; refused until the fields shown have been
+// calculated, so the book never holds results of other inputs.
+void CombinBeam0::CommandBook_Click() {
+  if (!calculatedInput_ || !(*calculatedInput_ == currentInput())) {
+    ui::refuseBookBeforeCheck();
+    return;
+  }
+  ui::Book book;
+  book.calculator = windowTitle();
+  book.inputs = ui::bookInputs(fields_);
+  const CompositeDrawing drawing{*calculatedInput_, neutralAxisDepth_};
+  const double proportion = Picture1_->width() > 0 ? double(Picture1_->height()) / Picture1_->width() : 0.6;
+  book.figures = {{QStringLiteral("组合截面"),
+                   [drawing](QPainter& p, const QRectF& r) { drawCompositeSection(p, r, drawing); }, proportion}};
+  book.results = results_.bookRows<ui::BookRow>();
+  if (!Label21_->text().isEmpty()) book.results.push_back({QStringLiteral("替换截面"), Label21_->text(), {}});
+  if (!Label24_->text().isEmpty()) book.results.push_back({QStringLiteral("误差率"), Label24_->text(), {}});
+  ui::saveCalculationBook(book);
 }
 
 void CombinBeam0::Command4_Click() {

@@ -75,6 +75,7 @@ class CombinBeam0 final : public QMainWindow {
   void Command5_Click();  // << 计算求得
   void Command6_Click();  // 保存工程记录
   void Command7_Click();  // 打开工程
+  void CommandBook_Click();  // 计算书
   void Label65_Click();
   void Label65_MouseMove();
   void Form_MouseMove();
@@ -129,6 +130,7 @@ class CombinBeam0 final : public QMainWindow {
   QPushButton* Command5_ = nullptr;
   QPushButton* Command6_ = nullptr;
   QPushButton* Command7_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
   QLabel* Label21_ = nullptr;
   QLabel* Label24_ = nullptr;
   ui::LinkLabel* Label65_ = nullptr;

@@ -281,8 +281,9 @@ QWidget* CombinBeam0::buildButtons() {
   Command2_ = ui::button("Command2", QStringLiteral("退 出 &E"));
   Command6_ = ui::button("Command6", QStringLiteral("保存工程记录&K"));
   Command7_ = ui::button("Command7", QStringLiteral("打开工程&O"));
+  CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书&B"));
   row->addStretch();
-  for (QPushButton* b : {Command1_, Command6_, Command7_, Command3_, Command2_}) {
+  for (QPushButton* b : {Command1_, Command6_, Command7_, CommandBook_, Command3_, Command2_}) {
     b->setMinimumWidth(96);
     row->addWidget(b);
   }

@@ -1,6 +1,7 @@
 #include "evaluation/Evaluation_Main.h"
 
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "common/rounding.h"
 #include "evaluation/evaluation_drawing.h"
 #include "evaluation/evaluation_state.h"
+#include "ui/book.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -149,16 +151,25 @@ void Evaluation_Main::buildForm() {
   Command1_ = ui::button("Command1", QStringLiteral("计 算"));
   Command2_ = ui::button("Command2", QStringLiteral("清 零"));
   Command3_ = ui::button("Command3", QStringLiteral("退 出"));
+  CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书&B"));
   Command1_->setDefault(true);
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(2, 0, 2, 0);
   bottom->addWidget(note);
   bottom->addStretch(1);
+  // The three buttons of the window in a row, the calculation book under 计 算.
+  auto* buttons = new QGridLayout;
+  buttons->setHorizontalSpacing(14);
+  buttons->setVerticalSpacing(8);
+  int column = 0;
   for (QPushButton* b : {Command1_, Command2_, Command3_}) {
     b->setFixedSize(88, 30);
-    bottom->addSpacing(14);
-    bottom->addWidget(b);
+    buttons->addWidget(b, 0, column++);
   }
+  CommandBook_->setFixedSize(88, 30);
+  buttons->addWidget(CommandBook_, 1, 0);
+  bottom->addSpacing(14);
+  bottom->addLayout(buttons);
   auto* bottomWidget = new QWidget;
   bottomWidget->setFixedWidth(kPictureWidth);
   bottomWidget->setLayout(bottom);
@@ -204,6 +215,7 @@ void Evaluation_Main::connectEvents() {
   connect(Command1_, &QPushButton::clicked, this, &Evaluation_Main::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Evaluation_Main::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Evaluation_Main::Command3_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &Evaluation_Main::CommandBook_Click);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Command3_, &QPushButton::click);
   // Each field's change holds the leading-number reading of its text.
   auto hold = [this](QLineEdit* edit, auto apply) {
@@ -256,8 +268,45 @@ void Evaluation_Main::Command1_Click() {
   // numbers, except that a widened A2 or B2 stays widened until its field changes.
   if (!fields_.readInputs()) return;
   const Outcome<Interpolation> o = interpolate(held_);
-  ui::showOutcome(o, [this](const Interpolation& r) { writeResults(r); });
+  if (ui::showOutcome(o, [this](const Interpolation& r) { writeResults(r); })) calculatedTexts_ = fields_.checkedTexts();
   if (QLineEdit* field = o.ok() ? focusField(o.result.focus) : nullptr) field->setFocus();
+}
+
+// The calculation book of the values shown: refused until they have been calculated from the fields
+// as they stand. Its figure is the window's table with every value in its cell.
+void Evaluation_Main::CommandBook_Click() {
+  if (calculatedTexts_.empty() || calculatedTexts_ != fields_.checkedTexts()) {
+    ui::refuseBookBeforeCheck();
+    return;
+  }
+  struct Cell {
+    QRectF place;  // in parts of the picture's width and height
+    QString text;
+  };
+  std::vector<Cell> cells;
+  const QSizeF size = Image1_->size();
+  for (QWidget* c : std::initializer_list<QWidget*>{Text1_, Text9_, Text2_, Text3_, Text10_, Text6_, Text4_, Text5_,
+                                                    Text7_, Text8_, Label1_, Label2_, Label3_, Label4_, Label5_}) {
+    const QRectF g = c->geometry();
+    const QString t = qobject_cast<QLineEdit*>(c) ? static_cast<QLineEdit*>(c)->text() : static_cast<QLabel*>(c)->text();
+    cells.push_back({QRectF(g.x() / size.width(), g.y() / size.height(), g.width() / size.width(),
+                            g.height() / size.height()),
+                     t.trimmed()});
+  }
+  ui::Book book;
+  book.calculator = windowTitle();
+  book.inputs = ui::bookInputs(fields_);
+  book.figures = {{QStringLiteral("插值表"),
+                   [cells](QPainter& p, const QRectF& r) {
+                     drawTableLayout(p, r);
+                     for (const Cell& c : cells)
+                       p.drawText(QRectF(r.x() + c.place.x() * r.width(), r.y() + c.place.y() * r.height(),
+                                         c.place.width() * r.width() - 4, c.place.height() * r.height()),
+                                  Qt::AlignRight | Qt::AlignVCenter, c.text);
+                   },
+                   size.height() / size.width()}};
+  book.results = resultTable_.bookRows<ui::BookRow>();
+  ui::saveCalculationBook(book);
 }
 
 void Evaluation_Main::Command2_Click() {

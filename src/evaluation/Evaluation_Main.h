@@ -6,6 +6,8 @@
 //   load: state file (evaluation_state.h) -> fields and labels;  退 出 / Esc: held values -> state file
 //   The close box closes without writing the state file.
 #include <QMainWindow>
+#include <string>
+#include <vector>
 
 #include "evaluation/evaluation_calc.h"
 #include "ui/fields.h"
@@ -38,6 +40,7 @@ class Evaluation_Main final : public QMainWindow {
   void Command1_Click();  // 计 算
   void Command2_Click();  // 清 零
   void Command3_Click();  // 退 出
+  void CommandBook_Click();  // 计算书
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +57,7 @@ class Evaluation_Main final : public QMainWindow {
   Inputs held_;
   Inputs typed_;  // the fields as last read by a calculation, each refused without a number
   Results results_;
+  std::vector<std::string> calculatedTexts_;  // the fields as the results shown were calculated from
 
   QLineEdit* Text1_ = nullptr;   // A1
   QLineEdit* Text2_ = nullptr;   // A2
@@ -73,6 +77,7 @@ class Evaluation_Main final : public QMainWindow {
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;
   QPushButton* Command3_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
   ui::PictureBox* Image1_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "common/rounding.h"
 #include "section/Section_Main_parts.h"
 #include "section/sizetable_drawing.h"
+#include "ui/book.h"
 #include "ui/files.h"
 #include "ui/form.h"
 
@@ -146,7 +147,9 @@ void Section_Main::buildForm() {
   Command2_ = button("Command2", QStringLiteral("退出&E"), QStringLiteral("退出程序"));
   Command5_ = button("Command5", QStringLiteral("保存工程记录&K"), QStringLiteral("保存所示截面及其参数"));
   Command6_ = button("Command6", QStringLiteral("打开工程&O"), QStringLiteral("打开已有工程"));
-  for (QPushButton* b : {Command1_, Command3_, Command5_, Command6_, Command4_, Command2_}) bottom->addWidget(b);
+  CommandBook_ = button("CommandBook", QStringLiteral("计算书&B"), QStringLiteral("所示截面的计算书"));
+  for (QPushButton* b : {Command1_, Command3_, Command5_, Command6_, CommandBook_, Command4_, Command2_})
+    bottom->addWidget(b);
   bottom->addStretch(1);
   Label119_ = makeLabel(central, "Label119", QString());
   Label119_->hide();
@@ -174,6 +177,7 @@ void Section_Main::connectEvents() {
   connect(Command4_, &QPushButton::clicked, this, &Section_Main::Command4_Click);
   connect(Command5_, &QPushButton::clicked, this, &Section_Main::Command5_Click);
   connect(Command6_, &QPushButton::clicked, this, &Section_Main::Command6_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &Section_Main::CommandBook_Click);
   // Enter presses the focused button, or else the default one (calculate, when it is enabled); Esc
   // presses the cancel button (the exit, with its write-back).
   size_table_view::installDefaultAndCancel(*this, Command1_, Command2_);
@@ -256,8 +260,6 @@ void Section_Main::load() {
 
 QLabel* Section_Main::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
-QLineEdit* Section_Main::text(int index) const { return texts_[index]; }
-
 void Section_Main::setLabel(const char* name, const std::string& utf8) {
   if (QLabel* l = label(name)) l->setText(ui::q(utf8));
 }
@@ -305,17 +307,44 @@ void Section_Main::TabStrip1_Click() {
 }
 
 void Section_Main::Command1_Click() {
+  bool calculated = false;
   switch (calcMode_) {
-    case CalcH: calculateH(); break;
-    case CalcRectTube: calculateRectTube(); break;
-    case CalcLippedChannel: calculateLippedChannel(); break;
-    case CalcLippedZ: calculateLippedZ(); break;
+    case CalcH: calculated = calculateH(); break;
+    case CalcRectTube: calculated = calculateRectTube(); break;
+    case CalcLippedChannel: calculated = calculateLippedChannel(); break;
+    case CalcLippedZ: calculated = calculateLippedZ(); break;
     default: break;
   }
+  if (calculated) calculatedTexts_ = fields_.checkedTexts();
+}
+
+// The calculation book of the section the shown tab holds: its kind, its dimensions, its picture and
+// its properties as shown. A tab that calculates from typed dimensions gives its book only once the
+// dimensions shown have been calculated; a section picked from a list is always shown as picked.
+void Section_Main::CommandBook_Click() {
+  if (Command1_->isEnabled() && (calculatedTexts_.empty() || calculatedTexts_ != fields_.checkedTexts())) {
+    ui::refuseBookBeforeCheck();
+    return;
+  }
+  const int index = TabStrip1_->currentIndex();
+  if (index < 0) return;
+  QWidget* frame = frames_[index];
+  QString kind = TabStrip1_->tabText(index);
+  kind.remove(QLatin1Char('&'));
+  ui::Book book;
+  book.calculator = windowTitle();
+  book.inputs.push_back({QStringLiteral("截面类型"), kind.trimmed(), {}});
+  for (const ui::BookRow& row : ui::bookInputs(fields_)) book.inputs.push_back(row);
+  for (SectionPictureBox* box : frame->findChildren<SectionPictureBox*>()) {
+    if (!box->isVisibleTo(frame) || !box->painter() || box->width() <= 0) continue;
+    book.figures.push_back({kind.trimmed(), box->painter(), double(box->height()) / box->width()});
+  }
+  book.results = ui::describedResults(*frame);
+  ui::saveCalculationBook(book);
 }
 
 void Section_Main::Command3_Click() {
-  for (int i = 1; i <= 4; ++i) text(i)->clear();
+  for (QLineEdit* box : {Text1_, Text2_, Text3_, Text4_}) box->clear();
   // The emptied results are no longer a section to hand to a caller.
   lastH_.reset();
   for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"}) {

@@ -45,6 +45,7 @@ class SectionPictureBox final : public QFrame {
   using Painter = std::function<void(QPainter&, const QRectF&)>;
   explicit SectionPictureBox(QWidget* parent = nullptr);
   void setPainter(Painter painter);
+  const Painter& painter() const { return painter_; }
   // A line written along the bottom edge, below the drawing ("点击查看常用规格").
   void setFooter(const QString& footer);
 
@@ -101,6 +102,7 @@ class Section_Main final : public QMainWindow {
   void Command4_Click();
   void Command5_Click();  // 保存工程记录
   void Command6_Click();  // 打开工程
+  void CommandBook_Click();  // 计算书
 
   void Text2_Change();
   void Text4_Change();
@@ -168,10 +170,10 @@ class Section_Main final : public QMainWindow {
   void restoreProjectRecord(const std::vector<std::string>& split);
   void setHSymmetricLayout(bool symmetric);
 
-  void calculateH();
-  void calculateRectTube();
-  void calculateLippedChannel();
-  void calculateLippedZ();
+  bool calculateH();
+  bool calculateRectTube();
+  bool calculateLippedChannel();
+  bool calculateLippedZ();
   void showRoundTube();
   void showLippedChannelRow(int position);
   void showLippedZRow(int position);
@@ -186,7 +188,6 @@ class Section_Main final : public QMainWindow {
 
   // Controls by objectName (every control the window names is a child with that name).
   QLabel* label(const char* name) const;
-  QLineEdit* text(int index) const;  // Text1 .. Text19
   void setLabel(const char* name, const std::string& utf8);
 
   QTabBar* TabStrip1_ = nullptr;
@@ -198,9 +199,15 @@ class Section_Main final : public QMainWindow {
   QPushButton* Command4_ = nullptr;
   QPushButton* Command5_ = nullptr;
   QPushButton* Command6_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
   QLabel* Label106_ = nullptr;
   QLabel* Label119_ = nullptr;
-  QLineEdit* texts_[20] = {};
+  // The dimension boxes: H section Text1-Text4, Text7, Text8; round tube Text5, Text6; rectangular
+  // tube Text9-Text11; lipped channel Text12-Text15; lipped Z Text16-Text19.
+  QLineEdit *Text1_ = nullptr, *Text2_ = nullptr, *Text3_ = nullptr, *Text4_ = nullptr, *Text5_ = nullptr,
+            *Text6_ = nullptr, *Text7_ = nullptr, *Text8_ = nullptr, *Text9_ = nullptr, *Text10_ = nullptr,
+            *Text11_ = nullptr, *Text12_ = nullptr, *Text13_ = nullptr, *Text14_ = nullptr, *Text15_ = nullptr,
+            *Text16_ = nullptr, *Text17_ = nullptr, *Text18_ = nullptr, *Text19_ = nullptr;
   QGroupBox* Frame4_ = nullptr;
   ui::LinkLabel* Label117_ = nullptr;
   ui::LinkLabel* Label118_ = nullptr;
@@ -210,6 +217,12 @@ class Section_Main final : public QMainWindow {
   SectionPictureBox* Picture5_ = nullptr;
   SectionPictureBox* Picture6_ = nullptr;
   SectionPictureBox* Picture9_ = nullptr;
+  SectionPictureBox* Picture2_ = nullptr;   // I-beam
+  SectionPictureBox* Picture3_ = nullptr;   // lipped channel
+  SectionPictureBox* Picture7_ = nullptr;   // channel
+  SectionPictureBox* Picture10_ = nullptr;  // round tube (source of Picture6)
+  SectionPictureBox* Picture11_ = nullptr;  // round bar (source of Picture6)
+  SectionPictureBox* Picture12_ = nullptr;  // lipped Z
   QListWidget* List1_ = nullptr;
   QListWidget* List2_ = nullptr;
   QListWidget* List3_ = nullptr;
@@ -234,6 +247,8 @@ class Section_Main final : public QMainWindow {
   LippedChannelInput channelInput_;
   LippedZInput zInput_;
   ui::FieldTable fields_;
+  // The fields as the results of a calculating tab were last calculated from (empty: not yet).
+  std::vector<std::string> calculatedTexts_;
   bool loading_ = false;
   // The text of the last computed H-section Wxmin, shown again by the unsymmetric layout.
   std::optional<std::string> lastWxmin_;

@@ -52,18 +52,20 @@ QWidget* Section_Main::buildCTab() {
   auto* frame = makeFrame(this, "Frame10", QStringLiteral("C型钢截面特性"));
   auto* row = new QHBoxLayout(frame);
   auto* left = new QVBoxLayout;
-  auto* picture = new SectionPictureBox(frame);
-  picture->setObjectName(QStringLiteral("Picture3"));
-  picture->setMinimumSize(200, 160);
-  left->addWidget(picture, 1);
+  Picture3_ = new SectionPictureBox(frame);
+  Picture3_->setObjectName(QStringLiteral("Picture3"));
+  Picture3_->setMinimumSize(200, 160);
+  left->addWidget(Picture3_, 1);
   left->addWidget(makeLabel(frame, nullptr, QStringLiteral("选择截面型号（应优先选择列表内规格）：")));
   const char* names[] = {"Text12", "Text13", "Text14", "Text15"};
   const QString roles[] = {QStringLiteral("h"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("t")};
+  QLineEdit** boxes[] = {&Text12_, &Text13_, &Text14_, &Text15_};
   for (int i = 0; i < 4; ++i) {
-    texts_[12 + i] = makeEdit(frame, names[i], QString(), 40);
-    texts_[12 + i]->setAccessibleName(roles[i]);
+    *boxes[i] = makeEdit(frame, names[i], QString(), 40);
+    (*boxes[i])->setAccessibleName(roles[i]);
   }
-  left->addLayout(dimensionRow(frame, QStringLiteral("C"), texts_ + 12));
+  QLineEdit* const dims[] = {Text12_, Text13_, Text14_, Text15_};
+  left->addLayout(dimensionRow(frame, QStringLiteral("C"), dims));
   List2_ = makeList(frame, "List2", SectionCatalogue::listTexts(SectionFamily::CSteel));
   List2_->setToolTip(QStringLiteral("除3.0厚型号外均参考自CECS102：2002"));
   left->addWidget(List2_, 1);
@@ -99,18 +101,20 @@ QWidget* Section_Main::buildZTab() {
   auto* frame = makeFrame(this, "Frame22", QStringLiteral("Z型钢截面特性"));
   auto* row = new QHBoxLayout(frame);
   auto* left = new QVBoxLayout;
-  auto* picture = new SectionPictureBox(frame);
-  picture->setObjectName(QStringLiteral("Picture12"));
-  picture->setMinimumSize(200, 160);
-  left->addWidget(picture, 1);
+  Picture12_ = new SectionPictureBox(frame);
+  Picture12_->setObjectName(QStringLiteral("Picture12"));
+  Picture12_->setMinimumSize(200, 160);
+  left->addWidget(Picture12_, 1);
   left->addWidget(makeLabel(frame, nullptr, QStringLiteral("选择截面型号（应优先选择列表内规格）：")));
   const char* names[] = {"Text16", "Text17", "Text18", "Text19"};
   const QString roles[] = {QStringLiteral("h"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("t")};
+  QLineEdit** boxes[] = {&Text16_, &Text17_, &Text18_, &Text19_};
   for (int i = 0; i < 4; ++i) {
-    texts_[16 + i] = makeEdit(frame, names[i], QString(), 40);
-    texts_[16 + i]->setAccessibleName(roles[i]);
+    *boxes[i] = makeEdit(frame, names[i], QString(), 40);
+    (*boxes[i])->setAccessibleName(roles[i]);
   }
-  left->addLayout(dimensionRow(frame, QStringLiteral("Z"), texts_ + 16));
+  QLineEdit* const dims[] = {Text16_, Text17_, Text18_, Text19_};
+  left->addLayout(dimensionRow(frame, QStringLiteral("Z"), dims));
   List6_ = makeList(frame, "List6", SectionCatalogue::listTexts(SectionFamily::ZSteel));
   List6_->setToolTip(QStringLiteral("列表中型号均参考自CECS102：2002"));
   left->addWidget(List6_, 1);
@@ -154,16 +158,17 @@ void Section_Main::connectColdTabs() {
   connect(List2_, &QListWidget::itemClicked, this, &Section_Main::List2_Click);
   connect(List6_, &QListWidget::itemSelectionChanged, this, &Section_Main::List6_Click);
   connect(List6_, &QListWidget::itemClicked, this, &Section_Main::List6_Click);
-  for (int i = 12; i <= 19; ++i) {
-    ui::onFocusIn(text(i), [this] { ColdInput_GotFocus(); });
-  }
+  for (QLineEdit* box : {Text12_, Text13_, Text14_, Text15_, Text16_, Text17_, Text18_, Text19_})
+    ui::onFocusIn(box, [this] { ColdInput_GotFocus(); });
 }
 
 void Section_Main::loadColdTabs() {
   const QString defaults[] = {QStringLiteral("160"), QStringLiteral("60"), QStringLiteral("20"), QStringLiteral("2.5")};
+  QLineEdit* const channel[] = {Text12_, Text13_, Text14_, Text15_};
+  QLineEdit* const z[] = {Text16_, Text17_, Text18_, Text19_};
   for (int i = 0; i < 4; ++i) {
-    text(12 + i)->setText(defaults[i]);
-    text(16 + i)->setText(defaults[i]);
+    channel[i]->setText(defaults[i]);
+    z[i]->setText(defaults[i]);
   }
   // The lists start with no row selected, showing the row of the default dimensions.
   if (auto row = SectionCatalogue::findRow(SectionFamily::CSteel, " C160*60*20*2.5")) showLippedChannelRow(*row);
@@ -206,15 +211,15 @@ void Section_Main::List6_Click() {
 
 void Section_Main::ColdInput_GotFocus() { Command1_->setEnabled(true); }
 
-void Section_Main::calculateLippedChannel() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeLippedChannel(channelInput_),
+bool Section_Main::calculateLippedChannel() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeLippedChannel(channelInput_),
                   [this](const LippedChannelResult& r) { channelResults_.write(r.text); });
 }
 
-void Section_Main::calculateLippedZ() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeLippedZ(zInput_), [this](const LippedZResult& r) { zResults_.write(r.text); });
+bool Section_Main::calculateLippedZ() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeLippedZ(zInput_), [this](const LippedZResult& r) { zResults_.write(r.text); });
 }
 
 void Section_Main::bindColdResults() {

@@ -70,24 +70,25 @@ QWidget* Section_Main::buildHTab() {
   const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
   const QString tips[] = {QStringLiteral("截面高"), QStringLiteral("截面宽"), QStringLiteral("腹板厚"),
                           QStringLiteral("翼缘厚")};
+  QLineEdit** boxes[] = {&Text1_, &Text2_, &Text3_, &Text4_};
   for (int i = 0; i < 4; ++i) {
-    texts_[i + 1] = makeEdit(inputs, names[i], tips[i]);
-    grid->addWidget(texts_[i + 1], 1, 2 * i);
+    *boxes[i] = makeEdit(inputs, names[i], tips[i]);
+    grid->addWidget(*boxes[i], 1, 2 * i);
     if (i < 3) grid->addWidget(makeLabel(inputs, nullptr, QStringLiteral("*")), 1, 2 * i + 1, Qt::AlignCenter);
   }
-  Label23->setBuddy(texts_[1]);
+  Label23->setBuddy(Text1_);
   auto* Label1 = makeLabel(inputs, "Label1", QStringLiteral("b2："));
-  texts_[7] = makeEdit(inputs, "Text7");
-  texts_[7]->setAccessibleName(QStringLiteral("b2"));
-  Label1->setBuddy(texts_[7]);
+  Text7_ = makeEdit(inputs, "Text7");
+  Text7_->setAccessibleName(QStringLiteral("b2"));
+  Label1->setBuddy(Text7_);
   auto* Label14 = makeLabel(inputs, "Label14", QStringLiteral("t2："));
-  texts_[8] = makeEdit(inputs, "Text8");
-  texts_[8]->setAccessibleName(QStringLiteral("t2"));
-  Label14->setBuddy(texts_[8]);
+  Text8_ = makeEdit(inputs, "Text8");
+  Text8_->setAccessibleName(QStringLiteral("t2"));
+  Label14->setBuddy(Text8_);
   grid->addWidget(Label1, 2, 0, 1, 2, Qt::AlignRight);
-  grid->addWidget(texts_[7], 2, 2);
+  grid->addWidget(Text7_, 2, 2);
   grid->addWidget(Label14, 2, 3, 1, 3, Qt::AlignRight);
-  grid->addWidget(texts_[8], 2, 6);
+  grid->addWidget(Text8_, 2, 6);
   grid->setRowMinimumHeight(2, 24);
   left->addWidget(inputs);
   row->addLayout(left, 1);
@@ -136,8 +137,8 @@ void Section_Main::connectHTab() {
   connect(TabStrip2_, &QTabBar::tabBarClicked, this, [this](int index) {
     if (index == TabStrip2_->currentIndex()) TabStrip2_Click();
   });
-  connect(text(2), &QLineEdit::textChanged, this, &Section_Main::Text2_Change);
-  connect(text(4), &QLineEdit::textChanged, this, &Section_Main::Text4_Change);
+  connect(Text2_, &QLineEdit::textChanged, this, &Section_Main::Text2_Change);
+  connect(Text4_, &QLineEdit::textChanged, this, &Section_Main::Text4_Change);
   connect(Label117_, &ui::LinkLabel::clicked, this, &Section_Main::Label117_Click);
   connect(Label118_, &ui::LinkLabel::clicked, this, &Section_Main::Label118_Click);
   connect(Label117_, &ui::LinkLabel::hovered, this, &Section_Main::Label117_MouseMove);
@@ -154,10 +155,10 @@ void Section_Main::loadHTab() {
   const bool was = TabStrip2_->blockSignals(true);
   TabStrip2_->setCurrentIndex(0);
   TabStrip2_->blockSignals(was);
-  text(1)->setText(QStringLiteral("300"));
-  text(2)->setText(QStringLiteral("200"));
-  text(3)->setText(QStringLiteral("6"));
-  text(4)->setText(QStringLiteral("8"));
+  Text1_->setText(QStringLiteral("300"));
+  Text2_->setText(QStringLiteral("200"));
+  Text3_->setText(QStringLiteral("6"));
+  Text4_->setText(QStringLiteral("8"));
   for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20",
                            "Label35"}) {
     label(name)->clear();
@@ -179,7 +180,7 @@ void Section_Main::setHSymmetricLayout(bool symmetric) {
   Picture1_->setVisible(symmetric);
   Picture8_->setVisible(!symmetric);
   label("Label23")->setText(symmetric ? QStringLiteral("H   h*b*tw*t(mm)") : QStringLiteral("H   h*b1*(b2)*tw*t1*(t2)(mm)"));
-  for (QWidget* w : std::initializer_list<QWidget*>{label("Label1"), label("Label14"), text(7), text(8)}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{label("Label1"), label("Label14"), Text7_, Text8_}) {
     w->setVisible(!symmetric);
   }
 }
@@ -188,8 +189,8 @@ void Section_Main::TabStrip2_Click() {
   const QString key = TabStrip2_->tabData(TabStrip2_->currentIndex()).toString();
   if (key == u"Symmetry") {
     setHSymmetricLayout(true);
-    text(7)->setText(text(2)->text());
-    text(8)->setText(text(4)->text());
+    Text7_->setText(Text2_->text());
+    Text8_->setText(Text4_->text());
     section_form::setCaption(label("Label18"), QStringLiteral("   Wx："));
     section_form::setCaption(label("Label19"), QStringLiteral("----"));
     label("Label17")->setText(QStringLiteral("--"));
@@ -201,9 +202,9 @@ void Section_Main::TabStrip2_Click() {
   } else if (key == u"UnSymmetry") {
     setHSymmetricLayout(false);
     // A caller's unsymmetric flange 2 survives the switch; otherwise start from a typical one.
-    if (text(7)->text().isEmpty() || pickKind_ != PickH) {
-      text(7)->setText(QStringLiteral("150"));
-      text(8)->setText(QStringLiteral("10"));
+    if (Text7_->text().isEmpty() || pickKind_ != PickH) {
+      Text7_->setText(QStringLiteral("150"));
+      Text8_->setText(QStringLiteral("10"));
     }
     section_form::setCaption(label("Label18"), QStringLiteral("Wxmax："));
     section_form::setCaption(label("Label19"), QStringLiteral("Wxmin："));
@@ -217,16 +218,16 @@ void Section_Main::TabStrip2_Click() {
 }
 
 void Section_Main::Text2_Change() {
-  if (text(7)->isHidden()) text(7)->setText(text(2)->text());
+  if (Text7_->isHidden()) Text7_->setText(Text2_->text());
 }
 
 void Section_Main::Text4_Change() {
-  if (text(7)->isHidden()) text(8)->setText(text(4)->text());
+  if (Text7_->isHidden()) Text8_->setText(Text4_->text());
 }
 
-void Section_Main::calculateH() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeHSection(hInput_), [this](const HSectionResult& r) {
+bool Section_Main::calculateH() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeHSection(hInput_), [this](const HSectionResult& r) {
     hResults_.write({r.text, hSymmetric_});
     lastWxmin_ = r.text.Wxmin;
     lastH_ = r.text;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
+#include <array>
 
 #include "common/numtext.h"
 #include "data/catalogue.h"
@@ -22,36 +23,38 @@ SectionPictureBox::Painter fixedPicture(SectionPicture kind) {
 }  // namespace
 
 void Section_Main::setupPictures() {
-  auto number = [this](int box) { return val(ui::s(text(box)->text())); };
-  Picture1_->setPainter([number](QPainter& p, const QRectF& area) {
+  auto number = [](const QLineEdit* box) { return val(ui::s(box->text())); };
+  Picture1_->setPainter([this, number](QPainter& p, const QRectF& area) {
     SectionDims d;
-    d.h = number(1), d.b = number(2), d.tw = number(3), d.t = number(4);
+    d.h = number(Text1_), d.b = number(Text2_), d.tw = number(Text3_), d.t = number(Text4_);
     drawSection(p, area, SectionPicture::HSymmetric, d);
   });
-  Picture8_->setPainter([number](QPainter& p, const QRectF& area) {
+  Picture8_->setPainter([this, number](QPainter& p, const QRectF& area) {
     SectionDims d;
-    d.h = number(1), d.b = number(2), d.tw = number(3), d.t = number(4), d.b2 = number(7), d.t2 = number(8);
+    d.h = number(Text1_), d.b = number(Text2_), d.tw = number(Text3_), d.t = number(Text4_), d.b2 = number(Text7_),
+    d.t2 = number(Text8_);
     drawSection(p, area, SectionPicture::HUnsymmetric, d);
   });
-  auto cold = [number](SectionPicture kind, int first) {
-    return [number, kind, first](QPainter& p, const QRectF& area) {
+  // h, b, c, t of a cold-formed section from its four boxes.
+  auto cold = [number](SectionPicture kind, std::array<const QLineEdit*, 4> boxes) {
+    return [number, kind, boxes](QPainter& p, const QRectF& area) {
       SectionDims d;
-      d.h = number(first), d.b = number(first + 1), d.c = number(first + 2), d.t = number(first + 3);
+      d.h = number(boxes[0]), d.b = number(boxes[1]), d.c = number(boxes[2]), d.t = number(boxes[3]);
       drawSection(p, area, kind, d);
     };
   };
-  findChild<SectionPictureBox*>(QStringLiteral("Picture3"))->setPainter(cold(SectionPicture::LippedChannel, 12));
+  Picture3_->setPainter(cold(SectionPicture::LippedChannel, {Text12_, Text13_, Text14_, Text15_}));
   // The Z picture also shows the principal axes at the angle its results show.
-  findChild<SectionPictureBox*>(QStringLiteral("Picture12"))
-      ->setPainter([this, number](QPainter& p, const QRectF& area) {
-        SectionDims d;
-        d.h = number(16), d.b = number(17), d.c = number(18), d.t = number(19);
-        if (const auto* theta = findChild<QLabel*>(QStringLiteral("Label88"))) d.thetaDeg = val(ui::s(theta->text()));
-        drawSection(p, area, SectionPicture::LippedZ, d);
-      });
+  Picture12_->setPainter([this](QPainter& p, const QRectF& area) {
+    SectionDims d;
+    d.h = val(ui::s(Text16_->text())), d.b = val(ui::s(Text17_->text())), d.c = val(ui::s(Text18_->text())),
+    d.t = val(ui::s(Text19_->text()));
+    if (const auto* theta = label("Label88")) d.thetaDeg = val(ui::s(theta->text()));
+    drawSection(p, area, SectionPicture::LippedZ, d);
+  });
 
   // Rolled sections are drawn from the picked row, or the row the tab shows at load.
-  findChild<SectionPictureBox*>(QStringLiteral("Picture2"))->setPainter([this](QPainter& p, const QRectF& area) {
+  Picture2_->setPainter([this](QPainter& p, const QRectF& area) {
     const int row = selectedRow(List1_) >= 0 ? selectedRow(List1_)
                                                : SectionCatalogue::findRow(SectionFamily::ISteel, "I20a").value_or(-1);
     SectionDims d;
@@ -61,7 +64,7 @@ void Section_Main::setupPictures() {
     }
     drawSection(p, area, SectionPicture::IBeam, d);
   });
-  findChild<SectionPictureBox*>(QStringLiteral("Picture7"))->setPainter([this](QPainter& p, const QRectF& area) {
+  Picture7_->setPainter([this](QPainter& p, const QRectF& area) {
     const int row = selectedRow(List5_) >= 0
                         ? selectedRow(List5_)
                         : SectionCatalogue::findRow(SectionFamily::USteel, " [ 20a ").value_or(-1);
@@ -77,12 +80,12 @@ void Section_Main::setupPictures() {
 
   Picture6_->setPainter([this, number](QPainter& p, const QRectF& area) {
     SectionDims d;
-    d.D = number(5);
-    if (tubeNotBar_) d.t = number(6);
+    d.D = number(Text5_);
+    if (tubeNotBar_) d.t = number(Text6_);
     drawSection(p, area, tubeNotBar_ ? SectionPicture::RoundTube : SectionPicture::RoundBar, d);
   });
-  findChild<SectionPictureBox*>(QStringLiteral("Picture10"))->setPainter(fixedPicture(SectionPicture::RoundTube));
-  findChild<SectionPictureBox*>(QStringLiteral("Picture11"))->setPainter(fixedPicture(SectionPicture::RoundBar));
+  Picture10_->setPainter(fixedPicture(SectionPicture::RoundTube));
+  Picture11_->setPainter(fixedPicture(SectionPicture::RoundBar));
   Picture9_->setPainter([this](QPainter& p, const QRectF& area) {
     SectionDims d;
     d.h = rectTube_.h, d.b = rectTube_.b, d.t = rectTube_.t;
@@ -91,22 +94,19 @@ void Section_Main::setupPictures() {
 }
 
 void Section_Main::connectPictures() {
-  for (int i : {1, 2, 3, 4, 7, 8}) {
-    connect(text(i), &QLineEdit::textChanged, Picture1_, qOverload<>(&QWidget::update));
-    connect(text(i), &QLineEdit::textChanged, Picture8_, qOverload<>(&QWidget::update));
-  }
-  auto* picture3 = findChild<SectionPictureBox*>(QStringLiteral("Picture3"));
-  auto* picture12 = findChild<SectionPictureBox*>(QStringLiteral("Picture12"));
-  for (int i = 12; i <= 15; ++i) connect(text(i), &QLineEdit::textChanged, picture3, qOverload<>(&QWidget::update));
-  for (int i = 16; i <= 19; ++i) connect(text(i), &QLineEdit::textChanged, picture12, qOverload<>(&QWidget::update));
-  connect(List6_, &QListWidget::itemSelectionChanged, picture12, qOverload<>(&QWidget::update));
-  connect(Command1_, &QPushButton::clicked, picture12, qOverload<>(&QWidget::update));
-  connect(List1_, &QListWidget::itemSelectionChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture2")),
-          qOverload<>(&QWidget::update));
-  connect(List5_, &QListWidget::itemSelectionChanged, findChild<SectionPictureBox*>(QStringLiteral("Picture7")),
-          qOverload<>(&QWidget::update));
-  for (int i : {5, 6}) connect(text(i), &QLineEdit::textChanged, Picture6_, qOverload<>(&QWidget::update));
-  for (int i : {9, 10, 11}) connect(text(i), &QLineEdit::textChanged, Picture9_, qOverload<>(&QWidget::update));
+  auto redraws = [this](std::initializer_list<QLineEdit*> boxes, std::initializer_list<QWidget*> pictures) {
+    for (QLineEdit* box : boxes)
+      for (QWidget* picture : pictures) connect(box, &QLineEdit::textChanged, picture, qOverload<>(&QWidget::update));
+  };
+  redraws({Text1_, Text2_, Text3_, Text4_, Text7_, Text8_}, {Picture1_, Picture8_});
+  redraws({Text12_, Text13_, Text14_, Text15_}, {Picture3_});
+  redraws({Text16_, Text17_, Text18_, Text19_}, {Picture12_});
+  connect(List6_, &QListWidget::itemSelectionChanged, Picture12_, qOverload<>(&QWidget::update));
+  connect(Command1_, &QPushButton::clicked, Picture12_, qOverload<>(&QWidget::update));
+  connect(List1_, &QListWidget::itemSelectionChanged, Picture2_, qOverload<>(&QWidget::update));
+  connect(List5_, &QListWidget::itemSelectionChanged, Picture7_, qOverload<>(&QWidget::update));
+  redraws({Text5_, Text6_}, {Picture6_});
+  redraws({Text9_, Text10_, Text11_}, {Picture9_});
 }
 
 }  // namespace ostrel::section

@@ -56,19 +56,19 @@ QString Section_Main::shownTabKey() const { return TabStrip1_->tabData(TabStrip1
 std::vector<std::string> Section_Main::projectRecordFields() const {
   const QString key = shownTabKey();
   std::vector<QString> inputs;
-  auto texts = [&](std::initializer_list<int> indexes) {
-    for (int i : indexes) inputs.push_back(text(i)->text());
+  auto texts = [&](std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) inputs.push_back(box->text());
   };
   if (key == u"HSteel") {
     inputs.push_back(TabStrip2_->tabData(TabStrip2_->currentIndex()).toString());
-    texts({1, 2, 3, 4, 7, 8});
+    texts({Text1_, Text2_, Text3_, Text4_, Text7_, Text8_});
   } else if (key == u"CSteel") {
     // The row only while the labels show it (picking a row disables the calculation until a
     // dimension box is entered): otherwise they show the typed dimensions' calculation.
-    texts({12, 13, 14, 15});
+    texts({Text12_, Text13_, Text14_, Text15_});
     inputs.push_back(Command1_->isEnabled() ? QString() : rowText(List2_));
   } else if (key == u"ZSteel") {
-    texts({16, 17, 18, 19});
+    texts({Text16_, Text17_, Text18_, Text19_});
     inputs.push_back(Command1_->isEnabled() ? QString() : rowText(List6_));
   } else if (key == u"ISteel") {
     inputs.push_back(rowText(List1_));
@@ -80,9 +80,9 @@ std::vector<std::string> Section_Main::projectRecordFields() const {
     inputs.push_back(rowText(List4_));
   } else if (key == u"OSteel") {
     inputs.push_back(Option3_->isChecked() ? kTrue : kFalse);
-    texts({5, 6});
+    texts({Text5_, Text6_});
   } else if (key == u"JSteel") {
-    texts({9, 10, 11});
+    texts({Text9_, Text10_, Text11_});
   }
   std::vector<std::string> fields{ui::s(key)};
   for (const QString& t : inputs) fields.push_back(ui::s(t));
@@ -103,9 +103,9 @@ void Section_Main::restoreProjectRecord(const std::vector<std::string>& split) {
   } else {
     TabStrip1_->setCurrentIndex(tab);
   }
-  auto writeTexts = [&](std::initializer_list<int> indexes, int firstField) {
+  auto writeTexts = [&](std::initializer_list<QLineEdit*> boxes, int firstField) {
     int f = firstField;
-    for (int i : indexes) text(i)->setText(field(f++));
+    for (QLineEdit* box : boxes) box->setText(field(f++));
   };
   if (key == u"HSteel") {
     const int layout = field(2) == u"UnSymmetry" ? 1 : 0;
@@ -114,12 +114,12 @@ void Section_Main::restoreProjectRecord(const std::vector<std::string>& split) {
     } else {
       TabStrip2_->setCurrentIndex(layout);
     }
-    writeTexts({1, 2, 3, 4, 7, 8}, 3);
+    writeTexts({Text1_, Text2_, Text3_, Text4_, Text7_, Text8_}, 3);
   } else if (key == u"CSteel") {
-    writeTexts({12, 13, 14, 15}, 2);
+    writeTexts({Text12_, Text13_, Text14_, Text15_}, 2);
     selectRow(List2_, field(6));
   } else if (key == u"ZSteel") {
-    writeTexts({16, 17, 18, 19}, 2);
+    writeTexts({Text16_, Text17_, Text18_, Text19_}, 2);
     selectRow(List6_, field(6));
   } else if (key == u"ISteel") {
     selectRow(List1_, field(2));
@@ -144,9 +144,9 @@ void Section_Main::restoreProjectRecord(const std::vector<std::string>& split) {
       Option3_->setChecked(true);
       Option3_Click();
     }
-    writeTexts({5, 6}, 3);
+    writeTexts({Text5_, Text6_}, 3);
   } else if (key == u"JSteel") {
-    writeTexts({9, 10, 11}, 2);
+    writeTexts({Text9_, Text10_, Text11_}, 2);
   }
 }
 

@@ -56,7 +56,8 @@ QWidget* Section_Main::buildITab() {
   auto* frame = makeFrame(this, "Frame5", QStringLiteral("工字钢截面特性"));
   auto* row = new QHBoxLayout(frame);
   auto* left = new QVBoxLayout;
-  left->addWidget(picture(frame, "Picture2"), 1);
+  Picture2_ = picture(frame, "Picture2");
+  left->addWidget(Picture2_, 1);
   auto* caption = makeLabel(frame, nullptr, QStringLiteral("选择工字钢截面："));
   left->addWidget(caption);
   List1_ = makeList(frame, "List1", SectionCatalogue::listTexts(SectionFamily::ISteel));
@@ -94,7 +95,8 @@ QWidget* Section_Main::buildUTab() {
   auto* frame = makeFrame(this, "Frame18", QStringLiteral("槽钢截面特性"));
   auto* row = new QHBoxLayout(frame);
   auto* left = new QVBoxLayout;
-  left->addWidget(picture(frame, "Picture7"), 1);
+  Picture7_ = picture(frame, "Picture7");
+  left->addWidget(Picture7_, 1);
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(verticalLabel(frame, QStringLiteral("选择槽钢截面：")));
   List5_ = makeList(frame, "List5", SectionCatalogue::listTexts(SectionFamily::USteel));

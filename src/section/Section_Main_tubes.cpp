@@ -44,11 +44,12 @@ QWidget* Section_Main::buildOTab() {
   Picture6_->setObjectName(QStringLiteral("Picture6"));
   Picture6_->setMinimumSize(260, 260);
   // The two source pictures that Picture6 shows in turn.
-  for (const char* name : {"Picture10", "Picture11"}) {
-    auto* source = new SectionPictureBox(frame);
-    source->setObjectName(QString::fromLatin1(name));
-    source->hide();
-  }
+  Picture10_ = new SectionPictureBox(frame);
+  Picture10_->setObjectName(QStringLiteral("Picture10"));
+  Picture10_->hide();
+  Picture11_ = new SectionPictureBox(frame);
+  Picture11_->setObjectName(QStringLiteral("Picture11"));
+  Picture11_->hide();
   addTableHint(Picture6_);
   row->addWidget(Picture6_, 1);
 
@@ -62,18 +63,18 @@ QWidget* Section_Main::buildOTab() {
   gi->addWidget(Option3_, 0, 0, 1, 2);
   gi->addWidget(Option4_, 0, 2, 1, 2);
   auto* dCaption = makeLabel(inputs, nullptr, QStringLiteral("直径 D："));
-  texts_[5] = makeEdit(inputs, "Text5", QString(), 60);
-  texts_[5]->setAccessibleName(QStringLiteral("直径 D"));
-  dCaption->setBuddy(texts_[5]);
+  Text5_ = makeEdit(inputs, "Text5", QString(), 60);
+  Text5_->setAccessibleName(QStringLiteral("直径 D"));
+  dCaption->setBuddy(Text5_);
   gi->addWidget(dCaption, 1, 0, Qt::AlignRight);
-  gi->addWidget(texts_[5], 1, 1);
+  gi->addWidget(Text5_, 1, 1);
   gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("mm")), 1, 2);
   auto* Label163 = makeLabel(inputs, "Label163", QStringLiteral("壁厚 t："));
-  texts_[6] = makeEdit(inputs, "Text6", QString(), 60);
-  texts_[6]->setAccessibleName(QStringLiteral("壁厚 t"));
-  Label163->setBuddy(texts_[6]);
+  Text6_ = makeEdit(inputs, "Text6", QString(), 60);
+  Text6_->setAccessibleName(QStringLiteral("壁厚 t"));
+  Label163->setBuddy(Text6_);
   gi->addWidget(Label163, 2, 0, Qt::AlignRight);
-  gi->addWidget(texts_[6], 2, 1);
+  gi->addWidget(Text6_, 2, 1);
   gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("mm")), 2, 2);
   gi->setColumnStretch(3, 1);
   right->addWidget(inputs);
@@ -109,16 +110,16 @@ QWidget* Section_Main::buildJTab() {
   auto* inputs = makeFrame(frame, "Frame20", QStringLiteral("输入截面参数："));
   auto* gi = new QHBoxLayout(inputs);
   auto* caption = makeLabel(inputs, nullptr, QStringLiteral("b1*b2*t："));
-  texts_[9] = makeEdit(inputs, "Text9", QStringLiteral("截面高b1"));
-  texts_[10] = makeEdit(inputs, "Text10", QStringLiteral("截面宽b2"));
-  texts_[11] = makeEdit(inputs, "Text11", QStringLiteral("截面厚度t"));
-  caption->setBuddy(texts_[9]);
+  Text9_ = makeEdit(inputs, "Text9", QStringLiteral("截面高b1"));
+  Text10_ = makeEdit(inputs, "Text10", QStringLiteral("截面宽b2"));
+  Text11_ = makeEdit(inputs, "Text11", QStringLiteral("截面厚度t"));
+  caption->setBuddy(Text9_);
   gi->addWidget(caption);
-  gi->addWidget(texts_[9]);
+  gi->addWidget(Text9_);
   gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("*")));
-  gi->addWidget(texts_[10]);
+  gi->addWidget(Text10_);
   gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("*")));
-  gi->addWidget(texts_[11]);
+  gi->addWidget(Text11_);
   gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("(mm)")));
   gi->addStretch(1);
   right->addWidget(inputs);
@@ -153,27 +154,27 @@ QWidget* Section_Main::buildJTab() {
 }
 
 void Section_Main::connectTubeTabs() {
-  connect(text(5), &QLineEdit::textChanged, this, &Section_Main::Text5_Change);
-  connect(text(6), &QLineEdit::textChanged, this, &Section_Main::Text6_Change);
+  connect(Text5_, &QLineEdit::textChanged, this, &Section_Main::Text5_Change);
+  connect(Text6_, &QLineEdit::textChanged, this, &Section_Main::Text6_Change);
   connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
   connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
   connect(Picture6_, &SectionPictureBox::clicked, this, &Section_Main::Picture6_Click);
-  connect(text(9), &QLineEdit::textChanged, this, &Section_Main::Text9_Change);
-  connect(text(10), &QLineEdit::textChanged, this, &Section_Main::Text10_Change);
-  connect(text(11), &QLineEdit::textChanged, this, &Section_Main::Text11_Change);
+  connect(Text9_, &QLineEdit::textChanged, this, &Section_Main::Text9_Change);
+  connect(Text10_, &QLineEdit::textChanged, this, &Section_Main::Text10_Change);
+  connect(Text11_, &QLineEdit::textChanged, this, &Section_Main::Text11_Change);
   connect(Picture9_, &SectionPictureBox::clicked, this, &Section_Main::Picture9_Click);
 }
 
 void Section_Main::loadTubeTabs() {
   tubeNotBar_ = true;
   Option3_->setChecked(true);
-  text(5)->setText(QStringLiteral("89"));
-  text(6)->setText(QStringLiteral("2.5"));
+  Text5_->setText(QStringLiteral("89"));
+  Text6_->setText(QStringLiteral("2.5"));
   // The window opens with the captions it was saved with, not with a fresh calculation.
   setLabels(this, kRoundLabels, {"63.593", "3.059", "127.186", "28.581", "6.793", "5.332", ".28"});
-  text(9)->setText(QStringLiteral("120"));
-  text(10)->setText(QStringLiteral("80"));
-  text(11)->setText(QStringLiteral("6"));
+  Text9_->setText(QStringLiteral("120"));
+  Text10_->setText(QStringLiteral("80"));
+  Text11_->setText(QStringLiteral("6"));
   lastRectTube_ = {"438.16", "73.03", "4.41", "44.86", "229.01", "57.25", "3.18", "33.58", "22.56", "17.71", "0.4"};
   rectResults_.write(lastRectTube_);
 }
@@ -202,44 +203,44 @@ void Section_Main::Option3_Click() {
   tubeNotBar_ = true;
   Picture6_->update();
   label("Label163")->setText(QStringLiteral("壁厚 t："));
-  text(6)->setEnabled(true);
-  setBase(text(6), Qt::white);
-  if (text(6)->text() == u"0") text(6)->setText(QStringLiteral("2.5"));
+  Text6_->setEnabled(true);
+  setBase(Text6_, Qt::white);
+  if (Text6_->text() == u"0") Text6_->setText(QStringLiteral("2.5"));
 }
 
 void Section_Main::Option4_Click() {
   tubeNotBar_ = false;
   Picture6_->update();
   label("Label163")->setText(QStringLiteral("   ---："));
-  text(6)->setEnabled(false);
-  setBase(text(6), kLockedBack);
+  Text6_->setEnabled(false);
+  setBase(Text6_, kLockedBack);
   // A wall already typed as 0 raises no change, yet the bar must be computed all the same.
-  if (text(6)->text() == u"0") {
+  if (Text6_->text() == u"0") {
     showRoundTube();
   } else {
-    text(6)->setText(QStringLiteral("0"));
+    Text6_->setText(QStringLiteral("0"));
   }
 }
 
 void Section_Main::Picture6_Click() { openRoundTubeTable(); }
 
 void Section_Main::Text9_Change() {
-  rectTube_.h = val(ui::s(text(9)->text()));
+  rectTube_.h = val(ui::s(Text9_->text()));
 }
 
 void Section_Main::Text10_Change() {
-  rectTube_.b = val(ui::s(text(10)->text()));
+  rectTube_.b = val(ui::s(Text10_->text()));
 }
 
 void Section_Main::Text11_Change() {
-  rectTube_.t = single(val(ui::s(text(11)->text())));
+  rectTube_.t = single(val(ui::s(Text11_->text())));
 }
 
 void Section_Main::Picture9_Click() { openRectTubeTable(); }
 
-void Section_Main::calculateRectTube() {
-  if (!readDimensions()) return;
-  ui::showOutcome(computeRectTube(rectTube_), [this](const RectTubeResult& r) {
+bool Section_Main::calculateRectTube() {
+  if (!readDimensions()) return false;
+  return ui::showOutcome(computeRectTube(rectTube_), [this](const RectTubeResult& r) {
     rectResults_.write(r.text);
     lastRectTube_ = r.text;
   });

@@ -132,28 +132,28 @@ void Section_Main::prefillH(const QString& designation) {
   if (!p[5].isEmpty()) {
     // Unsymmetric: h*b1*(b2)*tw*t1*(t2).
     setHSymmetricLayout(false);
-    text(1)->setText(p[0]);
-    text(2)->setText(p[1]);
-    text(3)->setText(p[3]);
-    text(4)->setText(p[4]);
-    text(7)->setText(inner(p[2]));
-    text(8)->setText(inner(p[5]));
+    Text1_->setText(p[0]);
+    Text2_->setText(p[1]);
+    Text3_->setText(p[3]);
+    Text4_->setText(p[4]);
+    Text7_->setText(inner(p[2]));
+    Text8_->setText(inner(p[5]));
   } else {
     setHSymmetricLayout(true);
-    text(1)->setText(p[0]);
-    text(2)->setText(p[1]);
-    text(3)->setText(p[2]);
-    text(4)->setText(p[3]);
-    text(7)->setText(text(2)->text());
-    text(8)->setText(text(4)->text());
+    Text1_->setText(p[0]);
+    Text2_->setText(p[1]);
+    Text3_->setText(p[2]);
+    Text4_->setText(p[3]);
+    Text7_->setText(Text2_->text());
+    Text8_->setText(Text4_->text());
   }
 }
 
 void Section_Main::prefillRectTube(const QString& designation) {
   const QStringList p = pieces(designation, 3);
-  text(9)->setText(p[0]);
-  text(10)->setText(p[1]);
-  text(11)->setText(p[2]);
+  Text9_->setText(p[0]);
+  Text10_->setText(p[1]);
+  Text11_->setText(p[2]);
 }
 
 SectionPickerCaller* Section_Main::liveCaller() const { return callerObject_ ? caller_ : nullptr; }
@@ -175,17 +175,17 @@ std::optional<PickedSection> Section_Main::pickedSection() {
       if (hSymmetric_) {
         s.picture = kPictureSymmetricH;
         s.kind = QStringLiteral("对称H型钢");
-        s.designation = kHPrefix + text(1)->text() + star + text(2)->text() + star + text(3)->text() + star +
-                        text(4)->text();
+        s.designation = kHPrefix + Text1_->text() + star + Text2_->text() + star + Text3_->text() + star +
+                        Text4_->text();
       } else {
         s.picture = kPictureUnsymmetricH;
         s.kind = QStringLiteral("不对称H型钢");
-        s.designation = kHPrefix + text(1)->text() + star + text(2)->text() + QStringLiteral("*(") + text(7)->text() +
-                        QStringLiteral(")*") + text(3)->text() + star + text(4)->text() + QStringLiteral("*(") +
-                        text(8)->text() + QStringLiteral(")");
+        s.designation = kHPrefix + Text1_->text() + star + Text2_->text() + QStringLiteral("*(") + Text7_->text() +
+                        QStringLiteral(")*") + Text3_->text() + star + Text4_->text() + QStringLiteral("*(") +
+                        Text8_->text() + QStringLiteral(")");
       }
-      s.webThickness = text(3)->text();
-      s.flangeThickness = text(4)->text();
+      s.webThickness = Text3_->text();
+      s.flangeThickness = Text4_->text();
       // The values of the last calculation; none before the first.
       if (lastH_) {
         s.Ix = ui::q(lastH_->Ix);
@@ -217,12 +217,12 @@ std::optional<PickedSection> Section_Main::pickedSection() {
       return s;
     }
     case PickRectTube: {
-      const bool unequal = text(10)->text() != text(9)->text();
-      s = {kRectPrefix + text(9)->text() + star + text(10)->text() + star + text(11)->text(),
+      const bool unequal = Text10_->text() != Text9_->text();
+      s = {kRectPrefix + Text9_->text() + star + Text10_->text() + star + Text11_->text(),
            unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"),
            unequal ? kPictureRectTube : kPictureSquareTube,
-           text(11)->text(),
-           text(11)->text(),
+           Text11_->text(),
+           Text11_->text(),
            ui::q(lastRectTube_.Ix),
            ui::q(lastRectTube_.Wx),
            ui::q(lastRectTube_.Sx),

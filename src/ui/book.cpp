@@ -1,10 +1,12 @@
 #include "ui/book.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,6 +29,7 @@
 #include "ui/form.h"
 #include "ui/pdf_unicode.h"
 #include "ui/report_layout.h"
+#include "ui/result_properties.h"
 
 namespace ostrel::ui {
 
@@ -181,7 +184,10 @@ class BookWriter {
     for (int c = 0; c < 3; ++c) cell(t, 0, c, head[c], textFormat(10.5, true), Qt::AlignHCenter);
     for (size_t i = 0; i < rows.size(); ++i) {
       const int r = static_cast<int>(i) + 1;
-      cell(t, r, 0, rows[i].caption, textFormat(10.5));
+      // A window's caption label ends in a colon; the table's column says what follows.
+      QString caption = rows[i].caption.trimmed();
+      while (caption.endsWith(QStringLiteral("：")) || caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+      cell(t, r, 0, caption, textFormat(10.5));
       cell(t, r, 1, rows[i].value, textFormat(10.5), Qt::AlignRight);
       cell(t, r, 2, rows[i].unit, textFormat(10.5));
     }
@@ -333,10 +339,34 @@ std::vector<BookRow> bookInputs(const FieldTable& fields) {
     QWidget* w = fields.widget(spec.objectName);
     if (!w->isVisibleTo(w->window())) continue;
     QString value = fields.text(spec.objectName);
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+      value = b->isChecked() ? QStringLiteral("是") : QStringLiteral("否");
     if (!spec.options.entries.isEmpty())
       if (const auto entry = listedEntry(spec.options.entries, value)) value = *entry;
     rows.push_back({spec.options.caption, value.trimmed(), spec.options.unit});
   }
+  return rows;
+}
+
+std::vector<BookRow> describedResults(const QWidget& area) {
+  struct Found {
+    QPoint at;
+    BookRow row;
+  };
+  std::vector<Found> found;
+  for (QLabel* label : area.findChildren<QLabel*>()) {
+    const QVariant caption = label->property(kResultCaptionProperty);
+    if (!caption.isValid() || !label->isVisibleTo(&area) || label->text().trimmed().isEmpty()) continue;
+    found.push_back({label->mapTo(&area, QPoint(0, 0)),
+                     {caption.toString().trimmed(), label->text().trimmed(),
+                      label->property(kResultUnitProperty).toString().trimmed()}});
+  }
+  // Reading order; labels of one row may stand a pixel or two apart in height.
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::pair(a.at.y() / 6, a.at.x()) < std::pair(b.at.y() / 6, b.at.x());
+  });
+  std::vector<BookRow> rows;
+  for (auto& f : found) rows.push_back(std::move(f.row));
   return rows;
 }
 

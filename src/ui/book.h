@@ -31,6 +31,7 @@
 class QPainter;
 class QRectF;
 class QTextDocument;
+class QWidget;
 
 namespace ostrel::ui {
 
@@ -72,6 +73,11 @@ struct BookHeader {
 // The inputs of a window as its field table holds them: every captioned row whose control is shown,
 // with the text as typed (a listed field: its entry) and its unit.
 std::vector<BookRow> bookInputs(const FieldTable& fields);
+
+// The described result labels (ui::describeResult) shown inside an area of a window, in reading order
+// (top to bottom, then left to right), each with its caption, text and unit; empty labels left out.
+// For windows whose results are labels described one by one rather than a result table.
+std::vector<BookRow> describedResults(const QWidget& area);
 
 // The header names last used by this user (QSettings), dated today.
 BookHeader rememberedBookHeader();

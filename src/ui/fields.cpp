@@ -12,13 +12,14 @@
 #include "common/numtext.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/result_properties.h"
 #include "ui/widgets.h"
 
 namespace ostrel::ui {
 namespace {
 
-const char* const kCaptionProperty = "ostrelResultCaption";
-const char* const kUnitProperty = "ostrelResultUnit";
+const char* const kCaptionProperty = kResultCaptionProperty;
+const char* const kUnitProperty = kResultUnitProperty;
 
 QString defaultRead(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();

@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QImage>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "combinbeam_window_fixture.h"
+#include "support/book_text.h"
 #include "support/keys.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -430,6 +432,33 @@ TEST_F(CombinBeam0Test, ExitClosesAndTheNextOpeningStartsAfresh) {
   EXPECT_EQ(ui::findWindow<CombinBeam0>(), nullptr);
   w = ui::openWindow<CombinBeam0>();
   EXPECT_EQ(edit("Text1")->text(), QStringLiteral("250"));
+}
+
+// The calculation book holds the inputs and results of the section calculated, and is refused while
+// the fields shown have not been calculated.
+TEST_F(CombinBeam0Test, CalculationBookOfTheCalculatedSection) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("组合梁.odt"));
+  dialogs.savePaths = {path, path};
+  click("CommandBook");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("请先计算！"));
+  EXPECT_FALSE(QFile::exists(path));
+
+  click("Command1");
+  click("CommandBook");
+  const auto xml = ui::odtContent(path);
+  ASSERT_TRUE(xml.has_value());
+  for (const QString& expected : {QStringLiteral("组合梁截面特性"), QStringLiteral("钢梁高度 hs"), QStringLiteral("1500"),
+                                  QStringLiteral("混凝土强度"), QStringLiteral("C20"), QStringLiteral("考虑混凝土徐变"),
+                                  QStringLiteral("50158.96"), QStringLiteral("4277.15"), QStringLiteral("组合截面")})
+    EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
+
+  edit("Text1")->setText(QStringLiteral("300"));
+  const qsizetype before = dialogs.messages.size();
+  click("CommandBook");
+  ASSERT_EQ(dialogs.messages.size(), before + 1);
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("请先计算！"));
 }
 
 }  // namespace

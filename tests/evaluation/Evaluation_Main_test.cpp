@@ -1,3 +1,4 @@
+#include <cstdlib>
 // The interpolation window driven through its buttons: the worked example, the refusals with their
 // focus, clear, and the state file across a restart: exit writes it whole, the close box writes
 // nothing, and no file, however damaged, stops the window opening or closing.
@@ -15,9 +16,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "common/numtext.h"
 #include "evaluation/evaluation_state.h"
+#include "support/book_text.h"
 #include "support/fake_dialogs.h"
 #include "support/keys.h"
 #include "ui/form.h"
@@ -150,6 +153,25 @@ TEST_F(EvaluationWindowTest, CalculatesTheWorkedExample) {
   EXPECT_EQ(text("Label2"), u"200"_s);
   EXPECT_EQ(text("Label4"), u"300"_s);
   EXPECT_EQ(text("Label5"), u"250"_s);
+}
+
+// The book holds the table as calculated; before a calculation of the values shown it is refused.
+TEST_F(EvaluationWindowTest, CalculationBookOfTheValuesCalculated) {
+  const QString path = dir.filePath(u"插值.odt"_s);
+  fake.savePaths = {path};
+  typeWorkedExample();
+  click("CommandBook");
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.lastMessage().text, u"请先计算！"_s);
+  click("Command1");
+  click("CommandBook");
+  const auto xml = ui::odtContent(path);
+  ASSERT_TRUE(xml.has_value());
+  for (const QString& expected : {u"双向插入法求值"_s, u"Ai"_s, u"1.5"_s, u"X22"_s, u"400"_s, u"Xji"_s, u"250"_s,
+                                  u"插值表"_s})
+    EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
+  EXPECT_EQ(fake.messages.size(), 1u);
+  if (const char* shots = std::getenv("OSTREL_SNAPSHOT_DIR")) w->grab().save(QString::fromLocal8Bit(shots) + u"/Evaluation.png"_s);
 }
 
 TEST_F(EvaluationWindowTest, EnterCalculatesAndEscapeExits) {

@@ -18,6 +18,7 @@
 #include "common/encoding.h"
 #include "common/records.h"
 #include "section/Section_Main.h"
+#include "support/book_text.h"
 #include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
 
@@ -207,6 +208,36 @@ TEST_F(SectionFiles, AControlCharacterInAFieldIsNotSaved) {
   EXPECT_FALSE(QFile::exists(path("c.kvr")));
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_TRUE(dialogs.lastMessage().text.contains(u"腹板厚 tw"_s));
+}
+
+// The calculation book holds the tab's kind, dimensions, picture and properties as shown; a tab that
+// calculates gives it only for the dimensions it has calculated, a picked catalogue row at once.
+TEST_F(SectionFiles, CalculationBookOfTheShownSection) {
+  const QString book = path("h.odt");
+  dialogs.savePaths = {book};
+  find<QPushButton>("CommandBook")->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastMessage().text, u"请先计算！"_s);
+  find<QPushButton>("Command1")->click();
+  find<QPushButton>("CommandBook")->click();
+  auto xml = ui::odtContent(book);
+  ASSERT_TRUE(xml.has_value());
+  const QString ix = find<QLabel>("Label3")->text().trimmed();
+  ASSERT_FALSE(ix.isEmpty());
+  for (const QString& expected : {u"截面特性"_s, u"截面类型"_s, u"截面高 h"_s, u"300"_s, ix})
+    EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
+  EXPECT_TRUE(xml->contains(u"draw:image"_s) || xml->contains(u"draw:frame"_s));
+
+  // A rolled section from its list needs no calculation.
+  selectTab("ISteel");
+  const QString rolled = path("i.odt");
+  dialogs.savePaths = {rolled};
+  const size_t before = dialogs.messages.size();
+  find<QPushButton>("CommandBook")->click();
+  EXPECT_EQ(dialogs.messages.size(), before);
+  xml = ui::odtContent(rolled);
+  ASSERT_TRUE(xml.has_value());
+  EXPECT_FALSE(xml->contains(u"截面高 h"_s));
 }
 
 }  // namespace

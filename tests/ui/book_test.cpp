@@ -1,7 +1,6 @@
 #include "ui/book.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <QAccessible>
 #include <QFile>
@@ -16,6 +15,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "support/book_text.h"
 #include "support/fake_dialogs.h"
 #include "ui/fields.h"
 #include "ui/form.h"
@@ -63,36 +63,6 @@ std::optional<QString> pdfText(const QString& path) {
   proc.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   if (!proc.waitForFinished(30000)) return std::nullopt;
   return QString::fromUtf8(proc.readAllStandardOutput());
-}
-
-// One member of a zip archive (an OpenDocument file), stored or deflated.
-std::optional<QByteArray> zipMember(const QByteArray& zip, const QByteArray& name) {
-  qsizetype at = 0;
-  while ((at = zip.indexOf(QByteArray("PK\x03\x04", 4), at)) >= 0 && at + 30 <= zip.size()) {
-    auto u16 = [&](qsizetype o) { return static_cast<quint16>(uchar(zip[at + o]) | uchar(zip[at + o + 1]) << 8); };
-    auto u32 = [&](qsizetype o) { return static_cast<quint32>(u16(o) | static_cast<quint32>(u16(o + 2)) << 16); };
-    const quint16 method = u16(8);
-    const quint32 packed = u32(18), size = u32(22);
-    const quint16 nameLength = u16(26), extra = u16(28);
-    const QByteArray memberName = zip.mid(at + 30, nameLength);
-    const qsizetype data = at + 30 + nameLength + extra;
-    if (memberName == name) {
-      if (method == 0) return zip.mid(data, size);
-      QByteArray out(static_cast<qsizetype>(size), '\0');
-      z_stream z{};
-      if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return std::nullopt;
-      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
-      z.avail_in = packed;
-      z.next_out = reinterpret_cast<Bytef*>(out.data());
-      z.avail_out = size;
-      const int rc = inflate(&z, Z_FINISH);
-      inflateEnd(&z);
-      if (rc != Z_STREAM_END) return std::nullopt;
-      return out;
-    }
-    at = data;
-  }
-  return std::nullopt;
 }
 
 TEST(CalculationBook, DocumentHoldsHeaderInputsChecksConclusionAndAppendix) {
