@@ -1,10 +1,12 @@
 #include "foundation/Foundation_Main.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,6 +16,8 @@
 #include "common/numtext.h"
 #include "common/records.h"
 #include "common/rounding.h"
+#include "foundation/Foundation_Sizes.h"
+#include "ui/book.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
 #include "ui/files.h"
@@ -101,10 +105,30 @@ void Foundation_Main::makeResultTables() {
       {"Label31", QStringLiteral("x方向偏心矩 ex(m)："), m, pressure(&FootingPressures::exText), {}},
       {"Label33", QStringLiteral("y方向偏心矩 ey(m)："), m, pressure(&FootingPressures::eyText), {}},
   });
+  // The utilisation of each bearing check beside the pressure it judges: P against f, Pmax against
+  // 1.2·f; and of a typed effective height beside the required one.
+  pressureLabels_.withRatios({
+      {"Label25", [](const FootingPressures& p) { return &p.meanPressure; }},
+      {"Label27", [](const FootingPressures& p) { return &p.edgePressure; }},
+  });
   heightLabel_ = ui::ResultTable<FootingResult>(*this, {
       {"Label39", QStringLiteral("自动计算基础有效高度:"), QStringLiteral("mm"),
        [](const FootingResult& r) { return r.h0calcText; }, {}},
   });
+  heightLabel_.withRatios({{"Label39", [](const FootingResult& r) -> const CheckLine* {
+                              return r.heightCheck ? &*r.heightCheck : nullptr;
+                            }}});
+  // Each utilisation in the column right of its value in the result frame.
+  auto* grid = qobject_cast<QGridLayout*>(findChild<QWidget*>(QStringLiteral("Frame5"))->layout());
+  for (QLabel* ratio : {pressureLabels_.ratioLabelOf("Label25"), pressureLabels_.ratioLabelOf("Label27"),
+                        heightLabel_.ratioLabelOf("Label39")}) {
+    const QString verdict = ratio->objectName().chopped(QStringLiteral("_ratio").size());
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(findChild<QLabel*>(verdict)), &row, &column, &rowSpan, &columnSpan);
+    ratio->setMinimumWidth(QFontMetrics(ratio->font()).horizontalAdvance(QStringLiteral("应力比 >99.99")) + 4);
+    grid->addWidget(ratio, row, column + 1);
+    ratios_.push_back(ratio);
+  }
   using BarText = std::string FootingReinforcement::*;
   auto bars = [](BarText m) { return [m](const FootingReinforcement& r) { return r.*m; }; };
   barLabels_ = ui::ResultTable<FootingReinforcement>(*this, {
@@ -119,6 +143,8 @@ void Foundation_Main::connectEvents() {
   connect(Command4_, &QPushButton::clicked, this, &Foundation_Main::Command4_Click);
   connect(Command5_, &QPushButton::clicked, this, &Foundation_Main::Command5_Click);
   connect(Command6_, &QPushButton::clicked, this, &Foundation_Main::Command6_Click);
+  connect(CommandSize_, &QPushButton::clicked, this, &Foundation_Main::CommandSize_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &Foundation_Main::CommandBook_Click);
   connect(Combo1_, &QComboBox::activated, this, &Foundation_Main::Combo1_Click);
   connect(Combo2_, &QComboBox::activated, this, &Foundation_Main::Combo2_Click);
   connect(Combo3_, &QComboBox::activated, this, &Foundation_Main::Combo3_Click);
@@ -194,6 +220,9 @@ void Foundation_Main::load() {
   stored_.etaD = 1.0f;
   stored_.direct = false;
   for (QLabel* l : {Label25_, Label27_, Label29_, Label13_, Label31_, Label33_, Label39_, Label43_, Label45_}) l->clear();
+  for (QLabel* l : ratios_) l->clear();
+  lastResult_.reset();
+  checkedTexts_.clear();
   for (QWidget* w : std::initializer_list<QWidget*>{Text7_, Combo1_, Combo2_, Label8_, Label9_, Label10_, Label11_})
     w->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{Text6_, Label4_, Text18_, Label35_, Text14_, MyCaption_, Text12_,
@@ -257,6 +286,16 @@ void Foundation_Main::Command1_Click() {
   // Each stage is written as the check reaches it; the warning comes before the reinforcement and
   // a stop or the closing message after everything written.
   const FootingResult& r = o.result;
+  // A run that stops part-way is no full check: the book waits for the next full one.
+  lastResult_.reset();
+  if (r.reinforcement) {
+    lastResult_ = r;
+    checkedTexts_ = bookKey();
+    // The messages of the run, the typed-height warning (when given) before the closing one.
+    conclusion_.clear();
+    for (const Message& m : o.messages)
+      conclusion_ += (conclusion_.isEmpty() ? QString() : QStringLiteral("\r")) + QString::fromStdString(m.text);
+  }
   if (r.pressures) pressureLabels_.write(*r.pressures);
   if (r.h0calc) heightLabel_.write(r);
   std::size_t next = 0;
@@ -293,6 +332,73 @@ void Foundation_Main::Command6_Click() {
     }
   }
   fields_.restore(*split);
+}
+
+void Foundation_Main::CommandSize_Click() {
+  // The search starts from the inputs as they are typed: a field without a number stops it.
+  if (!fields_.readInputs()) return;
+  std::vector<SizedFooting> sizes;
+  std::vector<std::string> none;
+  std::vector<std::pair<SizeShape, double>> asked;
+  if (const auto n = typedRatio(stored_); n && *n != 1) asked.emplace_back(SizeShape::KeepRatio, *n);
+  asked.emplace_back(SizeShape::Square, 1.0);
+  for (const auto& [shape, ratio] : asked) {
+    if (auto s = smallestFooting(stored_, shape, ratio)) {
+      sizes.push_back(std::move(*s));
+    } else {
+      none.push_back(noSizeLine(shape, ratio));
+    }
+  }
+  auto* list = new Foundation_Sizes(this, std::move(sizes), none, [this](const SizedFooting& s) { applySize(s); });
+  list->open();
+}
+
+void Foundation_Main::applySize(const SizedFooting& size) {
+  // Written as typed, so the change handlers store exactly the values the list was computed for.
+  fields_.write("Text8", QString::fromStdString(size.LText));
+  fields_.write("Text9", QString::fromStdString(size.BText));
+}
+
+std::vector<std::string> Foundation_Main::bookKey() const {
+  std::vector<std::string> key = fields_.checkedTexts();
+  key.push_back(Option1_->isChecked() ? "True" : "False");
+  return key;
+}
+
+void Foundation_Main::CommandBook_Click() {
+  // A book pairs the inputs shown with the results of one full check of them.
+  if (!lastResult_ || bookKey() != checkedTexts_) {
+    ui::refuseBookBeforeCheck();
+    return;
+  }
+  ui::saveCalculationBook(calculationBook());
+}
+
+ui::Book Foundation_Main::calculationBook() const {
+  ui::Book book;
+  book.calculator = windowTitle();
+  // The inputs of the check: a field that is disabled (the capacity not chosen, n, My and Vy) enters
+  // none; the choice of capacity is named by its option.
+  for (ui::BookRow row : ui::bookInputs(fields_)) {
+    bool disabled = false;
+    for (const ui::FieldSpec& spec : fields_.specs())
+      if (spec.options.caption == row.caption && !fields_.widget(spec.objectName)->isEnabled()) disabled = true;
+    // An effective height left empty is worked out: it is among the results, not the inputs.
+    if (disabled || row.value.isEmpty()) continue;
+    if (row.caption == QStringLiteral("直接输入")) {
+      row.caption = QStringLiteral("地基承载力设计值");
+      row.value = (Option1_->isChecked() ? Option1_ : Option2_)->text();
+    }
+    book.inputs.push_back(row);
+  }
+  book.figures = {{QStringLiteral("基础平面与剖面"),
+                   [view = pictureView()](QPainter& p, const QRectF& r) { drawFooting(p, r, view); }, 0.55}};
+  book.results = pressureLabels_.bookRows<ui::BookRow>();
+  for (const auto& rows : {heightLabel_.bookRows<ui::BookRow>(), barLabels_.bookRows<ui::BookRow>()})
+    book.results.insert(book.results.end(), rows.begin(), rows.end());
+  if (lastResult_) book.checks = lastResult_->checks;
+  book.conclusion = conclusion_;
+  return book;
 }
 
 void Foundation_Main::keyPressEvent(QKeyEvent* event) {

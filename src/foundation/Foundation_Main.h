@@ -7,13 +7,20 @@
 //             error, nothing computed) -> checkFooting(stored values) ->
 //             pressures written, h0calc written, warning, AsI and AsII written, closing message;
 //             a stop ends the sequence with its message and the labels not reached keep their texts
+//             the utilisation of each bearing check (and of a typed h0) right of the value it judges
+//   "自动确定尺寸" -> smallestFooting for the typed L/B and for a square -> Foundation_Sizes: Enter
+//             writes the chosen L and B into their fields
+//   "计算书" -> the calculation book of the last full check, while the inputs are still those
 //   "保存工程记录" / "打开工程" -> the project record of the field table, tag "Foundation" last
 //   Picture1 draws the footing in plan and section from the inputs and the last height used
 #include <QMainWindow>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/footing_calc.h"
 #include "foundation/footing_drawing.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 
 class QComboBox;
@@ -45,6 +52,9 @@ class Foundation_Main final : public QMainWindow {
   const FootingInput& storedInput() const { return stored_; }
   // The input fields, each bound to the value of the check it feeds.
   const ui::FieldTable& fieldTable() const { return fields_; }
+  // The calculation book of what the window shows (the button offers it only for a full check of the
+  // inputs shown).
+  ui::Book calculationBook() const;
   // What Picture1 draws.
   FootingView pictureView() const;
 
@@ -53,6 +63,10 @@ class Foundation_Main final : public QMainWindow {
   void Command4_Click();  // 退出
   void Command5_Click();  // 保存工程记录
   void Command6_Click();  // 打开工程
+  void CommandSize_Click();  // 自动确定尺寸: the list of the smallest passing plans
+  void CommandBook_Click();  // 计算书
+  // Writes a size of the list into L and B (as typed); the next calculation checks it.
+  void applySize(const SizedFooting& size);
   void Option1_Click();   // 直接输入
   void Option2_Click();   // 计算确定
   void Option3_Click();   // 验算基础尺寸
@@ -78,6 +92,8 @@ class Foundation_Main final : public QMainWindow {
   void makeResultTables();
   void load();
   void setDirect(bool direct);
+  // The texts a full check was made for, with the choice of a typed capacity.
+  std::vector<std::string> bookKey() const;
 
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;
@@ -131,13 +147,21 @@ class Foundation_Main final : public QMainWindow {
   QPushButton* Command4_ = nullptr;
   QPushButton* Command5_ = nullptr;
   QPushButton* Command6_ = nullptr;
+  QPushButton* CommandSize_ = nullptr;  // 自动确定尺寸
+  QPushButton* CommandBook_ = nullptr;  // 计算书
 
   ui::FieldTable fields_;
   ui::ResultTable<FootingPressures> pressureLabels_;
   ui::ResultTable<FootingResult> heightLabel_;
   ui::ResultTable<FootingReinforcement> barLabels_;
+  std::vector<QLabel*> ratios_;  // the utilisation labels
   FootingInput stored_;
   std::optional<double> lastHeight_;  // the effective height the last calculation used (mm)
+  // The last full check and the field texts it was made for: the calculation book is offered for it
+  // while the fields still hold those texts.
+  std::optional<FootingResult> lastResult_;
+  std::vector<std::string> checkedTexts_;
+  QString conclusion_;
 };
 
 }  // namespace foundation

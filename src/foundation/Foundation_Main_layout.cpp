@@ -71,16 +71,17 @@ void Foundation_Main::buildForm() {
   middle->addStretch(1);
   Picture1_ = new ui::PictureBox(nullptr, "Picture1");
   Picture1_->setAccessibleName(QStringLiteral("基础平面与剖面"));
+  // The picture with the buttons under it on the right; the results across the whole width below,
+  // with room right of each judged value for its utilisation.
+  auto* right = new QVBoxLayout;
+  right->setSpacing(4);
+  right->addWidget(Picture1_, 1);
+  right->addWidget(buildButtons(), 0);
   columns->addLayout(left, 0);
   columns->addLayout(middle, 0);
-  columns->addWidget(Picture1_, 1);
+  columns->addLayout(right, 1);
   outer->addLayout(columns, 1);
-
-  auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(6);
-  bottom->addWidget(buildResultFrame(), 1);
-  bottom->addWidget(buildButtons(), 0, Qt::AlignBottom);
-  outer->addLayout(bottom, 0);
+  outer->addWidget(buildResultFrame(), 0);
 }
 
 QWidget* Foundation_Main::buildHeader() {
@@ -210,16 +211,17 @@ QWidget* Foundation_Main::buildResultFrame() {
       {"长边方向配筋AsI(mm2)：", "Label43", &Label43_},
       {"短边方向配筋AsII(mm2)：", "Label45", &Label45_},
   };
-  // Pressures and capacity on the left, eccentricities, height and bars on the right.
+  // Pressures and capacity on the left, eccentricities, height and bars on the right; the column
+  // right of each value holds the utilisation of a check (makeResultTables).
   g->setColumnStretch(0, 0);
-  g->setColumnStretch(2, 1);
-  g->setColumnMinimumWidth(2, 10);
+  g->setColumnStretch(3, 1);
+  g->setColumnMinimumWidth(3, 10);
   int i = 0;
   for (const Row& x : rows) {
     QLabel* value = ui::resultLabel(x.name, 64);
     *x.label = value;
     const QString text = QString::fromUtf8(x.caption);
-    const int column = i < 4 ? 0 : 3;
+    const int column = i < 4 ? 0 : 4;
     const int r = i < 4 ? i : i - 4;
     g->addWidget(new QLabel(text), r, column);
     g->addWidget(value, r, column + 1);
@@ -232,7 +234,6 @@ QWidget* Foundation_Main::buildButtons() {
   auto* w = new QWidget;
   auto* g = new QGridLayout(w);
   g->setContentsMargins(0, 0, 0, 0);
-  g->setSpacing(5);
   auto make = [](const char* name, const QString& text, const QString& tip) {
     QPushButton* b = ui::button(name, text);
     b->setToolTip(tip);
@@ -244,12 +245,17 @@ QWidget* Foundation_Main::buildButtons() {
   Command4_ = make("Command4", QStringLiteral("退出&E"), QStringLiteral("退出"));
   Command5_ = make("Command5", QStringLiteral("保存工程记录&K"), QStringLiteral("保存工程记录"));
   Command6_ = make("Command6", QStringLiteral("打开工程&O"), QStringLiteral("打开已有工程"));
+  CommandSize_ = make("CommandSize", QStringLiteral("自动确定尺寸&A"), QStringLiteral("满足承载力要求的最小基础尺寸"));
+  CommandBook_ = make("CommandBook", QStringLiteral("计算书&B"), QStringLiteral("计算书"));
   Command1_->setDefault(true);
   Command1_->setAutoDefault(true);
-  int r = 0;
-  for (QPushButton* b : {Command1_, Command5_, Command6_, Command2_, Command3_, Command4_}) {
-    b->setMinimumWidth(110);
-    g->addWidget(b, r++, 0);
+  // Two columns of compact buttons, leaving the picture above them taller than wide (plan over section).
+  g->setSpacing(3);
+  int i = 0;
+  for (QPushButton* b : {Command1_, CommandSize_, CommandBook_, Command5_, Command6_, Command2_, Command3_, Command4_}) {
+    b->setFixedHeight(23);
+    g->addWidget(b, i / 2, i % 2);
+    ++i;
   }
   return w;
 }

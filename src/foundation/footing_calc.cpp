@@ -1,5 +1,6 @@
 #include "foundation/footing_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -19,6 +20,18 @@ Outcome<FootingResult> stopped(FootingResult r, Message message) {
 }
 
 bool finite(double x) { return isFiniteNumber(x); }
+
+// A line of the utilisation beside a verdict, from the numbers the verdict compares. When the demand
+// exceeds the capacity by less than the division can tell (the quotient rounds to exactly 1), the
+// ratio is taken just above 1, so that it never reads as a pass beside a failed verdict.
+CheckLine judged(const char* name, double demand, double capacity, const char* unit, bool failed) {
+  CheckLine c = checkLine(name, demand, capacity, unit, failed, failed ? "未通过" : "通过");
+  if (failed && !(c.ratio > 1)) c.ratio = std::nextafter(1.0, 2.0);
+  return c;
+}
+
+// The pressure the later steps divide by: Pmax, with 0 replaced by 0.0001.
+double dividingPmax(const FootingPressures& p) { return p.Pmax == 0 ? 0.0001 : p.Pmax; }
 
 Message closingMessage(bool pFailed, bool pmaxFailed) {
   if (!pFailed && !pmaxFailed) return {kAllPassedMessage, kClosingTitle, MessageIcon::Exclamation};
@@ -144,11 +157,12 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
   shown.fText = signedText(shown.f);
   shown.exText = signedText(shown.ex);
   shown.eyText = signedText(shown.ey);
+  // The closing message judges these truncated values: P against f, Pmax against 1.2·f.
+  const double edge = dividingPmax(shown);
+  shown.meanPressure = judged(kMeanPressureCheck, shown.P, shown.f, "kPa", shown.P > shown.f);
+  shown.edgePressure = judged(kEdgePressureCheck, edge, 1.2 * shown.f, "kPa", edge > 1.2 * shown.f);
   return Stage::Done;
 }
-
-// The pressure the later steps divide by: Pmax, with 0 replaced by 0.0001.
-double dividingPmax(const FootingPressures& p) { return p.Pmax == 0 ? 0.0001 : p.Pmax; }
 
 // The effective height that punching at the column face needs, with resistance 0.6·ft,
 // truncated as shown. When neither root lies on its side of the half overhang the run stops.
@@ -260,12 +274,90 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   r.reinforcement = bars;
   r.messagesBeforeReinforcement = o.messages.size();
 
-  // Verdicts.
-  r.pressureFailed = pressures.P > pressures.f;
-  r.pmaxFailed = dividingPmax(pressures) > 1.2 * pressures.f;
+  // Verdicts, as the bearing lines judged them; a typed height against the one punching needs (a
+  // negative requirement is none: the footing needs no depth against punching).
+  r.pressureFailed = pressures.meanPressure.failed;
+  r.pmaxFailed = pressures.edgePressure.failed;
+  r.checks = {pressures.meanPressure, pressures.edgePressure};
+  if (in.h0in != 0) {
+    r.heightCheck = judged(kHeightCheck, std::max(h0calc, 0.0), in.h0in, "mm", typedTooSmall);
+    r.heightCheck->verdict = typedTooSmall ? "不满足要求" : "满足要求";
+    r.checks.push_back(*r.heightCheck);
+  }
   o.messages.push_back(closingMessage(r.pressureFailed, r.pmaxFailed));
   o.result = std::move(r);
   return o;
+}
+
+}  // namespace ostrel::foundation
+
+// ---- sizing ----
+
+namespace ostrel::foundation {
+
+std::optional<double> typedRatio(const FootingInput& in) {
+  if (!(in.L > 0) || !(in.B > 0)) return std::nullopt;
+  const double n = in.L / in.B;
+  if (!isFiniteNumber(n)) return std::nullopt;
+  return n;
+}
+
+namespace {
+
+// A size in tenths of a metre as the field shows and reads it: 24 -> "2.4", 30 -> "3".
+std::string tenthsText(long tenths) { return plainText(static_cast<double>(tenths) / 10.0); }
+
+}  // namespace
+
+std::optional<SizedFooting> smallestFooting(const FootingInput& in, SizeShape shape, double ratio) {
+  const long largest = std::lround(kLargestSizedSide * 10);
+  if (shape == SizeShape::Square) ratio = 1;
+  if (!(ratio > 0) || !(ratio <= static_cast<double>(largest))) return std::nullopt;
+  for (long b = 1; b <= largest; ++b) {
+    // L = n·B rounded up to the next tenth; a ratio read from typed sizes (2.4 / 1.6) is not exact,
+    // so a product within a millionth of a tenth counts as that tenth.
+    long l = static_cast<long>(std::ceil(static_cast<double>(b) * ratio - 1e-6));
+    if (l < 1) l = 1;
+    if (l > largest) break;
+    SizedFooting s;
+    s.shape = shape;
+    s.ratio = ratio;
+    s.LText = tenthsText(l);
+    s.BText = tenthsText(b);
+    s.input = in;
+    s.input.L = readNumber(s.LText).value_or(0);
+    s.input.B = readNumber(s.BText).value_or(0);
+    const Outcome<FootingResult> o = checkFooting(s.input);
+    if (!o.ok() || !o.result.reinforcement) continue;
+    if (o.result.pressureFailed || o.result.pmaxFailed) continue;
+    s.result = o.result;
+    s.typedHeightTooSmall = o.result.heightCheck && o.result.heightCheck->failed;
+    return s;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::string shapeName(SizeShape shape, double ratio) {
+  return shape == SizeShape::Square ? "正方形" : "长宽比 L/B = " + plainText(std::round(ratio * 100) / 100);
+}
+
+}  // namespace
+
+std::string noSizeLine(SizeShape shape, double ratio) {
+  return shapeName(shape, ratio) + "：边长 " + plainText(kLargestSizedSide) + " m 以内无满足承载力要求的尺寸";
+}
+
+std::string sizeListLine(const SizedFooting& s) {
+  const FootingPressures& p = *s.result.pressures;
+  const FootingReinforcement& bars = *s.result.reinforcement;
+  std::string line = shapeName(s.shape, s.ratio);
+  line += "：B × L = " + s.BText + " × " + s.LText + " m   P" + p.PText + " ≤ f" + p.fText + "   Pmax" + p.PmaxText +
+          " ≤ 1.2f " + p.edgePressure.limit + "   h0" + signedText(s.result.h0) + " mm";
+  if (s.typedHeightTooSmall) line += "（输入的h0不足，需" + s.result.h0calcText + "）";
+  line += "   AsI" + bars.AsIText + "  AsII" + bars.AsIIText + " mm2";
+  return line;
 }
 
 }  // namespace ostrel::foundation

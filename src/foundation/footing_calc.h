@@ -20,7 +20,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/checks.h"
 #include "common/outcome.h"
 
 namespace ostrel::foundation {
@@ -83,6 +85,10 @@ struct FootingPressures {
   float ey = 0;   // m
   // Blank-signed texts, as the result labels show them.
   std::string PText, PmaxText, PminText, fText, exText, eyText;
+  // The two bearing checks on these truncated values, as the closing message judges them:
+  // P against f, and Pmax against 1.2·f.
+  CheckLine meanPressure;
+  CheckLine edgePressure;
 };
 
 struct FootingReinforcement {
@@ -103,6 +109,11 @@ struct FootingResult {
   // The closing verdict on the base area (meaningful with reinforcement).
   bool pressureFailed = false;   // P > f
   bool pmaxFailed = false;       // Pmax > 1.2·f
+  // A typed effective height against the one punching needs (required ÷ typed); absent when no
+  // height is typed, since the required one is then used as it is.
+  std::optional<CheckLine> heightCheck;
+  // Every check the run judged, in the order the window shows them: P, Pmax, and the typed height.
+  std::vector<CheckLine> checks;
 };
 
 // The design bearing capacity of step 1 (the corrections use B clamped to 3..6 and d raised to 0.5).
@@ -114,5 +125,47 @@ double bearingCapacity(const FootingInput& in);
 bool hasFootingGeometry(const FootingInput& in);
 
 Outcome<FootingResult> checkFooting(const FootingInput& in);
+
+// The check names and verdict words of the utilisation lines.
+inline constexpr const char* kMeanPressureCheck = "基底平均压力 P ≤ f";
+inline constexpr const char* kEdgePressureCheck = "基底边缘最大压力 Pmax ≤ 1.2f";
+inline constexpr const char* kHeightCheck = "基础有效高度 h0";
+
+// ---- sizing ----
+//
+// The smallest plan that passes both bearing checks, found by trying widths B = 0.1 m, 0.2 m, ...
+// with the length L that keeps the proportion asked for (L = n·B rounded up to the next 0.1 m), every
+// other input as given. A size is tried exactly as the window would check it once applied: its texts
+// ("2.4") are read back as the fields read them. A size passes when the check runs to its end (no
+// stop, no input error) with P ≤ f and Pmax ≤ 1.2·f. The search gives up once a side would exceed
+// kLargestSizedSide: a pad wider than that is no isolated footing.
+inline constexpr double kLargestSizedSide = 10.0;  // m
+
+enum class SizeShape { KeepRatio, Square };
+
+struct SizedFooting {
+  SizeShape shape = SizeShape::KeepRatio;
+  double ratio = 1;               // L / B asked for
+  std::string LText, BText;       // as the fields take them (m)
+  FootingInput input;             // the input with this L and B
+  FootingResult result;           // the full check of that input
+  bool typedHeightTooSmall = false;  // a typed h0 that this size's punching needs more than
+};
+
+// The proportion L / B of the footing typed (1 for a square; the longer over the shorter side is not
+// taken: L is the side along the moment). Nothing when L or B is not positive.
+std::optional<double> typedRatio(const FootingInput& in);
+
+// The smallest passing size of the shape; nothing when no size up to kLargestSizedSide passes (or
+// the proportion is not a positive number no larger than kLargestSizedSide / 0.1).
+std::optional<SizedFooting> smallestFooting(const FootingInput& in, SizeShape shape, double ratio);
+
+// The line of the sizing list for a proportion with no passing size.
+std::string noSizeLine(SizeShape shape, double ratio);
+
+// One line of the sizing list, every number as the check gives it:
+// "长宽比 L/B = 1.5：B × L = 2.6 × 3.9 m   P 83.17 ≤ f 84   Pmax 92.57 ≤ 1.2f 100.8   h0 412.25 mm
+//  AsI 2768.98  AsII 1667.11 mm2" (on one line).
+std::string sizeListLine(const SizedFooting& s);
 
 }  // namespace ostrel::foundation

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "steelconcrete/steelconcrete_drawing.h"
 #include "steelconcrete/steelconcrete_report_calc.h"
 #include "ui/Cal_file.h"
+#include "ui/book.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
 #include "ui/files.h"
@@ -106,6 +108,7 @@ void Steel_Concrete::connectEvents() {
   connect(Command5_, &QPushButton::clicked, this, &Steel_Concrete::Command5_Click);
   connect(Command6_, &QPushButton::clicked, this, &Steel_Concrete::Command6_Click);
   connect(Command7_, &QPushButton::clicked, this, &Steel_Concrete::Command7_Click);
+  connect(CommandBook_, &QPushButton::clicked, this, &Steel_Concrete::CommandBook_Click);
   // The drawings follow the sizes as they are typed.
   connect(qobject_cast<QLineEdit*>(fields_.widget("Text1")), &QLineEdit::textChanged, Picture2_,
           [this] { Picture2_->update(); });
@@ -206,6 +209,8 @@ void Steel_Concrete::Command3_Click() {
   if (shape_ == Shape::Circular) {
     ui::showOutcome(ComputeCircularStiffness(circularIn_), [this](const CircularResult& r) {
       circular_ = r;
+      circularTexts_ = circularInputTexts();
+      circularReplaced_ = false;
       circularResults_.write(r);
     });
     return;
@@ -216,6 +221,7 @@ void Steel_Concrete::Command3_Click() {
     steel_ = r.steel;
     rectangular_ = std::make_pair(in, r);
     checkedTexts_ = fields_.checkedTexts();
+    rectangularReplaced_ = false;
     writeRectangular(r);
   });
 }
@@ -235,6 +241,7 @@ void Steel_Concrete::Command5_Click() {
   for (const Message& m : o.messages) ui::showMessage(m);
   if (!o.result.found) return;
   (circular ? circularReplacement_ : rectangularReplacement_).write(o.result);
+  (circular ? circularReplaced_ : rectangularReplaced_) = true;
 }
 
 void Steel_Concrete::Command7_Click() {
@@ -249,6 +256,63 @@ void Steel_Concrete::Command7_Click() {
   }
   Cal_file::showReport(
       buildRectangularReport(fields_.utf8("Text15"), fields_.utf8("Text16"), rectangular_->first, rectangular_->second));
+}
+
+std::vector<std::string> Steel_Concrete::circularInputTexts() const {
+  std::vector<std::string> texts;
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) texts.push_back(fields_.utf8(name));
+  return texts;
+}
+
+void Steel_Concrete::CommandBook_Click() {
+  // The book of the page shown, for the inputs of its last computation only: refused as the report
+  // is refused on the rectangular page, and before a computation of these inputs on the circular one.
+  const bool circular = shape_ == Shape::Circular;
+  if (circular ? circular_.EI == 0 || circularInputTexts() != circularTexts_ : !rectangular_) {
+    if (circular) {
+      ui::refuseBookBeforeCheck();
+    } else {
+      ui::showMessage(warning(kNotComputedText));
+    }
+    return;
+  }
+  if (!circular && fields_.checkedTexts() != checkedTexts_) {
+    ui::showMessage(warning(kChangedSinceText));
+    return;
+  }
+  ui::saveCalculationBook(calculationBook());
+}
+
+ui::Book Steel_Concrete::calculationBook() const {
+  const bool circular = shape_ == Shape::Circular;
+  ui::Book book;
+  book.calculator = windowTitle();
+  book.inputs = ui::bookInputs(fields_);
+  if (circular) {
+    book.figures = {{QString::fromUtf8(kCircularTitle), [d = static_cast<double>(circularIn_.d)](QPainter& p, const QRectF& r) {
+                       drawCircularSection(p, r, d);
+                     }, 0.5}};
+    book.results = circularResults_.bookRows<ui::BookRow>();
+    if (circularReplaced_) {
+      const auto rows = circularReplacement_.bookRows<ui::BookRow>();
+      book.results.insert(book.results.end(), rows.begin(), rows.end());
+    }
+  } else if (rectangular_) {
+    const auto& [in, r] = *rectangular_;
+    book.figures = {{QString::fromUtf8(kRectangularTitle), [a = in.a, b = in.b, t = static_cast<double>(in.t)](
+                                                             QPainter& p, const QRectF& area) {
+                       drawRectangularSection(p, area, a, b, t);
+                     }, 0.5}};
+    book.results = rectangularResults_.bookRows<ui::BookRow>();
+    if (rectangularReplaced_) {
+      const auto rows = rectangularReplacement_.bookRows<ui::BookRow>();
+      book.results.insert(book.results.end(), rows.begin(), rows.end());
+    }
+    book.checks = r.checks;
+    book.conclusion = ui::q(r.message);  // the three verdicts, as the message box gives them
+    book.appendix = ui::q(buildRectangularReport(fields_.utf8("Text15"), fields_.utf8("Text16"), in, r));
+  }
+  return book;
 }
 
 void Steel_Concrete::openTables(ReferenceTableKind kind) {

@@ -6,6 +6,7 @@
 //                    the message "验算结果"; the last check -> buildRectangularReport -> Cal_file
 //   either page      the EA and EI last computed there -> FindReplacementTube -> Label6/7, Label12/13
 //   the two lookup buttons -> Steel_Concrete_Tabel1
+//   "计算书"         the page shown, its last computation -> ui::Book (the report as its appendix)
 #include <QMainWindow>
 #include <optional>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "steelconcrete/steelconcrete_calc.h"
 #include "steelconcrete/steelconcrete_tables_data.h"
+#include "ui/book.h"
 #include "ui/fields.h"
 
 class QComboBox;
@@ -59,6 +61,7 @@ class Steel_Concrete final : public QMainWindow {
   void Command5_Click();  // 替 换
   void Command6_Click();  // 界面打印
   void Command7_Click();  // 查看计算文件
+  void CommandBook_Click();  // 计算书: of the page shown
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -113,6 +116,18 @@ class Steel_Concrete final : public QMainWindow {
   CircularResult circular_;  // EI of 0: not computed
   std::optional<std::pair<CfstInput, CfstResult>> rectangular_;
   std::vector<std::string> checkedTexts_;
+
+  // The calculation book of each page: the circular page's input texts when it was last computed,
+  // and whether each page's replacement tube belongs to its last computation.
+  QPushButton* CommandBook_ = nullptr;
+  std::vector<std::string> circularTexts_;
+  bool circularReplaced_ = false;
+  bool rectangularReplaced_ = false;
+  std::vector<std::string> circularInputTexts() const;
+
+ public:
+  // The calculation book of the page shown (the button offers it only for the inputs last computed).
+  ui::Book calculationBook() const;
 };
 
 }  // namespace ostrel::steelconcrete

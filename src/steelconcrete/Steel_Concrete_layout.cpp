@@ -84,8 +84,9 @@ void Steel_Concrete::buildForm() {
   Command6_ = ui::button("Command6", QStringLiteral("界面打印&P"));
   Command7_ = ui::button("Command7", QStringLiteral("查看计算文件"));
   Command4_ = ui::button("Command4", QStringLiteral("退 出 &E"));
+  CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书&B"));
   buttons->addStretch(1);
-  for (QPushButton* b : {Command3_, Command5_, Command6_, Command7_, Command4_}) {
+  for (QPushButton* b : {Command3_, Command5_, Command6_, Command7_, CommandBook_, Command4_}) {
     b->setMinimumWidth(96);
     buttons->addWidget(b);
   }
@@ -192,6 +193,10 @@ QWidget* Steel_Concrete::buildRectangularPage() {
   return Frame2_;
 }
 
+namespace {
+constexpr int kFirstCheck = 22;  // 强度一, the first of the six check values
+}  // namespace
+
 QWidget* Steel_Concrete::buildResultFrame() {
   QGroupBox* Frame3 = ui::frame("Frame3", QStringLiteral("各参数计算结果"));
   auto* g = new QGridLayout(Frame3);
@@ -247,8 +252,10 @@ QWidget* Steel_Concrete::buildResultFrame() {
         nullptr});
     rectangularTips_.push_back({value, text});
     if (*it.tip) cap->setToolTip(QString::fromUtf8(it.tip));
-    const int r = i / 4;
-    const int c = (i % 4) * 2;
+    // Four results a row; the six check values two a row, each with room on its right for its
+    // utilisation (bindResults).
+    const int r = i < kFirstCheck ? i / 4 : kFirstCheck / 4 + 1 + (i - kFirstCheck) / 2;
+    const int c = i < kFirstCheck ? (i % 4) * 2 : ((i - kFirstCheck) % 2) * 4;
     g->addWidget(cap, r, c, Qt::AlignRight);
     g->addWidget(value, r, c + 1);
     ++i;
@@ -275,6 +282,21 @@ void Steel_Concrete::bindResults() {
   circularReplacement_ = replacement("Label6", "Label7");
   rectangularReplacement_ = replacement("Label12", "Label13");
   rectangularResults_ = ui::ResultTable<CfstResult>(*this, rectangularRows_);
+  // The utilisation of each check value, coloured as its formula's verdict, in the cell right of it.
+  const char* checks[] = {"Label32", "Label33", "Label42", "Label43", "Label44", "Label45"};
+  std::vector<ui::RatioSpec<CfstResult>> ratios;
+  for (size_t i = 0; i < std::size(checks); ++i)
+    ratios.push_back({checks[i], [i](const CfstResult& r) { return i < r.checks.size() ? &r.checks[i] : nullptr; }});
+  rectangularResults_.withRatios(std::move(ratios));
+  auto* grid = qobject_cast<QGridLayout*>(findChild<QWidget*>(QStringLiteral("Frame3"))->layout());
+  for (const char* name : checks) {
+    QLabel* ratio = rectangularResults_.ratioLabelOf(name);
+    ratio->setProperty("ostrelResult", true);  // blank at load, as every result
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(findChild<QLabel*>(QString::fromLatin1(name))), &row, &column, &rowSpan,
+                          &columnSpan);
+    grid->addWidget(ratio, row, column + 1, 1, 2);
+  }
 }
 
 }  // namespace ostrel::steelconcrete

@@ -196,6 +196,21 @@ void giveVerdicts(CfstResult& r) {
   r.passed = !strengthFails && !xFails && !yFails;
 }
 
+// Each formula's own line: its value (as its label shows it) against 1, failed above 1 as the report
+// judges that formula.
+std::vector<CheckLine> checkLines(const CfstResult& r) {
+  const auto line = [](const char* name, double value, const ResultText& shown, const char* kind) {
+    CheckLine c = checkLine(name, value, 1, "", value > 1, std::string(kind) + (value > 1 ? "不满足要求！" : "满足要求！"));
+    c.value = shown.text;
+    c.limit = "1";
+    return c;
+  };
+  const CfstTexts& t = r.texts;
+  return {line(kS1Check, r.S1, t.S1, "强度承载力"),    line(kS2Check, r.S2, t.S2, "强度承载力"),
+          line(kX1Check, r.X1, t.X1, "X轴稳定承载力"), line(kX2Check, r.X2, t.X2, "X轴稳定承载力"),
+          line(kY1Check, r.Y1, t.Y1, "Y轴稳定承载力"), line(kY2Check, r.Y2, t.Y2, "Y轴稳定承载力")};
+}
+
 }  // namespace
 
 Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStrength& previous) {
@@ -211,6 +226,7 @@ Outcome<CfstResult> CheckRectangularColumn(const CfstInput& in, const SteelStren
   if (!checkStability(in, r) || !allResultsFinite(r)) return o;
   giveVerdicts(r);
   r.texts = resultTexts(r);
+  r.checks = checkLines(r);
   o.messages.push_back({r.message, kCheckTitle, r.passed ? MessageIcon::Exclamation : MessageIcon::Stop});
   o.status = CheckStatus::Ok;
   return o;

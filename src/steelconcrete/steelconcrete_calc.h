@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/checks.h"
 #include "common/outcome.h"
 
 namespace ostrel::steelconcrete {
@@ -27,6 +28,13 @@ inline constexpr const char* kChangedSinceText = " 组合截面尚未进行计�
 inline constexpr const char* kNotFoundText = "无法找到符合条件的截面！";
 inline constexpr const char* kImaginaryTubeText = "找到的截面实际不存在！";
 inline constexpr const char* kThicknessText = "厚度超出规范要求！";
+// The six checks as the report names them.
+inline constexpr const char* kS1Check = "强度承载力验算公式7.3.13-1";
+inline constexpr const char* kS2Check = "强度承载力验算公式7.3.13-2";
+inline constexpr const char* kX1Check = "稳定承载力验算公式7.3.13-5";
+inline constexpr const char* kX2Check = "稳定承载力验算公式7.3.13-6";
+inline constexpr const char* kY1Check = "稳定承载力验算公式7.3.13-8";
+inline constexpr const char* kY2Check = "稳定承载力验算公式7.3.13-9";
 inline constexpr const char* kCircularTitle = "圆形钢管混凝土柱";
 inline constexpr const char* kRectangularTitle = "矩形钢管混凝土柱";
 
@@ -158,6 +166,9 @@ struct CfstResult {
   double Y1 = 0;
   float Y2 = 0;
   Verdict strength, stabilityX, stabilityY;
+  // The six check values against 1, each with the verdict its formula gets in the report (a value
+  // above 1 fails): S1, S2, X1, X2, Y1, Y2. A check value is itself the utilisation.
+  std::vector<CheckLine> checks;
   std::string message;  // the three verdicts, CR between
   bool passed = false;
   CfstTexts texts;
