@@ -58,6 +58,11 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
   write("g_plain.kvr", "no separator");
   writeRecord("h_foreign.kvr", buildRecord({"x", "y", "Unknown"}));
   writeRecord("i_letters.kvr", tubeRecord("KZ-3", "三百"));
+  // A splice joint: its calculator is known, its record not re-checked here, which is never a pass.
+  std::vector<std::string> joint(33, "");
+  joint[1] = "JD-1";
+  joint.push_back("joint");
+  writeRecord("j_joint.kvr", buildRecord(joint));
   write("notes.txt", "ignored: not a project file");
 
   std::string out;
@@ -68,7 +73,7 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
     for (const fs::path& f : collectProjectFiles({root.string()}).files) r.push_back(checkProjectFile(f));
     return r;
   }();
-  ASSERT_EQ(rows.size(), 8u);
+  ASSERT_EQ(rows.size(), 9u);
   const struct {
     const char* file;
     const char* calculator;
@@ -83,6 +88,7 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
       {"g_plain.kvr", "", "", RecordVerdict::InputError},
       {"h_foreign.kvr", "", "", RecordVerdict::InputError},
       {"i_letters.kvr", "钢管混凝土柱", "KZ-3", RecordVerdict::InputError},
+      {"j_joint.kvr", "拼接节点设计", "JD-1", RecordVerdict::InputError},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(expected[i].file);

@@ -53,8 +53,11 @@ RecordCheck checkRecord(Calculator calculator, const std::vector<std::string>& f
     case Calculator::Joint: break;
   }
   // The calculators whose records are not read back here yet: known, but not checked, which is
-  // told as a file that could not be checked (never taken for a pass).
-  return unreadable("该计算程序的工程文件暂不能批量验算");
+  // told as a file that could not be checked (never taken for a pass). Their field 2 is the
+  // member's name (节点号, 梁编号).
+  RecordCheck c = unreadable("该计算程序的工程文件暂不能批量验算");
+  c.member = recordField(fields, 2);
+  return c;
 }
 
 std::string clockNow() {
