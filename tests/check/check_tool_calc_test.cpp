@@ -150,6 +150,22 @@ TEST_F(CheckFolder, ReportsAreWrittenAsTheWindowsCalculationFiles) {
   EXPECT_FALSE(fs::exists(reports / "s.doc"));
 }
 
+// Where a module's result carries check lines, the row names the one with the largest ratio.
+TEST(CheckRows, TheGoverningCheckIsTheLargestRatio) {
+  Row row;
+  row.path = "a.kvr";
+  row.calculator = "钢管混凝土柱";
+  row.check.verdict = RecordVerdict::Failed;
+  row.check.checks = {checkLine("强度", 0.5, 1, "", false, "ok"), checkLine("稳定", 1.25, 1, "", true, "no"),
+                      checkLine("刚度", 0.9, 1, "", false, "ok")};
+  const std::string csv = formatRows({row}, Format::Csv);
+  EXPECT_NE(csv.find("a.kvr,钢管混凝土柱,,不通过,fail,稳定,1.25,"), std::string::npos) << csv;
+  const std::string json = formatRows({row}, Format::Json);
+  EXPECT_NE(json.find("\"governing\": \"稳定\", \"ratio\": \"1.25\""), std::string::npos) << json;
+  row.check.checks.clear();
+  EXPECT_NE(formatRows({row}, Format::Json).find("\"governing\": null, \"ratio\": null"), std::string::npos);
+}
+
 // Whatever the bytes, a file gives a row: never a crash or a hang.
 TEST(CheckAnyBytes, RandomAndTruncatedRecordsGiveARow) {
   std::mt19937 random(7);

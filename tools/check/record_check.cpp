@@ -206,8 +206,7 @@ std::string printable(const std::string& s) {
 
 struct Governing {
   std::string name;
-  std::string ratio;  // ratioText
-  double value = 0;
+  std::string ratio;  // ratioText: "0.83", ">99.99" (a text in json too)
   bool present = false;
 };
 
@@ -216,7 +215,6 @@ Governing governingOf(const RecordCheck& c) {
   if (const CheckLine* line = governing(c.checks)) {
     g.name = line->name;
     g.ratio = ratioText(line->ratio);
-    g.value = line->ratio;
     g.present = true;
   }
   return g;
@@ -252,7 +250,7 @@ std::string formatRows(const std::vector<Row>& rows, Format format) {
         << ", \"member\": " << jsonString(r.check.member) << ", \"verdict\": " << jsonString(verdictWord(r.check.verdict))
         << ", \"result\": " << jsonString(verdictPlain(r.check.verdict))
         << ", \"governing\": " << (g.present ? jsonString(g.name) : std::string("null"))
-        << ", \"ratio\": " << (g.present ? g.ratio : std::string("null"))
+        << ", \"ratio\": " << (g.present ? jsonString(g.ratio) : std::string("null"))
         << ", \"problem\": " << jsonString(r.check.problem) << "}";
     }
     o << (rows.empty() ? "]\n" : "\n]\n");
