@@ -18,6 +18,7 @@
 #include "section/Section_Main.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "singlebeam/singlebeam_report_calc.h"
+#include "steelconcrete/Steel_Concrete.h"
 #include "ui/dialogs.h"
 #include "ui/files.h"
 #include "ui/windows.h"
@@ -66,6 +67,9 @@ const ProjectKind kProjectKinds[] = {
      &loaded<combinbeam::CombinBeam0>, "Command7"},
     {Module::Section, [](std::string_view r) { return tagged(r, section::kSectionRecordTagIndex, kSectionRecordTag); },
      &loaded<section::Section_Main>, "Command6"},
+    {Module::SteelConcrete,
+     [](std::string_view r) { return tagged(r, kSteelConcreteRecordTagIndex, kSteelConcreteRecordTag); },
+     &loaded<steelconcrete::Steel_Concrete>, "Command11"},
 };
 
 const ProjectKind* projectKind(const QString& path) {

@@ -46,30 +46,54 @@ bool isAnchorRecord(const std::vector<std::string>& fields) {
   return boltsOk && gradeOk;
 }
 
-std::optional<std::string> recordCalculatorName(const std::vector<std::string>& fields) {
+std::optional<Calculator> recordCalculator(const std::vector<std::string>& fields) {
   struct Known {
+    Calculator calculator;
+    int tagIndex;
     const char* tag;
-    const char* name;
   };
   static constexpr Known kKnown[] = {
-      {"SB", "简支梁设计验算"},
-      {"SingleBeam", "单跨梁设计与计算"},
-      {"joint", "拼接节点设计"},
-      {kFoundationRecordTag, "独立基础设计"},
-      {kCombinBeamRecordTag, "组合梁截面特性"},
-      {kSectionRecordTag, "截面特性"},
-      {kSteelConcreteRecordTag, "钢管混凝土柱"},
+      {Calculator::Beam, 20, "SB"},
+      {Calculator::SingleBeam, 38, "SingleBeam"},
+      {Calculator::Joint, 34, "joint"},
+      {Calculator::Foundation, 24, kFoundationRecordTag},
+      {Calculator::CombinBeam, 21, kCombinBeamRecordTag},
+      {Calculator::Section, 10, kSectionRecordTag},
+      {Calculator::SteelConcrete, kSteelConcreteRecordTagIndex, kSteelConcreteRecordTag},
   };
-  // The tag is the last field written: the split record's last field that is not empty (the
-  // closing separators leave empty ones after it).
-  int last = static_cast<int>(fields.size()) - 1;
-  while (last >= 1 && fields[static_cast<size_t>(last)].empty()) --last;
-  if (last >= 1) {
-    const std::string& tag = fields[static_cast<size_t>(last)];
-    for (const Known& k : kKnown)
-      if (tag == k.tag) return std::string(k.name);
+  for (const Known& k : kKnown) {
+    if (!recordHasTag(fields, k.tagIndex, k.tag)) continue;
+    if (k.calculator == Calculator::Section) {
+      // The section window opens only the tabs it has.
+      static constexpr const char* kTabs[] = {"HSteel", "CSteel", "ZSteel", "ISteel",
+                                              "USteel", "LSteel", "OSteel", "JSteel"};
+      const std::string key = recordField(fields, 1);
+      bool known = false;
+      for (const char* t : kTabs) known = known || key == t;
+      if (!known) continue;
+    }
+    return k.calculator;
   }
-  if (isAnchorRecord(fields)) return std::string("柱脚锚栓设计");
+  if (fields.size() <= static_cast<size_t>(kMaxAnchorRecordFields) && isAnchorRecord(fields)) return Calculator::Anchor;
+  return std::nullopt;
+}
+
+const char* calculatorName(Calculator calculator) {
+  switch (calculator) {
+    case Calculator::Beam: return "简支梁设计验算";
+    case Calculator::SingleBeam: return "单跨梁设计与计算";
+    case Calculator::Joint: return "拼接节点设计";
+    case Calculator::Anchor: return "柱脚锚栓设计";
+    case Calculator::Foundation: return "独立基础设计";
+    case Calculator::CombinBeam: return "组合梁截面特性";
+    case Calculator::Section: return "截面特性";
+    case Calculator::SteelConcrete: return "钢管混凝土柱";
+  }
+  return "";
+}
+
+std::optional<std::string> recordCalculatorName(const std::vector<std::string>& fields) {
+  if (const auto c = recordCalculator(fields)) return std::string(calculatorName(*c));
   return std::nullopt;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/checks.h"
+
 namespace ostrel {
 
 inline constexpr char kRecordSeparator = '\x01';
@@ -37,11 +39,57 @@ inline constexpr const char* kCombinBeamRecordTag = "CombinBeam";
 inline constexpr const char* kSectionRecordTag = "Section";
 inline constexpr const char* kSteelConcreteRecordTag = "SteelConcrete";
 
-// The calculator a split record belongs to, by name as its window's title says it ("简支梁设计验算",
-// "单跨梁设计与计算", "拼接节点设计", "柱脚锚栓设计", "独立基础设计", "组合梁截面特性", "截面特性",
-// "钢管混凝土柱"): a tagged record by its last field, the anchor's untagged record by
-// isAnchorRecord. Nothing for a record of no known calculator. For the message that tells a user
-// which window opens a project file that the current window refuses.
+// The filled-tube column's record: 20 fields, the tag as field 21.
+inline constexpr int kSteelConcreteRecordTagIndex = 21;
+
+// The calculators that save project records.
+enum class Calculator { Beam, SingleBeam, Joint, Anchor, Foundation, CombinBeam, Section, SteelConcrete };
+
+// The calculator whose window opens a split record: a tagged record by its tag at the field its
+// window reads it from ("SB" 20, "SingleBeam" 38, "joint" 34, "Foundation" 24, "CombinBeam" 21,
+// "Section" 10 with a known tab key in field 1, "SteelConcrete" 21), the anchor's untagged record
+// by isAnchorRecord within the anchor's 15 fields. Nothing for a record no window opens (a tag
+// misplaced or misspelt, a foreign or damaged text).
+std::optional<Calculator> recordCalculator(const std::vector<std::string>& fields);
+
+// A calculator by name as its window's title says it ("简支梁设计验算", "单跨梁设计与计算", "拼接节点设计",
+// "柱脚锚栓设计", "独立基础设计", "组合梁截面特性", "截面特性", "钢管混凝土柱").
+const char* calculatorName(Calculator calculator);
+
+// The name of recordCalculator's calculator, or nothing. For the message that tells a user which
+// window opens a project file that the current window refuses.
 std::optional<std::string> recordCalculatorName(const std::vector<std::string>& fields);
+
+// A saved record checked again without its window (the check program): the verdict the window
+// shows for the record's inputs, opened in a fresh window.
+enum class RecordVerdict {
+  Passed,      // every check passed
+  Failed,      // a check failed
+  NoVerdict,   // the calculator computes values but judges nothing (无验算)
+  InputError,  // the window would refuse the inputs ("输入数据有误！") or cannot open the record
+};
+
+struct RecordCheck {
+  RecordVerdict verdict = RecordVerdict::InputError;
+  std::string member;   // the member's name the record holds (柱编号, 梁编号 ...); empty: none
+  std::string problem;  // InputError: why, in a short Chinese sentence
+  // The check lines of the module's result where its core gives them (the governing one is the
+  // largest ratio); empty where a module judges by verdicts alone.
+  std::vector<CheckLine> checks;
+  // The calculation-file text the window would write for the record (without the closing line
+  // end); nothing where the window writes none.
+  std::optional<std::string> report;
+};
+
+// The check lines of a module's result: its `checks` member where the result has one, else none
+// (the record is then judged by its verdicts alone).
+template <class Result>
+std::vector<CheckLine> checkLinesOf(const Result& result) {
+  if constexpr (requires { result.checks; }) {
+    return std::vector<CheckLine>(result.checks.begin(), result.checks.end());
+  } else {
+    return {};
+  }
+}
 
 }  // namespace ostrel

@@ -38,6 +38,7 @@ Steel_Concrete::Steel_Concrete(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   buildForm();
+  buildProjectButtons();
   bindResults();
   ui::installStatusBar(*this, QStringLiteral("04-11-08 Edition    "), QStringLiteral("钢管混凝土柱"));
   setFixedSize(ui::twips(10035), ui::twips(8895));
@@ -64,26 +65,28 @@ Steel_Concrete::Steel_Concrete(QWidget* parent) : QMainWindow(parent) {
   fields_ = ui::FieldTable(
       *this,
       {
-          {"Text1", 0, circular(ui::single(circularIn_, &CircularInput::d, QStringLiteral("柱直径d"), QStringLiteral("mm")))},
-          {"Text2", 0,
+          // Field 3 of the project record: the page shown ("Cir" / "Rect"), chosen before its fields.
+          {"TabStrip1", 3, pageField()},
+          {"Text1", 4, circular(ui::single(circularIn_, &CircularInput::d, QStringLiteral("柱直径d"), QStringLiteral("mm")))},
+          {"Text2", 5,
            circular(ui::single(circularIn_, &CircularInput::Esc, QStringLiteral("组合轴压弹性模量Esc"), QStringLiteral("N/mm2")))},
-          {"Text3", 0, circular(ui::single(circularIn_, &CircularInput::Kh2, QStringLiteral("换算系数 Kh2")))},
-          {"Text4", 0, circular(ui::single(circularIn_, &CircularInput::alphaS, QStringLiteral("截面抵抗矩系数 αs")))},
-          {"Text5", 0, ui::number(rectIn_, &CfstInput::a, QStringLiteral("a"), QStringLiteral("mm"))},
-          {"Text6", 0, ui::number(rectIn_, &CfstInput::b, QStringLiteral("b"), QStringLiteral("mm"))},
-          {"Text7", 0, ui::single(rectIn_, &CfstInput::t, QStringLiteral("t"), QStringLiteral("mm"))},
-          {"Combo2", 0, grade},
-          {"Combo1", 0, concrete},
-          {"Combo3", 0, seismic},
-          {"Text8", 0, ui::number(rectIn_, &CfstInput::N, QStringLiteral("N"), QStringLiteral("kN"))},
-          {"Text9", 0, ui::number(rectIn_, &CfstInput::Mx, QStringLiteral("Mx"), QStringLiteral("kN·m"))},
-          {"Text10", 0, ui::single(rectIn_, &CfstInput::My, QStringLiteral("My"), QStringLiteral("kN·m"))},
-          {"Text13", 0, ui::number(rectIn_, &CfstInput::betaX, QStringLiteral("βx"))},
-          {"Text14", 0, ui::single(rectIn_, &CfstInput::betaY, QStringLiteral("βy"))},
-          {"Text11", 0, ui::number(rectIn_, &CfstInput::Lox, QStringLiteral("Lox"), QStringLiteral("mm"))},
-          {"Text12", 0, ui::single(rectIn_, &CfstInput::Loy, QStringLiteral("Loy"), QStringLiteral("mm"))},
-          {"Text15", 0, {.checked = false, .caption = QStringLiteral("工程名称")}},
-          {"Text16", 0, {.checked = false, .caption = QStringLiteral("柱编号")}},
+          {"Text3", 6, circular(ui::single(circularIn_, &CircularInput::Kh2, QStringLiteral("换算系数 Kh2")))},
+          {"Text4", 7, circular(ui::single(circularIn_, &CircularInput::alphaS, QStringLiteral("截面抵抗矩系数 αs")))},
+          {"Text5", 8, ui::number(rectIn_, &CfstInput::a, QStringLiteral("a"), QStringLiteral("mm"))},
+          {"Text6", 9, ui::number(rectIn_, &CfstInput::b, QStringLiteral("b"), QStringLiteral("mm"))},
+          {"Text7", 10, ui::single(rectIn_, &CfstInput::t, QStringLiteral("t"), QStringLiteral("mm"))},
+          {"Combo2", 11, grade},
+          {"Combo1", 12, concrete},
+          {"Combo3", 13, seismic},
+          {"Text8", 14, ui::number(rectIn_, &CfstInput::N, QStringLiteral("N"), QStringLiteral("kN"))},
+          {"Text9", 15, ui::number(rectIn_, &CfstInput::Mx, QStringLiteral("Mx"), QStringLiteral("kN·m"))},
+          {"Text10", 16, ui::single(rectIn_, &CfstInput::My, QStringLiteral("My"), QStringLiteral("kN·m"))},
+          {"Text13", 19, ui::number(rectIn_, &CfstInput::betaX, QStringLiteral("βx"))},
+          {"Text14", 20, ui::single(rectIn_, &CfstInput::betaY, QStringLiteral("βy"))},
+          {"Text11", 17, ui::number(rectIn_, &CfstInput::Lox, QStringLiteral("Lox"), QStringLiteral("mm"))},
+          {"Text12", 18, ui::single(rectIn_, &CfstInput::Loy, QStringLiteral("Loy"), QStringLiteral("mm"))},
+          {"Text15", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
+          {"Text16", 2, {.checked = false, .caption = QStringLiteral("柱编号")}},
       });
   connectEvents();
   load();

@@ -7,6 +7,8 @@
 //   either page      the EA and EI last computed there -> FindReplacementTube -> Label6/7, Label12/13
 //   the two lookup buttons -> Steel_Concrete_Tabel1
 //   "计算书"         the page shown, its last computation -> ui::Book (the report as its appendix)
+//   "保存工程记录" / "打开工程" -> the project record of the field table (both pages and the page shown),
+//                               tag "SteelConcrete" as field 21 (steelconcrete_record_calc.h)
 #include <QMainWindow>
 #include <optional>
 #include <utility>
@@ -62,6 +64,8 @@ class Steel_Concrete final : public QMainWindow {
   void Command6_Click();  // 界面打印
   void Command7_Click();  // 查看计算文件
   void CommandBook_Click();  // 计算书: of the page shown
+  void Command10_Click();  // 保存工程记录
+  void Command11_Click();  // 打开工程
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +81,9 @@ class Steel_Concrete final : public QMainWindow {
   void openTables(ReferenceTableKind kind);
   void bindResults();
   void writeRectangular(const CfstResult& r);
+  // The project record (Steel_Concrete_project.cpp).
+  ui::FieldOptions pageField();
+  void buildProjectButtons();
 
   QTabBar* TabStrip1_ = nullptr;
   QGroupBox* Frame1_ = nullptr;
@@ -94,6 +101,8 @@ class Steel_Concrete final : public QMainWindow {
   QPushButton* Command5_ = nullptr;
   QPushButton* Command6_ = nullptr;
   QPushButton* Command7_ = nullptr;
+  QPushButton* Command10_ = nullptr;
+  QPushButton* Command11_ = nullptr;
   std::vector<QLineEdit*> inputs_;  // Text1 .. Text16
 
   // The inputs of each page as its bound fields last stored them (a pick from a list is stored at

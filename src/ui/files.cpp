@@ -160,8 +160,13 @@ std::optional<std::vector<std::string>> openProject(
     return std::nullopt;
   }
   if (otherModule || !identify(*fields)) {
-    dialogs().message(QStringLiteral("打开的文件与本子程序不匹配！"), QStringLiteral("文件打开错误"), Buttons::Ok,
-                      Icon::Exclamation);
+    // Name the calculator the record belongs to, when it is one of ours, so the user knows which
+    // window opens it.
+    QString message = QStringLiteral("打开的文件与本子程序不匹配！");
+    const auto whole = otherModule ? splitRecord(*text, kMaxRecordFields) : fields;
+    if (const auto name = recordCalculatorName(*whole))
+      message += QStringLiteral("\r该文件是「") + QString::fromStdString(*name) + QStringLiteral("」的工程文件。");
+    dialogs().message(message, QStringLiteral("文件打开错误"), Buttons::Ok, Icon::Exclamation);
     return std::nullopt;
   }
   tellProjectPath(path);

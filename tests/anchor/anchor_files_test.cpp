@@ -257,6 +257,8 @@ std::string anchorRecordWith(int separators) {
 }
 
 constexpr const char* kMismatch = "打开的文件与本子程序不匹配！";
+// A whole record of another calculator is named.
+constexpr const char* kJointRecordMismatch = "打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。";
 constexpr const char* kUnreadable = "无法打开该文件，文件已损坏或不是工程文件。";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A splice-joint record has 35 separators, more than an anchor record may hold: it is
         // another module's record.
-        ForeignRow{"JointRecord", jointRecord(), kMismatch},
+        ForeignRow{"JointRecord", jointRecord(), kJointRecordMismatch},
         ForeignRow{"BeamRecord", buildRecord({"a", "6", "3", "SB"}), kMismatch},
         ForeignRow{"CountWithoutBlanks",
                    buildRecord({"a", "b", " 1", " 1", " 1", " 1", " 1", "C25", "M24", "2颗", "Q235"}), kMismatch},

@@ -88,7 +88,7 @@ TEST_F(FromTheLauncher, SingleSpanBeamRefusesASimplySupportedBeamProject) {
   const size_t before = fake.messages.size();
   single->Command6_Click();
   ASSERT_EQ(fake.messages.size(), before + 1);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"));
 }
 
 TEST_F(FromTheLauncher, SectionWindowOpensOnceFromButtonMenuAndToolbar) {
@@ -146,12 +146,12 @@ TEST_F(FromTheLauncher, AnchorAndJointProjectsStayInTheirOwnWindows) {
   // Each refuses the other's record with the mismatch message ...
   fake.openPaths.push_back(jointPath + QStringLiteral(".kvr"));
   anchor->Command7_Click();
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。"));
   const size_t before = fake.messages.size();
   fake.openPaths.push_back(anchorPath + QStringLiteral(".kvr"));
   joint->Command6_Click();
   ASSERT_EQ(fake.messages.size(), before + 1);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
   // ... and takes its own back in a fresh window.
   anchor->close();
   settle();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -40,6 +41,7 @@
 #include "common/records.h"
 #include "joint/Joint_Main.h"
 #include "singlebeam/SingleBeam_main.h"
+#include "steelconcrete/Steel_Concrete.h"
 #include "support/fake_dialogs.h"
 #include "ui/files.h"
 #include "ui/windows.h"
@@ -112,9 +114,11 @@ const Kind kKinds[] = {
     {Module::Anchor, "Command4", "Anchor_Main", "Command6", &tableOf<anchor::Anchor_Main>},
     {Module::Foundation, "Command6", "Foundation_Main", "Command5", &tableOf<foundation::Foundation_Main>},
     {Module::CombinBeam, "Command9", "CombinBeam0", "Command6", &tableOf<combinbeam::CombinBeam0>},
+    {Module::SteelConcrete, "Command10", "Steel_Concrete", "Command10", &tableOf<steelconcrete::Steel_Concrete>},
 };
 
 const char* openButton(const Kind& kind) {
+  if (kind.module == Module::SteelConcrete) return "Command11";
   const bool seventh = kind.module == Module::Beam || kind.module == Module::Anchor || kind.module == Module::CombinBeam;
   return seventh ? "Command7" : "Command6";
 }
@@ -211,6 +215,47 @@ TEST_F(OpeningProjects, EachRecordOpensInItsOwnCalculatorWithItsTexts) {
     // Only that calculator opened.
     for (const Kind& other : kKinds)
       if (&other != &kind) EXPECT_EQ(topLevel(other.window), nullptr) << other.window;
+    window->close();
+    settle();
+  }
+}
+
+// A record of each calculator opened in the window of each other one: the window refuses it and
+// names the calculator whose window opens it, as that window's status bar names it ("Kelvra之<name>").
+TEST_F(OpeningProjects, ARecordOpenedInAnotherCalculatorNamesItsOwn) {
+  std::vector<std::pair<QString, QString>> saved;  // path, name of the calculator that saved it
+  for (const Kind& kind : kKinds) {
+    const QString path = dir.filePath(QString::fromLatin1(kind.window) + QStringLiteral(".kvr"));
+    launcher.findChild<QPushButton*>(QString::fromLatin1(kind.launcherButton))->click();
+    QWidget* window = topLevel(kind.window);
+    ASSERT_NE(window, nullptr) << kind.window;
+    fake.savePaths.push_back(path);
+    window->findChild<QPushButton*>(QString::fromLatin1(kind.saveButton))->click();
+    ASSERT_TRUE(QFile::exists(path)) << kind.window;
+    auto* panel = window->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel5"));
+    ASSERT_NE(panel, nullptr) << kind.window;
+    ASSERT_TRUE(panel->text().startsWith(QStringLiteral("Kelvra之")));
+    saved.emplace_back(path, panel->text().mid(QStringLiteral("Kelvra之").size()));
+    window->close();
+    settle();
+  }
+  for (const Kind& kind : kKinds) {
+    launcher.findChild<QPushButton*>(QString::fromLatin1(kind.launcherButton))->click();
+    QWidget* window = topLevel(kind.window);
+    ASSERT_NE(window, nullptr) << kind.window;
+    const std::vector<std::string> before = kind.table()->recordFields();
+    for (size_t i = 0; i < saved.size(); ++i) {
+      if (&kKinds[i] == &kind) continue;
+      SCOPED_TRACE(std::string(kind.window) + " <- " + kKinds[i].window);
+      const size_t messages = fake.messages.size();
+      fake.openPaths.push_back(saved[i].first);
+      window->findChild<QPushButton*>(QString::fromLatin1(openButton(kind)))->click();
+      ASSERT_EQ(fake.messages.size(), messages + 1);
+      EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「") + saved[i].second +
+                                             QStringLiteral("」的工程文件。"));
+      EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件打开错误"));
+      EXPECT_EQ(kind.table()->recordFields(), before);
+    }
     window->close();
     settle();
   }
@@ -327,7 +372,7 @@ TEST_F(OpeningProjects, EveryProjectOpenedOrSavedInAnyWindowGoesToTheTopOfTheMen
   ui::findWindow<beam::beam_Form1>()->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
   fake.openPaths.push_back(anchorPath);
   ui::findWindow<beam::beam_Form1>()->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
   EXPECT_EQ(recentProjects(), (QStringList{beamPath, anchorPath}));
 
   launcher.refreshRecentMenu();

@@ -315,6 +315,8 @@ struct ForeignFile {
 };
 
 constexpr const char* kMismatch = "打开的文件与本子程序不匹配！";
+// A whole record of another calculator is named.
+constexpr const char* kSingleBeamMismatch = "打开的文件与本子程序不匹配！\r该文件是「单跨梁设计与计算」的工程文件。";
 constexpr const char* kUnreadable = "无法打开该文件，文件已损坏或不是工程文件。";
 
 std::string fieldsRecord(int count, int tagAt, const std::string& tag, const std::string& grade = "Q345") {
@@ -346,7 +348,7 @@ TEST_P(BeamForeignFiles, LeaveTheWindowUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BeamForeignFiles,
-    ::testing::Values(ForeignFile{"singleSpanBeam", fieldsRecord(38, 38, "SingleBeam"), kMismatch},
+    ::testing::Values(ForeignFile{"singleSpanBeam", fieldsRecord(38, 38, "SingleBeam"), kSingleBeamMismatch},
                       ForeignFile{"lowerCaseTag", fieldsRecord(20, 20, "sb"), kMismatch},
                       ForeignFile{"tooShort", fieldsRecord(12, 0, ""), kMismatch},
                       ForeignFile{"gradeNotInTheList", fieldsRecord(20, 20, "SB", "Q999"), nullptr},

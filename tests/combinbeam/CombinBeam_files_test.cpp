@@ -131,12 +131,13 @@ TEST_F(CombinBeamFiles, ARecordOfAnotherCalculatorIsRefused) {
   foundation.push_back("Foundation");
   std::vector<std::string> joint(33, "");
   joint.push_back("joint");
-  for (const auto& fields : {foundation, joint}) {
+  // Each is named as the calculator whose window opens it.
+  for (const auto& [fields, name] : {std::pair{foundation, u"独立基础设计"_s}, {joint, u"拼接节点设计"_s}}) {
     writeBytes(path("other.kvr"), *utf8ToGbk(buildRecord(fields)));
     edit("Text1")->setText(u"333"_s);
     open(path("other.kvr"));
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.lastMessage().text, u"打开的文件与本子程序不匹配！"_s);
+    EXPECT_EQ(dialogs.lastMessage().text, u"打开的文件与本子程序不匹配！\r该文件是「"_s + name + u"」的工程文件。"_s);
     EXPECT_EQ(edit("Text1")->text(), u"333"_s);
   }
 }

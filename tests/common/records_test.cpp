@@ -79,30 +79,33 @@ TEST(Records, AnchorRecordsAreKnownByBoltsAndGrade) {
   EXPECT_FALSE(isAnchorRecord(make(" 4 颗 ", "Q390")));
 }
 
-// A record of `count` fields: "x" texts with the tag as the last field.
-std::vector<std::string> taggedRecord(int count, const std::string& tag) {
+// A record of `count` fields: "x" texts (field 1 `first`) with the tag as the last field.
+std::vector<std::string> taggedRecord(int count, const std::string& tag, const std::string& first = "x") {
   std::vector<std::string> f(static_cast<size_t>(count - 1), "x");
+  f[0] = first;
   f.push_back(tag);
   return *splitRecord(buildRecord(f), kMaxRecordFields);
 }
 
-TEST(Records, CalculatorNamedByTheTagInTheLastField) {
+TEST(Records, CalculatorNamedByTheTagWhereItsWindowReadsIt) {
   struct Case {
     int count;
     const char* tag;
     const char* name;
+    const char* first = "x";
   };
-  // Each tagged calculator at the length its window saves.
+  // Each tagged calculator at the length its window saves (a section record names its tab first).
   const Case cases[] = {
       {20, "SB", "简支梁设计验算"},           {38, "SingleBeam", "单跨梁设计与计算"},
       {34, "joint", "拼接节点设计"},           {24, "Foundation", "独立基础设计"},
-      {21, "CombinBeam", "组合梁截面特性"},    {10, "Section", "截面特性"},
-      {12, "SteelConcrete", "钢管混凝土柱"},
+      {21, "CombinBeam", "组合梁截面特性"},    {10, "Section", "截面特性", "OSteel"},
+      {21, "SteelConcrete", "钢管混凝土柱"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
-    EXPECT_EQ(recordCalculatorName(taggedRecord(c.count, c.tag)), std::optional<std::string>(c.name));
+    EXPECT_EQ(recordCalculatorName(taggedRecord(c.count, c.tag, c.first)), std::optional<std::string>(c.name));
   }
+  EXPECT_EQ(recordCalculator(taggedRecord(21, "SteelConcrete")), Calculator::SteelConcrete);
 }
 
 TEST(Records, CalculatorOfTheUntaggedAnchorRecord) {
@@ -112,15 +115,22 @@ TEST(Records, CalculatorOfTheUntaggedAnchorRecord) {
   f.push_back("C20");
   EXPECT_EQ(recordCalculatorName(*splitRecord(buildRecord(f), kMaxAnchorRecordFields)),
             std::optional<std::string>("柱脚锚栓设计"));
+  // The anchor window reads at most 15 fields: a longer text of the same shape is none of its records.
+  f.resize(15, "");
+  EXPECT_EQ(recordCalculator(*splitRecord(buildRecord(f), kMaxRecordFields)), std::nullopt);
 }
 
 TEST(Records, NoCalculatorForAnUnknownOrMisplacedTag) {
-  // Tags compare exactly; a tag that is not the last field is a user's text (a name "SB").
+  // Tags compare exactly and only where their window reads them; a tag elsewhere is a user's text
+  // (a name "SB") or a damaged record that its own window refuses too.
   std::vector<std::string> namedSB = {"SB", "2", "3"};
   const std::vector<std::vector<std::string>> records = {
       taggedRecord(20, "sb"),
       taggedRecord(24, "Foundation "),
       taggedRecord(5, ""),
+      taggedRecord(37, "SingleBeam"),
+      taggedRecord(12, "SteelConcrete"),
+      taggedRecord(10, "Section", "XSteel"),
       *splitRecord(buildRecord(namedSB), kMaxRecordFields),
       *splitRecord("", kMaxRecordFields),
       {},

@@ -140,11 +140,14 @@ TEST_F(FoundationFiles, ARecordOfAnotherCalculatorIsRefused) {
   beam.push_back("SB");
   std::vector<std::string> section(9, "");
   section.push_back("Section");
-  for (const auto& fields : {beam, section}) {
+  // The beam's record is named; the section record without a tab key belongs to no calculator.
+  for (const auto& [fields, message] :
+       {std::pair{beam, u"打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"_s},
+        {section, u"打开的文件与本子程序不匹配！"_s}}) {
     writeBytes(path("other.kvr"), *utf8ToGbk(buildRecord(fields)));
     find<QLineEdit>(w, "Text3")->setText(u"650"_s);
     open(w, path("other.kvr"));
-    EXPECT_EQ(fake.lastMessage().text, u"打开的文件与本子程序不匹配！"_s);
+    EXPECT_EQ(fake.lastMessage().text, message);
     EXPECT_EQ(find<QLineEdit>(w, "Text3")->text(), u"650"_s);
   }
 }

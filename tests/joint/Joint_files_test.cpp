@@ -170,10 +170,13 @@ TEST_F(JointWindowTest, ForeignRecordsAreRefused) {
   std::vector<std::string> anchor(34, "1");
   anchor[33] = "anchor";
   writeFile(path("anchor.kvr"), buildRecord(anchor));
-  for (const char* file : {"sb.kvr", "anchor.kvr"}) {
+  // A whole record of another calculator is named; a text of no calculator is not.
+  for (const auto& [file, message] :
+       {std::pair{"sb.kvr", u"打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"_s},
+        {"anchor.kvr", u"打开的文件与本子程序不匹配！"_s}}) {
     fake.openPaths.push_back(path(file));
     click("Command6");
-    EXPECT_EQ(fake.lastMessage().text, u"打开的文件与本子程序不匹配！"_s) << file;
+    EXPECT_EQ(fake.lastMessage().text, message) << file;
     EXPECT_EQ(fake.lastMessage().title, u"文件打开错误"_s);
     EXPECT_EQ(text("Text21"), u"77"_s);
     EXPECT_EQ(text("Text5"), u"50"_s);

@@ -162,12 +162,15 @@ TEST_F(SectionFiles, RecordsOfAnotherCalculatorOrAnUnknownTabAreRefused) {
   std::vector<std::string> foundation(23, "2");
   foundation.push_back("Foundation");
   const std::vector<std::string> unknownTab = {"XSteel", "1", "", "", "", "", "", "", "", "Section"};
-  for (const auto& fields : {foundation, unknownTab}) {
+  // Another calculator's record is named; a section record of an unknown tab belongs to none.
+  for (const auto& [fields, message] :
+       {std::pair{foundation, u"打开的文件与本子程序不匹配！\r该文件是「独立基础设计」的工程文件。"_s},
+        {unknownTab, u"打开的文件与本子程序不匹配！"_s}}) {
     writeBytes(path("other.kvr"), *utf8ToGbk(buildRecord(fields)));
     type("Text1", "333");
     open(path("other.kvr"));
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.lastMessage().text, u"打开的文件与本子程序不匹配！"_s);
+    EXPECT_EQ(dialogs.lastMessage().text, message);
     EXPECT_EQ(find<QLineEdit>("Text1")->text(), u"333"_s);
   }
 }

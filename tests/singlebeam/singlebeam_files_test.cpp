@@ -188,7 +188,8 @@ TEST_F(SingleBeamFiles, OtherModulesRecordIsRejectedAndChangesNothing) {
   dialogs.openPaths.push_back(path("sb.kvr"));
   press("Command6");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  // A whole record of the simply supported beam: the message names it.
+  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"));
   EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("文件打开错误"));
   EXPECT_EQ(w->input(), before);
   EXPECT_EQ(text("Text1"), "3-3");

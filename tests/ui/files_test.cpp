@@ -199,7 +199,7 @@ TEST_F(FileFlows, ARecordWithMoreFieldsThanTheAnchorKeepsIsAnotherModulesFile) {
   fake.openPaths.push_back(path("joint.kvr"));
   EXPECT_FALSE(openProject(isAnchorRecord, kMaxAnchorRecordFields));
   ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！"));
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。"));
   // Past what any module keeps, it is no record at all.
   writeBytes(path("long.kvr"), QByteArray(40, '\x01'));
   fake.openPaths.push_back(path("long.kvr"));
