@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <functional>
+#include <string_view>
 
 #include "anchor/Anchor_Main.h"
 #include "beam/beam_Form1.h"
@@ -23,6 +26,7 @@
 #include "section/Section_Main.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "steelconcrete/Steel_Concrete.h"
+#include "support/book_text.h"
 #include "support/fake_dialogs.h"
 #include "ui/fields.h"
 #include "ui/windows.h"
@@ -89,7 +93,14 @@ std::vector<Calculator> calculators() {
        },
        tableOf<combinbeam::CombinBeam_be>(), "Command1"},
       {"FilledTubeColumn", opener<steelconcrete::Steel_Concrete>(), tableOf<steelconcrete::Steel_Concrete>(),
-       "Command3"},
+       "Command3", "Command10"},
+      {"FilledTubeRectangular",
+       [] {
+         auto* tube = ui::openWindow<steelconcrete::Steel_Concrete>();
+         tube->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+         return static_cast<QWidget*>(tube);
+       },
+       tableOf<steelconcrete::Steel_Concrete>(), "Command3", "Command10"},
       {"Interpolation", opener<evaluation::Evaluation_Main>(), tableOf<evaluation::Evaluation_Main>(), "Command1"},
   };
 }
@@ -190,6 +201,48 @@ TEST_P(EveryCalculator, NeverSavesAProjectThatCannotBeOpenedAgain) {
     EXPECT_TRUE(fake.fileFilters.empty()) << spec.objectName << ": a file dialog was opened";
     type(w, kept);
   }
+}
+
+// The calculation book button of a calculator; nothing where the book is that of the window it
+// belongs to (the base concrete check is in the anchor bolts' book, the effective width in the
+// composite beam's).
+const char* bookButton(std::string_view calculator) {
+  if (calculator == "BaseConcrete" || calculator == "EffectiveWidth") return nullptr;
+  if (calculator == "SingleSpanBeam") return "Command9";
+  return "CommandBook";
+}
+
+// Every calculator writes a calculation book of the check it shows, and the book carries every
+// utilisation the window shows beside a verdict: the window and its book never disagree.
+TEST_P(EveryCalculator, WritesACalculationBookWithTheRatiosItShows) {
+  const Calculator& c = GetParam();
+  const char* book = bookButton(c.name);
+  if (!book) GTEST_SKIP() << "its book is that of the window it belongs to";
+  fake.answers.assign(50, ui::Answer::Yes);
+  QWidget* window = c.open();
+  ASSERT_NE(window, nullptr);
+  press(window, c.calculate);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("book.odt"));
+  fake.savePaths = {path};
+  fake.messages.clear();
+  press(window, book);
+  for (const auto& m : fake.messages) ADD_FAILURE() << "message: " << m.text.toStdString();
+  const auto xml = ui::odtContent(path);
+  ASSERT_TRUE(xml.has_value()) << "no book written";
+  EXPECT_TRUE(xml->contains(window->windowTitle())) << window->windowTitle().toStdString();
+  int ratios = 0;
+  for (const QLabel* l : window->findChildren<QLabel*>()) {
+    if (!l->objectName().endsWith(QStringLiteral("_ratio")) || !l->isVisibleTo(window) || l->text().isEmpty()) continue;
+    ++ratios;
+    const QString shown = l->text().section(QLatin1Char(' '), -1);  // "应力比 0.83" -> "0.83"
+    EXPECT_TRUE(xml->contains(shown.toHtmlEscaped())) << l->objectName().toStdString() << " " << shown.toStdString();
+  }
+  const std::string_view name = c.name;
+  // Section properties, the composite section, the circular tube page and interpolation make no check.
+  const bool checks = name != "SectionProperties" && name != "CompositeBeam" && name != "Interpolation" &&
+                      name != "FilledTubeColumn";
+  if (checks) EXPECT_GT(ratios, 0) << "no utilisation beside any verdict";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryCalculator, ::testing::ValuesIn(calculators()),
