@@ -77,7 +77,10 @@ void Steel_Concrete::buildForm() {
   cell->addWidget(buildRectangularPage(), 0, 0);
   outer->addWidget(stack, 1);
 
-  auto* buttons = new QHBoxLayout;
+  // Two rows: the check and its documents above, the project and the window below.
+  auto* buttons = new QGridLayout;
+  buttons->setHorizontalSpacing(6);
+  buttons->setVerticalSpacing(4);
   Command3_ = ui::button("Command3", QStringLiteral("计 算 &C"));
   Command3_->setDefault(true);
   Command5_ = ui::button("Command5", QStringLiteral("替 换 &R"));
@@ -85,12 +88,17 @@ void Steel_Concrete::buildForm() {
   Command7_ = ui::button("Command7", QStringLiteral("查看计算文件"));
   Command4_ = ui::button("Command4", QStringLiteral("退 出 &E"));
   CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书&B"));
-  buttons->addStretch(1);
-  for (QPushButton* b : {Command3_, Command5_, Command6_, Command7_, CommandBook_, Command4_}) {
-    b->setMinimumWidth(96);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch(1);
+  Command10_ = ui::button("Command10", QStringLiteral("保存工程记录&K"));
+  Command11_ = ui::button("Command11", QStringLiteral("打开工程&O"));
+  const QList<QList<QPushButton*>> rows = {{Command3_, Command5_, Command7_, CommandBook_},
+                                           {Command10_, Command11_, Command6_, Command4_}};
+  for (int r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < rows[r].size(); ++c) {
+      rows[r][c]->setMinimumWidth(110);
+      buttons->addWidget(rows[r][c], r, c + 1);
+    }
+  buttons->setColumnStretch(0, 1);
+  buttons->setColumnStretch(5, 1);
   outer->addLayout(buttons);
 }
 

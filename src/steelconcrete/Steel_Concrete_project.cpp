@@ -24,19 +24,7 @@ ui::FieldOptions Steel_Concrete::pageField() {
 }
 
 void Steel_Concrete::buildProjectButtons() {
-  Command10_ = ui::button("Command10", QStringLiteral("保存工程记录&K"));
-  Command11_ = ui::button("Command11", QStringLiteral("打开工程&O"));
-  // In the row of buttons, just before 退 出.
-  auto* outer = qobject_cast<QBoxLayout*>(centralWidget()->layout());
-  for (int i = 0; outer && i < outer->count(); ++i) {
-    auto* row = qobject_cast<QBoxLayout*>(outer->itemAt(i)->layout());
-    const int exit = row ? row->indexOf(Command4_) : -1;
-    if (exit < 0) continue;
-    for (QPushButton* b : {Command10_, Command11_}) b->setMinimumWidth(96);
-    row->insertWidget(exit, Command10_);
-    row->insertWidget(exit + 1, Command11_);
-    break;
-  }
+  // The buttons stand in the window's rows of buttons (Steel_Concrete_layout.cpp).
   connect(Command10_, &QPushButton::clicked, this, &Steel_Concrete::Command10_Click);
   connect(Command11_, &QPushButton::clicked, this, &Steel_Concrete::Command11_Click);
 }

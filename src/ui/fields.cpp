@@ -201,6 +201,8 @@ QLabel* ratioLabel(QLabel* verdict, const QString& verdictCaption) {
   const QFontMetrics fm(label->font());
   const int width = fm.horizontalAdvance(QStringLiteral("应力比 >99.99")) + 4;
   label->setGeometry(verdict->x() + verdict->width() + 4, verdict->y(), width, verdict->height());
+  // A layout that takes the label keeps room for its widest text: a ratio is never cut short.
+  label->setMinimumWidth(width);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setVisible(verdict->isVisibleTo(parent));
   describeResult(label, verdictCaption);
