@@ -101,8 +101,7 @@ RecordCheck checkAnchorRecord(const std::vector<std::string>& fields, const std:
   }
   const bool passed = bolts.result.passed && concrete.result.passed;
   c.verdict = passed ? RecordVerdict::Passed : RecordVerdict::Failed;
-  c.checks = checkLinesOf(bolts.result);
-  for (const CheckLine& line : checkLinesOf(concrete.result)) c.checks.push_back(line);
+  c.checks = {bolts.result.check, concrete.result.check};
   reading.context.clock = clock;
   reading.context.input = in;
   const Outcome<std::string> report = buildAnchorReport(reading.context, bolts.result, concrete.result);

@@ -110,7 +110,7 @@ RecordCheck checkBeamRecord(const std::vector<std::string>& fields, const std::s
     return c;
   }
   c.verdict = o.result.allPassed() ? RecordVerdict::Passed : RecordVerdict::Failed;
-  c.checks = checkLinesOf(o.result);
+  c.checks = o.result.checks;
   reading.context.dateTime = dateTime;
   c.report = buildBeamReport(reading.context, o.result.input, o.result);
   return c;

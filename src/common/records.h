@@ -81,15 +81,4 @@ struct RecordCheck {
   std::optional<std::string> report;
 };
 
-// The check lines of a module's result: its `checks` member where the result has one, else none
-// (the record is then judged by its verdicts alone).
-template <class Result>
-std::vector<CheckLine> checkLinesOf(const Result& result) {
-  if constexpr (requires { result.checks; }) {
-    return std::vector<CheckLine>(result.checks.begin(), result.checks.end());
-  } else {
-    return {};
-  }
-}
-
 }  // namespace ostrel

@@ -116,7 +116,7 @@ RecordCheck checkFoundationRecord(const std::vector<std::string>& fields) {
     for (const Message& m : o.messages)
       if (m.text != kAllPassedMessage) c.problem += (c.problem.empty() ? "" : "；") + m.text;
   }
-  c.checks = checkLinesOf(r);
+  c.checks = r.checks;
   return c;
 }
 

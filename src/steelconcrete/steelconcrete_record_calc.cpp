@@ -126,7 +126,7 @@ RecordCheck checkSteelConcreteRecord(const std::vector<std::string>& fields) {
     return c;
   }
   c.verdict = o.result.passed ? RecordVerdict::Passed : RecordVerdict::Failed;
-  c.checks = checkLinesOf(o.result);
+  c.checks = o.result.checks;
   c.report = buildRectangularReport(r.project, r.column, r.rectangular, o.result);
   return c;
 }

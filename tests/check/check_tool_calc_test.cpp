@@ -99,6 +99,15 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
     EXPECT_EQ(rows[i].check.problem.empty(), expected[i].verdict != RecordVerdict::InputError);
   }
   EXPECT_EQ(rows[7].check.problem, "第14项「N」不是数值");
+  // A judged tube carries its governing check: within its limit for the pass, beyond it for the fail.
+  const CheckLine* pass = governing(rows[0].check.checks);
+  const CheckLine* fail = governing(rows[1].check.checks);
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(fail, nullptr);
+  EXPECT_LE(pass->ratio, 1.0);
+  EXPECT_FALSE(pass->failed);
+  EXPECT_GT(fail->ratio, 1.0);
+  EXPECT_TRUE(fail->failed);
   // The csv: a header, then the same rows with the plain word.
   EXPECT_EQ(out.substr(0, out.find('\n')), "path,calculator,member,verdict,result,governing,ratio,problem");
   EXPECT_NE(out.find(generic("b/c_fail.kvr") + ",钢管混凝土柱,KZ-2,不通过,fail,"), std::string::npos);
