@@ -12,7 +12,8 @@
 namespace ostrel::joint {
 
 bool Joint_Main::resultsCurrent() const {
-  return last_ && !labels_[29]->text().isEmpty() && fields_.checkedTexts() == checkedTexts_;
+  // A check sets last_ and the texts it read together, before any result is written.
+  return last_ && fields_.checkedTexts() == checkedTexts_;
 }
 
 ui::Book Joint_Main::calculationBook() {
