@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -91,6 +92,7 @@ class BookWriter {
     if (!book_.checks.empty()) checks();
     if (!book_.conclusion.isEmpty()) conclusion();
     if (!book_.appendix.isEmpty()) appendix();
+    keepHeadingsWithTheirContent();
   }
 
  private:
@@ -116,7 +118,26 @@ class BookWriter {
                                       QStringLiteral("七"), QStringLiteral("八")};
     paragraph(numbers[std::min(section_++, 7)] + QStringLiteral("、") + text, textFormat(12, true), Qt::AlignLeft,
               units(4));
+    headings_.push_back(cursor_.block().blockNumber());
     paragraph(QString(), textFormat(4));
+  }
+
+  // A heading never stands alone at the foot of a page: where what it introduces begins on the next
+  // page, the heading starts that page too. Done once the book is laid out (a layout asked for while
+  // the book is still being written would be redone at every later insertion).
+  void keepHeadingsWithTheirContent() {
+    auto pageOf = [&](const QTextBlock& block) {
+      return std::floor(doc_.documentLayout()->blockBoundingRect(block).top() / bodyHeight());
+    };
+    for (int number : headings_) {
+      QTextBlock heading = doc_.findBlockByNumber(number);
+      const QTextBlock content = heading.next().next();  // after the spacer line
+      if (!heading.isValid() || !content.isValid() || pageOf(heading) == pageOf(content)) continue;
+      QTextCursor c(heading);
+      QTextBlockFormat b = c.blockFormat();
+      b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      c.setBlockFormat(b);
+    }
   }
 
   QTextTable* table(int rows, const std::vector<double>& widthPercent) {
@@ -310,6 +331,7 @@ class BookWriter {
   const Book& book_;
   bool first_ = true;
   int section_ = 0;
+  std::vector<int> headings_;  // block numbers of the section headings
 };
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* reason) {

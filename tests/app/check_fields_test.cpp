@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
@@ -243,6 +244,37 @@ TEST_P(EveryCalculator, WritesACalculationBookWithTheRatiosItShows) {
   const bool checks = name != "SectionProperties" && name != "CompositeBeam" && name != "Interpolation" &&
                       name != "FilledTubeColumn";
   if (checks) EXPECT_GT(ratios, 0) << "no utilisation beside any verdict";
+}
+
+// A utilisation label stands clear of every other control of the window (a label's text is drawn
+// over whatever lies under it). With OSTREL_SNAPSHOT_DIR set, the checked window is saved as a picture.
+TEST_P(EveryCalculator, RatioLabelsStandClearOfOtherControls) {
+  const Calculator& c = GetParam();
+  fake.answers.assign(50, ui::Answer::Yes);
+  QWidget* window = c.open();
+  ASSERT_NE(window, nullptr);
+  window->show();
+  press(window, c.calculate);
+  if (const char* dir = std::getenv("OSTREL_SNAPSHOT_DIR"))
+    window->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(c.name) +
+                        QStringLiteral(".png"));
+  const QList<QWidget*> all = window->findChildren<QWidget*>();
+  for (const QLabel* ratio : window->findChildren<QLabel*>()) {
+    if (!ratio->objectName().endsWith(QStringLiteral("_ratio")) || !ratio->isVisibleTo(window)) continue;
+    const QRect at(ratio->mapTo(window, QPoint(0, 0)), ratio->size());
+    EXPECT_TRUE(window->rect().contains(at)) << ratio->objectName().toStdString() << " outside the window";
+    for (const QWidget* other : all) {
+      if (other == ratio || !other->isVisibleTo(window) || other->isAncestorOf(ratio) ||
+          qobject_cast<const QLabel*>(other) == nullptr && !qobject_cast<const QLineEdit*>(other) &&
+              !qobject_cast<const QPushButton*>(other) && !qobject_cast<const QComboBox*>(other))
+        continue;
+      const QRect there(other->mapTo(window, QPoint(0, 0)), other->size());
+      // Empty captionless labels take no room on screen.
+      if (const auto* l = qobject_cast<const QLabel*>(other); l && l->text().isEmpty() && l->pixmap().isNull()) continue;
+      EXPECT_FALSE(at.intersects(there)) << ratio->objectName().toStdString() << " over "
+                                         << other->objectName().toStdString();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryCalculator, ::testing::ValuesIn(calculators()),

@@ -454,6 +454,10 @@ TEST_F(CombinBeam0Test, CalculationBookOfTheCalculatedSection) {
                                   QStringLiteral("50158.96"), QStringLiteral("4277.15"), QStringLiteral("组合截面")})
     EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
 
+  if (const char* shots = std::getenv("OSTREL_SNAPSHOT_DIR")) {
+    dialogs.savePaths = {QString::fromLocal8Bit(shots) + QStringLiteral("/CombinBeam0-book.pdf")};
+    click("CommandBook");
+  }
   edit("Text1")->setText(QStringLiteral("300"));
   const qsizetype before = dialogs.messages.size();
   click("CommandBook");

@@ -171,7 +171,11 @@ TEST_F(EvaluationWindowTest, CalculationBookOfTheValuesCalculated) {
                                   u"插值表"_s})
     EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
   EXPECT_EQ(fake.messages.size(), 1u);
-  if (const char* shots = std::getenv("OSTREL_SNAPSHOT_DIR")) w->grab().save(QString::fromLocal8Bit(shots) + u"/Evaluation.png"_s);
+  if (const char* shots = std::getenv("OSTREL_SNAPSHOT_DIR")) {
+    w->grab().save(QString::fromLocal8Bit(shots) + u"/Evaluation.png"_s);
+    fake.savePaths = {QString::fromLocal8Bit(shots) + u"/Evaluation-book.pdf"_s};
+    click("CommandBook");
+  }
 }
 
 TEST_F(EvaluationWindowTest, EnterCalculatesAndEscapeExits) {

@@ -230,6 +230,10 @@ TEST_F(SectionFiles, CalculationBookOfTheShownSection) {
   for (const QString& expected : {u"截面特性"_s, u"截面类型"_s, u"截面高 h"_s, u"300"_s, ix})
     EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
   EXPECT_TRUE(xml->contains(u"draw:image"_s) || xml->contains(u"draw:frame"_s));
+  if (const char* shots = std::getenv("OSTREL_SNAPSHOT_DIR")) {
+    dialogs.savePaths = {QString::fromLocal8Bit(shots) + u"/Section-book.pdf"_s};
+    find<QPushButton>("CommandBook")->click();
+  }
 
   // A rolled section from its list needs no calculation.
   selectTab("ISteel");

@@ -11,8 +11,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
+#include <cmath>
 #include <optional>
 
 #include "support/book_text.h"
@@ -73,6 +76,25 @@ TEST(CalculationBook, DocumentHoldsHeaderInputsChecksConclusionAndAppendix) {
                                "131.59", "215", "0.61", "ok!", "挠度", "1.15", "false!", "挠度不满足要求",
                                "附：计算文件", "1、荷载 qk = 12.5 kN/m", "图1  截面"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// A heading is never left at the foot of a page apart from what it introduces: however many inputs
+// come before, the drawings' heading and the first drawing share a page.
+TEST(CalculationBook, AHeadingStaysWithItsFigure) {
+  for (int rows = 10; rows <= 40; rows += 2) {
+    Book b = sampleBook();
+    b.figures.front().heightPerWidth = 0.6;
+    for (int i = 0; i < rows; ++i) b.inputs.push_back({QStringLiteral("输入 %1").arg(i), QStringLiteral("1"), {}});
+    const auto doc = bookDocument(sampleHeader(), b);
+    const double page = doc->pageSize().height();
+    double headingPage = -1, figurePage = -2;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+      const double y = doc->documentLayout()->blockBoundingRect(block).top();
+      if (block.text().endsWith(QStringLiteral("计算简图"))) headingPage = std::floor(y / page);
+      if (block.text().contains(QChar::ObjectReplacementCharacter) && figurePage < 0) figurePage = std::floor(y / page);
+    }
+    EXPECT_EQ(headingPage, figurePage) << rows << " inputs";
+  }
 }
 
 TEST(CalculationBook, NoBasisSectionWhenNoCodeIsNamed) {
