@@ -23,6 +23,8 @@
 #include "common/records.h"
 #include "foundation/Foundation_Main.h"
 #include "foundation/foundation_record_calc.h"
+#include "joint/Joint_Main.h"
+#include "joint/joint_record_calc.h"
 #include "record_check.h"
 #include "steelconcrete/Steel_Concrete.h"
 #include "steelconcrete/steelconcrete_record_calc.h"
@@ -396,6 +398,131 @@ TEST_F(RecordAsTheWindowReadsIt, AnchorWorkedExampleWithATypedCountAndQ345) {
   EXPECT_EQ(fields[11], "Q345");
   w = reopened<anchor::Anchor_Main>("Command7");
   expectAnchorAlike(w, fields, fake, dir.filePath(QStringLiteral("b.doc")));
+}
+
+// ---- the splice joint ----
+
+// "验算" in the window, then "保存计算文件", against the program's reading of the record.
+void expectJointAlike(joint::Joint_Main* w, const std::vector<std::string>& fields, ui::FakeDialogs& fake,
+                      const QString& calcPath) {
+  const size_t before = fake.messages.size();
+  w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  std::vector<std::string> shown;
+  for (size_t i = before; i < fake.messages.size(); ++i) shown.push_back(fake.messages[i].text.toStdString());
+
+  const auto reading = joint::readJointRecord(fields);
+  ASSERT_TRUE(reading.input);
+  const joint::SpliceInput& in = *reading.input;
+  const joint::SpliceInput& held = w->input();
+  EXPECT_EQ(w->rows(), static_cast<int>(in.n));
+  EXPECT_EQ(held.ef, in.ef);
+  EXPECT_EQ(held.ef13, in.ef13);
+  EXPECT_EQ(held.kind, in.kind);
+  EXPECT_EQ(held.arrangement, in.arrangement);
+  EXPECT_EQ(held.grade, in.grade);
+  EXPECT_EQ(held.steel, in.steel);
+  EXPECT_EQ(held.boltSize, in.boltSize);
+  EXPECT_EQ(held.mu, in.mu);
+  EXPECT_EQ(held.M, in.M);
+  EXPECT_EQ(held.V, in.V);
+  EXPECT_EQ(held.a, in.a);
+  EXPECT_EQ(held.bs, in.bs);
+  EXPECT_EQ(held.efFlange, in.efFlange);
+  const auto o = joint::CheckSplice(in);
+  ASSERT_TRUE(o.ok());
+  std::vector<std::string> expected;
+  for (const Message& m : o.messages) expected.push_back(m.text);
+  EXPECT_EQ(shown, expected);
+  ASSERT_TRUE(w->lastResult());
+  EXPECT_EQ(w->lastResult()->passed, o.result.passed);
+
+  const RecordCheck check = joint::checkJointRecord(fields, "2026/12/13 09:05:07");
+  EXPECT_EQ(check.verdict, o.result.passed ? RecordVerdict::Passed : RecordVerdict::Failed);
+  EXPECT_EQ(check.member, fields[2]);
+  ASSERT_EQ(check.checks.size(), o.result.checks.size());
+  for (size_t i = 0; i < check.checks.size(); ++i) EXPECT_EQ(check.checks[i].name, o.result.checks[i].name);
+  ASSERT_TRUE(check.report);
+  fake.savePaths.push_back(calcPath);
+  w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  const std::string written = test::fileBytes(calcPath);
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(check::calcFileBytes(*check.report, check::savedFromViewer(Calculator::Joint)), written);
+}
+
+TEST_F(RecordAsTheWindowReadsIt, JointDefaultsGiveTheWindowsCheckAndCalculationFile) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  type(w, "Text2", QStringLiteral("JD-1"));
+  const auto fields = saved(w, "Command5");
+  ASSERT_EQ(fields.size(), 35u);
+  expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("j.doc")));
+}
+
+TEST_F(RecordAsTheWindowReadsIt, JointWorkedExampleWithTypedRowsBeamToBeamAnd88Bolts) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  type(w, "Text1", QStringLiteral("二号楼"));
+  type(w, "Text2", QStringLiteral("JD-7"));
+  find<QRadioButton>(w, "Option8")->click();
+  find<QRadioButton>(w, "Option4")->click();
+  find<QRadioButton>(w, "Option6")->click();
+  pick(w, "Combo1", QStringLiteral(" 六 排"));
+  type(w, "Text5", QStringLiteral("45"));
+  type(w, "Text7", QStringLiteral("70"));
+  type(w, "Text9", QStringLiteral("80"));
+  type(w, "Text11", QStringLiteral("75"));
+  type(w, "Text16", QStringLiteral("250"));
+  type(w, "Text17", QStringLiteral("65.5"));
+  type(w, "Text20", QStringLiteral("120"));
+  pick(w, "Combo2", QStringLiteral(" M24"));
+  find<QComboBox>(w, "Combo3")->setCurrentText(QStringLiteral("0.42"));  // a typed coefficient
+  type(w, "Text21", QStringLiteral("185.5"));
+  type(w, "Text22", QStringLiteral("60"));
+  const auto fields = saved(w, "Command5");
+  EXPECT_EQ(fields[5], " 六 排");
+  EXPECT_EQ(fields[30], "0.42");
+  w = reopened<joint::Joint_Main>("Command6");
+  expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("k.doc")));
+}
+
+// A record whose row count is typed rather than picked ("六排"): the window picks it at "验算" and
+// then copies each gap into its mirrored partner; the program reads the same gaps.
+TEST_F(RecordAsTheWindowReadsIt, JointTypedRowCountInTheRecordIsPickedAsTheWindowPicksIt) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  auto fields = saved(w, "Command5");
+  fields[5] = "六排";
+  fields[8] = "55";   // ef3; ef4 still holds the 50 it was saved with
+  fields[12] = "90";  // ef7, beyond the four rows the window opens with
+  std::vector<std::string> record(fields.begin() + 1, fields.end());
+  const QString path = dir.filePath(QStringLiteral("p.kvr"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray::fromStdString(*utf8ToGbk(buildRecord(record))));
+  }
+  const auto reread = splitRecord(*gbkToUtf8(test::fileBytes(path)), kMaxRecordFields);
+  ASSERT_TRUE(reread);
+  ASSERT_EQ(*reread, fields);
+  w = reopened<joint::Joint_Main>("Command6");
+  const auto reading = joint::readJointRecord(fields);
+  ASSERT_TRUE(reading.input);
+  EXPECT_EQ(reading.input->n, 6.0f);
+  EXPECT_EQ(reading.input->ef[4], 55.0);  // mirrored from ef3
+  EXPECT_EQ(reading.texts.rows, " 六 排");
+  expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("t.doc")));
+}
+
+TEST_F(RecordAsTheWindowReadsIt, JointFieldWithoutANumberIsRefusedByBoth) {
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  type(w, "Text22", QStringLiteral("abc"));
+  const auto fields = saved(w, "Command5");
+  w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！"));
+  const auto reading = joint::readJointRecord(fields);
+  EXPECT_FALSE(reading.input);
+  EXPECT_EQ(reading.field, 33);
+  EXPECT_EQ(joint::checkJointRecord(fields, "").problem, "第33项「剪力 V」不是可用的数值");
 }
 
 }  // namespace
