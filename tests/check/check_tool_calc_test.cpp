@@ -32,6 +32,15 @@ std::string jointRecord(const std::string& node, const std::string& M) {
                       "15", "joint"});
 }
 
+// A single-span beam record: the window's defaults (simply supported, case 1-1, l = 6 m, H-section
+// 350*200*6*8 in Q235) with the permanent force Pg given.
+std::string singleBeamRecord(const std::string& beam, const std::string& Pg) {
+  return buildRecord({"工程一", beam, "简支梁", "1-1", "6", "", "", "", "108", "108", "216", "280.8", "1.2", "1.4", "6",
+                      "6", "12", "15.6", "1.2", "1.4", Pg, "36", "72", "93.6", "1.2", "1.4", "H型钢",
+                      "H型钢：350*200*6*8", "11221.81", "641.24", "357.26", "40.85", "8", "6", "Q235", "1.05", "L/250",
+                      "SingleBeam"});
+}
+
 class CheckFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,11 +82,14 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
   // Splice joints of the window's defaults, with their moment given.
   writeRecord("k_joint_pass.kvr", jointRecord("JD-2", "90"));
   writeRecord("k_joint_fail.kvr", jointRecord("JD-3", "9000"));
-  // A single-span beam: its calculator is known, its record not re-checked here, which is never a pass.
+  // A single-span beam of empty fields: no span, refused as the window refuses it.
   std::vector<std::string> single(37, "");
   single[1] = "LL1";
   single.push_back("SingleBeam");
   writeRecord("l_single.kvr", buildRecord(single));
+  // Single-span beams of the window's defaults, with their permanent force given.
+  writeRecord("m_single_fail.kvr", singleBeamRecord("LL3", "3600"));
+  writeRecord("m_single_pass.kvr", singleBeamRecord("LL2", "36"));
   write("notes.txt", "ignored: not a project file");
 
   std::string out;
@@ -88,7 +100,7 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
     for (const fs::path& f : collectProjectFiles({root.string()}).files) r.push_back(checkProjectFile(f));
     return r;
   }();
-  ASSERT_EQ(rows.size(), 12u);
+  ASSERT_EQ(rows.size(), 14u);
   const struct {
     const char* file;
     const char* calculator;
@@ -107,6 +119,8 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
       {"k_joint_fail.kvr", "拼接节点设计", "JD-3", RecordVerdict::Failed},
       {"k_joint_pass.kvr", "拼接节点设计", "JD-2", RecordVerdict::Passed},
       {"l_single.kvr", "单跨梁设计与计算", "LL1", RecordVerdict::InputError},
+      {"m_single_fail.kvr", "单跨梁设计与计算", "LL3", RecordVerdict::Failed},
+      {"m_single_pass.kvr", "单跨梁设计与计算", "LL2", RecordVerdict::Passed},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(expected[i].file);
@@ -118,14 +132,14 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
   }
   EXPECT_EQ(rows[7].check.problem, "第14项「N」不是数值");
   EXPECT_EQ(rows[8].check.problem, "第5项「螺栓排数」不是可用的数值");
-  EXPECT_EQ(rows[11].check.problem, "该计算程序的工程文件暂不能批量验算");
-  // A judged joint carries its governing check and its calculation file.
-  for (size_t i : {9u, 10u}) {
+  EXPECT_EQ(rows[11].check.problem, "第5项「跨度 l」不是可用的数值");
+  // A judged joint or single-span beam carries its governing check and its report.
+  for (size_t i : {9u, 10u, 12u, 13u}) {
     const CheckLine* line = governing(rows[i].check.checks);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->failed, rows[i].check.verdict == RecordVerdict::Failed);
     ASSERT_TRUE(rows[i].check.report);
-    EXPECT_NE(rows[i].check.report->find("JD-"), std::string::npos);
+    EXPECT_NE(rows[i].check.report->find(rows[i].check.member), std::string::npos);
   }
   // A judged tube carries its governing check: within its limit for the pass, beyond it for the fail.
   const CheckLine* pass = governing(rows[0].check.checks);

@@ -20,12 +20,15 @@
 #include "beam/beam_Form1.h"
 #include "beam/beam_record_calc.h"
 #include "common/encoding.h"
+#include "common/numtext.h"
 #include "common/records.h"
 #include "foundation/Foundation_Main.h"
 #include "foundation/foundation_record_calc.h"
 #include "joint/Joint_Main.h"
 #include "joint/joint_record_calc.h"
 #include "record_check.h"
+#include "singlebeam/SingleBeam_main.h"
+#include "singlebeam/singlebeam_record_calc.h"
 #include "steelconcrete/Steel_Concrete.h"
 #include "steelconcrete/steelconcrete_record_calc.h"
 #include "support/fake_dialogs.h"
@@ -523,6 +526,93 @@ TEST_F(RecordAsTheWindowReadsIt, JointFieldWithoutANumberIsRefusedByBoth) {
   EXPECT_FALSE(reading.input);
   EXPECT_EQ(reading.field, 33);
   EXPECT_EQ(joint::checkJointRecord(fields, "").problem, "第33项「剪力 V」不是可用的数值");
+}
+
+// ---- the single-span beam ----
+
+// "计算" in the window, then its report through the viewer, against the program's reading.
+void expectSingleBeamAlike(singlebeam::SingleBeam_main* w, const std::vector<std::string>& fields,
+                           ui::FakeDialogs& fake, const std::function<std::string()>& calcFile) {
+  const size_t before = fake.messages.size();
+  w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  std::vector<std::string> shown;
+  for (size_t i = before; i < fake.messages.size(); ++i) shown.push_back(fake.messages[i].text.toStdString());
+
+  const auto reading = singlebeam::readSingleBeamRecord(fields);
+  ASSERT_TRUE(reading.input);
+  singlebeam::BeamInput in = *reading.input;
+  const auto o = singlebeam::Calculate(in, singlebeam::BeamCheckResult{});
+  ASSERT_TRUE(o.ok());
+  EXPECT_TRUE(w->input() == in);
+  EXPECT_EQ(w->input().f, in.f);
+  EXPECT_EQ(w->input().fv, in.fv);
+  EXPECT_EQ(w->input().totals.Pd, in.totals.Pd);
+  std::vector<std::string> expected;
+  for (const Message& m : o.messages) expected.push_back(m.text);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(w->lastResult().message, o.result.message);
+
+  const RecordCheck check = singlebeam::checkSingleBeamRecord(fields, "2026/12/13 09:05:07");
+  EXPECT_EQ(check.verdict, singlebeam::singleBeamConclusion(o.result) == "验算通过！" ? RecordVerdict::Passed
+                                                                                    : RecordVerdict::Failed);
+  EXPECT_EQ(check.member, fields[2]);
+  ASSERT_EQ(check.checks.size(), o.result.checks.size());
+  ASSERT_TRUE(check.report);
+  w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  EXPECT_EQ(check::calcFileBytes(*check.report, check::savedFromViewer(Calculator::SingleBeam)), calcFile());
+}
+
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamDefaultsGiveTheWindowsCheckAndReport) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+  const auto fields = saved(w, "Command5");
+  ASSERT_EQ(fields.size(), 39u);
+  expectSingleBeamAlike(w, fields, fake, [this] { return viewerCalcFile(); });
+}
+
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamWorkedExampleFixedEndUniformLoadInQ345) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+  // The first case of the propped cantilever that carries a uniform load.
+  const singlebeam::BeamCase* uniform = nullptr;
+  for (const singlebeam::BeamCase* bc : singlebeam::casesOfKind(2))
+    if (!uniform && bc->load == singlebeam::LoadKind::Uniform) uniform = bc;
+  ASSERT_NE(uniform, nullptr);
+  type(w, "Text25", QStringLiteral("二层 L-5"));
+  type(w, "Text1", QString::fromStdString(uniform->key));
+  type(w, "Text2", QStringLiteral("7.2"));
+  type(w, "Text9", QStringLiteral("18.5"));
+  type(w, "Text10", QStringLiteral("9.25"));
+  find<QComboBox>(w, "Combo3")->setCurrentText(QStringLiteral("1.35"));
+  // A total typed by hand: the window keeps it until the record is written back, which shows the
+  // totals of the loads again.
+  type(w, "Text11", QStringLiteral("40"));
+  find<QComboBox>(w, "Combo9")->setCurrentText(QStringLiteral("L/400"));
+  pick(w, "Combo10", QStringLiteral("Q345"));
+  const auto fields = saved(w, "Command5");
+  EXPECT_EQ(fields[4], uniform->key);
+  EXPECT_EQ(fields[18], "40");
+  EXPECT_EQ(fields[35], "Q345");
+  w = reopened<singlebeam::SingleBeam_main>("Command6");
+  const auto reading = singlebeam::readSingleBeamRecord(fields);
+  ASSERT_TRUE(reading.input);
+  EXPECT_EQ(reading.input->kind, 2);
+  EXPECT_EQ(reading.input->grade, "Q345");
+  EXPECT_EQ(find<QLineEdit>(w, "Text11")->text().toStdString(), plainText(reading.input->totals.qd));
+  expectSingleBeamAlike(w, fields, fake, [this] { return viewerCalcFile(); });
+}
+
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamFieldWithoutANumberIsRefusedByBoth) {
+  auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+  type(w, "Text7", QStringLiteral("abc"));  // the force frame is the one shown
+  type(w, "Text9", QStringLiteral("xyz"));  // the hidden uniform frame is not judged
+  const auto fields = saved(w, "Command5");
+  w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！"));
+  const auto reading = singlebeam::readSingleBeamRecord(fields);
+  EXPECT_FALSE(reading.input);
+  EXPECT_EQ(reading.field, 22);
+  EXPECT_EQ(singlebeam::checkSingleBeamRecord(fields, "").problem, "第22项「集中力活载 Pq」不是可用的数值");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/encoding.h"
 #include "foundation/foundation_record_calc.h"
 #include "joint/joint_record_calc.h"
+#include "singlebeam/singlebeam_record_calc.h"
 #include "steelconcrete/steelconcrete_record_calc.h"
 
 namespace ostrel::check {
@@ -51,13 +52,9 @@ RecordCheck checkRecord(Calculator calculator, const std::vector<std::string>& f
     case Calculator::Section: return noVerdict();
     case Calculator::Anchor: return anchor::checkAnchorRecord(fields, dateTime);
     case Calculator::Joint: return joint::checkJointRecord(fields, dateTime);
-    case Calculator::SingleBeam: break;
+    case Calculator::SingleBeam: return singlebeam::checkSingleBeamRecord(fields, dateTime);
   }
-  // The single-span beam's record is not read back here yet: known, but not checked, which is told
-  // as a file that could not be checked (never taken for a pass). Its field 2 is the beam's name.
-  RecordCheck c = unreadable("该计算程序的工程文件暂不能批量验算");
-  c.member = recordField(fields, 2);
-  return c;
+  return unreadable("不是任何计算程序的工程文件");
 }
 
 std::string clockNow() {
