@@ -106,6 +106,20 @@ class RecordAsTheWindowReadsIt : public ::testing::Test {
     click(viewer, "Command1");
     return test::fileBytes(path);
   }
+  // A record written into the project file as a hand-edited one would be, read back as the window
+  // reads it.
+  std::vector<std::string> writtenRecord(const std::vector<std::string>& fields) {
+    // Field 1 on, up to the tag: the record's closing separators come back with buildRecord.
+    std::vector<std::string> record(fields.begin() + 1, fields.end());
+    while (!record.empty() && record.back().empty()) record.pop_back();
+    const QString path = dir.filePath(QStringLiteral("p.kvr"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray::fromStdString(utf8ToGbk(buildRecord(record)).value_or("")));
+    f.close();
+    return splitRecord(gbkToUtf8(test::fileBytes(path)).value_or(""), kMaxRecordFields)
+        .value_or(std::vector<std::string>{});
+  }
   std::vector<QString> messagesFrom(size_t first) const {
     std::vector<QString> out;
     for (size_t i = first; i < fake.messages.size(); ++i) out.push_back(fake.messages[i].text);
@@ -499,16 +513,7 @@ TEST_F(RecordAsTheWindowReadsIt, JointTypedRowCountInTheRecordIsPickedAsTheWindo
   fields[8] = "55";   // ef3; ef4 still holds the 50 it was saved with
   fields[12] = "90";  // ef7 and ef9, beyond the four rows the window opens with
   fields[14] = "85";
-  std::vector<std::string> record(fields.begin() + 1, fields.end());
-  const QString path = dir.filePath(QStringLiteral("p.kvr"));
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray::fromStdString(*utf8ToGbk(buildRecord(record))));
-  }
-  const auto reread = splitRecord(*gbkToUtf8(test::fileBytes(path)), kMaxRecordFields);
-  ASSERT_TRUE(reread);
-  fields = *reread;  // the record as the window reads it from the file
+  fields = writtenRecord(fields);
   ASSERT_EQ(fields[5], "六排");
   ASSERT_EQ(fields[12], "90");
   w = reopened<joint::Joint_Main>("Command6");
@@ -608,6 +613,39 @@ TEST_F(RecordAsTheWindowReadsIt, SingleBeamWorkedExampleFixedEndUniformLoadInQ34
   EXPECT_EQ(reading.input->grade, "Q345");
   EXPECT_EQ(find<QLineEdit>(w, "Text11")->text().toStdString(), plainText(reading.input->totals.qd));
   expectSingleBeamAlike(w, fields, fake, [this] { return viewerCalcFile(); });
+}
+
+// Records edited by hand: a rectangular tube (its wall counts twice), a case of another support kind
+// than the list's text, thicker plates in Q390, a limit of L/400.
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamEditedRecordsAreReadAsTheWindowReadsThem) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  const struct {
+    int field;
+    const char* text;
+  } edits[][3] = {
+      {{27, "等边矩形管"}, {28, "等边矩形管：200*200*8"}, {34, "8"}},
+      {{3, "简支梁"}, {4, "4-1"}, {37, "L/400"}},
+      {{35, "Q390"}, {33, "20"}, {34, "18"}},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit[0].text);
+    auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+    auto fields = saved(w, "Command5");
+    for (const auto& e : edit) fields[static_cast<size_t>(e.field)] = e.text;
+    fields = writtenRecord(fields);
+    w = reopened<singlebeam::SingleBeam_main>("Command6");
+    expectSingleBeamAlike(w, fields, fake, [this] { return viewerCalcFile(); });
+    closeAll();
+  }
+  const auto tube = singlebeam::readSingleBeamRecord(writtenRecord([&] {
+    auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+    auto f = saved(w, "Command5");
+    f[27] = "等边矩形管";
+    f[34] = "8";
+    return f;
+  }()));
+  ASSERT_TRUE(tube.input);
+  EXPECT_EQ(tube.input->tw, 16.0);
 }
 
 TEST_F(RecordAsTheWindowReadsIt, SingleBeamFieldWithoutANumberIsRefusedByBoth) {
