@@ -25,6 +25,22 @@ std::string footingRecord(const std::string& L) {
                       "20", "100", "50", "10", "0", "0", "C20", " I 级", "Foundation"});
 }
 
+// A splice joint record: the window's defaults (four rows, M20, 10.9, μ 0.35) with the moment given.
+std::string jointRecord(const std::string& node, const std::string& M) {
+  return buildRecord({"工程一", node, " 0", " 0", " 四 排", "", "", "50", "50", "60", "60", "230", "", "", "", "", "",
+                      "", "220", "100", "61", "50", "400", "400", "6", "6", "0", " M20", " 0", " 0.35", " 0", M,
+                      "15", "joint"});
+}
+
+// A single-span beam record: the window's defaults (simply supported, case 1-1, l = 6 m, H-section
+// 350*200*6*8 in Q235) with the permanent force Pg given.
+std::string singleBeamRecord(const std::string& beam, const std::string& Pg) {
+  return buildRecord({"工程一", beam, "简支梁", "1-1", "6", "", "", "", "108", "108", "216", "280.8", "1.2", "1.4", "6",
+                      "6", "12", "15.6", "1.2", "1.4", Pg, "36", "72", "93.6", "1.2", "1.4", "H型钢",
+                      "H型钢：350*200*6*8", "11221.81", "641.24", "357.26", "40.85", "8", "6", "Q235", "1.05", "L/250",
+                      "SingleBeam"});
+}
+
 class CheckFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,11 +74,22 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
   write("g_plain.kvr", "no separator");
   writeRecord("h_foreign.kvr", buildRecord({"x", "y", "Unknown"}));
   writeRecord("i_letters.kvr", tubeRecord("KZ-3", "三百"));
-  // A splice joint: its calculator is known, its record not re-checked here, which is never a pass.
+  // A splice joint of empty fields: no row count, refused as the window refuses it, never a pass.
   std::vector<std::string> joint(33, "");
   joint[1] = "JD-1";
   joint.push_back("joint");
   writeRecord("j_joint.kvr", buildRecord(joint));
+  // Splice joints of the window's defaults, with their moment given.
+  writeRecord("k_joint_pass.kvr", jointRecord("JD-2", "90"));
+  writeRecord("k_joint_fail.kvr", jointRecord("JD-3", "9000"));
+  // A single-span beam of empty fields: no span, refused as the window refuses it.
+  std::vector<std::string> single(37, "");
+  single[1] = "LL1";
+  single.push_back("SingleBeam");
+  writeRecord("l_single.kvr", buildRecord(single));
+  // Single-span beams of the window's defaults, with their permanent force given.
+  writeRecord("m_single_fail.kvr", singleBeamRecord("LL3", "3600"));
+  writeRecord("m_single_pass.kvr", singleBeamRecord("LL2", "36"));
   write("notes.txt", "ignored: not a project file");
 
   std::string out;
@@ -73,7 +100,7 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
     for (const fs::path& f : collectProjectFiles({root.string()}).files) r.push_back(checkProjectFile(f));
     return r;
   }();
-  ASSERT_EQ(rows.size(), 9u);
+  ASSERT_EQ(rows.size(), 14u);
   const struct {
     const char* file;
     const char* calculator;
@@ -89,6 +116,11 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
       {"h_foreign.kvr", "", "", RecordVerdict::InputError},
       {"i_letters.kvr", "钢管混凝土柱", "KZ-3", RecordVerdict::InputError},
       {"j_joint.kvr", "拼接节点设计", "JD-1", RecordVerdict::InputError},
+      {"k_joint_fail.kvr", "拼接节点设计", "JD-3", RecordVerdict::Failed},
+      {"k_joint_pass.kvr", "拼接节点设计", "JD-2", RecordVerdict::Passed},
+      {"l_single.kvr", "单跨梁设计与计算", "LL1", RecordVerdict::InputError},
+      {"m_single_fail.kvr", "单跨梁设计与计算", "LL3", RecordVerdict::Failed},
+      {"m_single_pass.kvr", "单跨梁设计与计算", "LL2", RecordVerdict::Passed},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(expected[i].file);
@@ -99,6 +131,16 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
     EXPECT_EQ(rows[i].check.problem.empty(), expected[i].verdict != RecordVerdict::InputError);
   }
   EXPECT_EQ(rows[7].check.problem, "第14项「N」不是数值");
+  EXPECT_EQ(rows[8].check.problem, "第5项「螺栓排数」不是可用的数值");
+  EXPECT_EQ(rows[11].check.problem, "第5项「跨度 l」不是可用的数值");
+  // A judged joint or single-span beam carries its governing check and its report.
+  for (size_t i : {9u, 10u, 12u, 13u}) {
+    const CheckLine* line = governing(rows[i].check.checks);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->failed, rows[i].check.verdict == RecordVerdict::Failed);
+    ASSERT_TRUE(rows[i].check.report);
+    EXPECT_NE(rows[i].check.report->find(rows[i].check.member), std::string::npos);
+  }
   // A judged tube carries its governing check: within its limit for the pass, beyond it for the fail.
   const CheckLine* pass = governing(rows[0].check.checks);
   const CheckLine* fail = governing(rows[1].check.checks);

@@ -20,10 +20,15 @@
 #include "beam/beam_Form1.h"
 #include "beam/beam_record_calc.h"
 #include "common/encoding.h"
+#include "common/numtext.h"
 #include "common/records.h"
 #include "foundation/Foundation_Main.h"
 #include "foundation/foundation_record_calc.h"
+#include "joint/Joint_Main.h"
+#include "joint/joint_record_calc.h"
 #include "record_check.h"
+#include "singlebeam/SingleBeam_main.h"
+#include "singlebeam/singlebeam_record_calc.h"
 #include "steelconcrete/Steel_Concrete.h"
 #include "steelconcrete/steelconcrete_record_calc.h"
 #include "support/fake_dialogs.h"
@@ -100,6 +105,20 @@ class RecordAsTheWindowReadsIt : public ::testing::Test {
     fake.savePaths.push_back(path);
     click(viewer, "Command1");
     return test::fileBytes(path);
+  }
+  // A record written into the project file as a hand-edited one would be, read back as the window
+  // reads it.
+  std::vector<std::string> writtenRecord(const std::vector<std::string>& fields) {
+    // Field 1 on, up to the tag: the record's closing separators come back with buildRecord.
+    std::vector<std::string> record(fields.begin() + 1, fields.end());
+    while (!record.empty() && record.back().empty()) record.pop_back();
+    const QString path = dir.filePath(QStringLiteral("p.kvr"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray::fromStdString(utf8ToGbk(buildRecord(record)).value_or("")));
+    f.close();
+    return splitRecord(gbkToUtf8(test::fileBytes(path)).value_or(""), kMaxRecordFields)
+        .value_or(std::vector<std::string>{});
   }
   std::vector<QString> messagesFrom(size_t first) const {
     std::vector<QString> out;
@@ -396,6 +415,250 @@ TEST_F(RecordAsTheWindowReadsIt, AnchorWorkedExampleWithATypedCountAndQ345) {
   EXPECT_EQ(fields[11], "Q345");
   w = reopened<anchor::Anchor_Main>("Command7");
   expectAnchorAlike(w, fields, fake, dir.filePath(QStringLiteral("b.doc")));
+}
+
+// ---- the splice joint ----
+
+// "验算" in the window, then "保存计算文件", against the program's reading of the record.
+void expectJointAlike(joint::Joint_Main* w, const std::vector<std::string>& fields, ui::FakeDialogs& fake,
+                      const QString& calcPath) {
+  const size_t before = fake.messages.size();
+  w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  std::vector<std::string> shown;
+  for (size_t i = before; i < fake.messages.size(); ++i) shown.push_back(fake.messages[i].text.toStdString());
+
+  const auto reading = joint::readJointRecord(fields);
+  ASSERT_TRUE(reading.input);
+  const joint::SpliceInput& in = *reading.input;
+  const joint::SpliceInput& held = w->input();
+  EXPECT_EQ(w->rows(), static_cast<int>(in.n));
+  EXPECT_EQ(held.ef, in.ef);
+  EXPECT_EQ(held.ef13, in.ef13);
+  EXPECT_EQ(held.kind, in.kind);
+  EXPECT_EQ(held.arrangement, in.arrangement);
+  EXPECT_EQ(held.grade, in.grade);
+  EXPECT_EQ(held.steel, in.steel);
+  EXPECT_EQ(held.boltSize, in.boltSize);
+  EXPECT_EQ(held.mu, in.mu);
+  EXPECT_EQ(held.M, in.M);
+  EXPECT_EQ(held.V, in.V);
+  EXPECT_EQ(held.a, in.a);
+  EXPECT_EQ(held.bs, in.bs);
+  EXPECT_EQ(held.efFlange, in.efFlange);
+  const auto o = joint::CheckSplice(in);
+  ASSERT_TRUE(o.ok());
+  std::vector<std::string> expected;
+  for (const Message& m : o.messages) expected.push_back(m.text);
+  EXPECT_EQ(shown, expected);
+  ASSERT_TRUE(w->lastResult());
+  EXPECT_EQ(w->lastResult()->passed, o.result.passed);
+
+  const RecordCheck check = joint::checkJointRecord(fields, "2026/12/13 09:05:07");
+  EXPECT_EQ(check.verdict, o.result.passed ? RecordVerdict::Passed : RecordVerdict::Failed);
+  EXPECT_EQ(check.member, fields[2]);
+  ASSERT_EQ(check.checks.size(), o.result.checks.size());
+  for (size_t i = 0; i < check.checks.size(); ++i) EXPECT_EQ(check.checks[i].name, o.result.checks[i].name);
+  ASSERT_TRUE(check.report);
+  fake.savePaths.push_back(calcPath);
+  w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  const std::string written = test::fileBytes(calcPath);
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(check::calcFileBytes(*check.report, check::savedFromViewer(Calculator::Joint)), written);
+}
+
+TEST_F(RecordAsTheWindowReadsIt, JointDefaultsGiveTheWindowsCheckAndCalculationFile) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  type(w, "Text2", QStringLiteral("JD-1"));
+  const auto fields = saved(w, "Command5");
+  ASSERT_GT(fields.size(), 34u);
+  EXPECT_EQ(fields[34], "joint");
+  expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("j.doc")));
+}
+
+TEST_F(RecordAsTheWindowReadsIt, JointWorkedExampleWithTypedRowsBeamToBeamAnd88Bolts) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  find<QLineEdit>(w, "Text1")->setText(QStringLiteral("二号楼"));
+  type(w, "Text2", QStringLiteral("JD-7"));
+  find<QRadioButton>(w, "Option8")->click();
+  find<QRadioButton>(w, "Option4")->click();
+  find<QRadioButton>(w, "Option6")->click();
+  pick(w, "Combo1", QStringLiteral(" 六 排"));
+  type(w, "Text5", QStringLiteral("45"));
+  type(w, "Text7", QStringLiteral("70"));
+  type(w, "Text9", QStringLiteral("80"));
+  type(w, "Text11", QStringLiteral("75"));
+  type(w, "Text16", QStringLiteral("250"));
+  type(w, "Text17", QStringLiteral("65.5"));
+  type(w, "Text20", QStringLiteral("120"));
+  pick(w, "Combo2", QStringLiteral(" M24"));
+  find<QComboBox>(w, "Combo3")->setCurrentText(QStringLiteral("0.42"));  // a typed coefficient
+  type(w, "Text21", QStringLiteral("185.5"));
+  type(w, "Text22", QStringLiteral("60"));
+  const auto fields = saved(w, "Command5");
+  EXPECT_EQ(fields[5], " 六 排");
+  EXPECT_EQ(fields[30], "0.42");
+  w = reopened<joint::Joint_Main>("Command6");
+  expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("k.doc")));
+}
+
+// A record whose row count is typed rather than picked ("六排"): the window picks it at "验算" and
+// then copies each gap into its mirrored partner; the program reads the same gaps.
+TEST_F(RecordAsTheWindowReadsIt, JointTypedRowCountInTheRecordIsPickedAsTheWindowPicksIt) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  auto fields = saved(w, "Command5");
+  fields[5] = "六排";
+  fields[8] = "55";   // ef3; ef4 still holds the 50 it was saved with
+  fields[12] = "90";  // ef7 and ef9, beyond the four rows the window opens with
+  fields[14] = "85";
+  fields = writtenRecord(fields);
+  ASSERT_EQ(fields[5], "六排");
+  ASSERT_EQ(fields[12], "90");
+  w = reopened<joint::Joint_Main>("Command6");
+  const auto reading = joint::readJointRecord(fields);
+  ASSERT_TRUE(reading.input) << reading.field;
+  EXPECT_EQ(reading.input->n, 6.0f);
+  EXPECT_EQ(reading.input->ef[8], 90.0);  // mirrored from ef7
+  EXPECT_EQ(reading.input->ef[9], 85.0);
+  EXPECT_EQ(reading.input->ef[10], 0.0);  // ef9 is the middle gap of six rows: the one beyond is cleared
+  EXPECT_EQ(reading.input->ef[4], 55.0);  // mirrored from ef3
+  EXPECT_EQ(reading.texts.rows, " 六 排");
+  expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("t.doc")));
+}
+
+TEST_F(RecordAsTheWindowReadsIt, JointFieldWithoutANumberIsRefusedByBoth) {
+  auto* w = ui::openWindow<joint::Joint_Main>();
+  type(w, "Text22", QStringLiteral("abc"));
+  const auto fields = saved(w, "Command5");
+  w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！"));
+  const auto reading = joint::readJointRecord(fields);
+  EXPECT_FALSE(reading.input);
+  EXPECT_EQ(reading.field, 33);
+  EXPECT_EQ(joint::checkJointRecord(fields, "").problem, "第33项「剪力 V」不是可用的数值");
+}
+
+// ---- the single-span beam ----
+
+// "计算" in the window, then its report through the viewer, against the program's reading.
+void expectSingleBeamAlike(singlebeam::SingleBeam_main* w, const std::vector<std::string>& fields,
+                           ui::FakeDialogs& fake, const std::function<std::string()>& calcFile) {
+  const size_t before = fake.messages.size();
+  w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  std::vector<std::string> shown;
+  for (size_t i = before; i < fake.messages.size(); ++i) shown.push_back(fake.messages[i].text.toStdString());
+
+  const auto reading = singlebeam::readSingleBeamRecord(fields);
+  ASSERT_TRUE(reading.input);
+  singlebeam::BeamInput in = *reading.input;
+  const auto o = singlebeam::Calculate(in, singlebeam::BeamCheckResult{});
+  ASSERT_TRUE(o.ok());
+  EXPECT_TRUE(w->input() == in);
+  EXPECT_EQ(w->input().f, in.f);
+  EXPECT_EQ(w->input().fv, in.fv);
+  EXPECT_EQ(w->input().totals.Pd, in.totals.Pd);
+  std::vector<std::string> expected;
+  for (const Message& m : o.messages) expected.push_back(m.text);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(w->lastResult().message, o.result.message);
+
+  const RecordCheck check = singlebeam::checkSingleBeamRecord(fields, "2026/12/13 09:05:07");
+  EXPECT_EQ(check.verdict, singlebeam::singleBeamConclusion(o.result) == "验算通过！" ? RecordVerdict::Passed
+                                                                                    : RecordVerdict::Failed);
+  EXPECT_EQ(check.member, fields[2]);
+  ASSERT_EQ(check.checks.size(), o.result.checks.size());
+  ASSERT_TRUE(check.report);
+  w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  EXPECT_EQ(check::calcFileBytes(*check.report, check::savedFromViewer(Calculator::SingleBeam)), calcFile());
+}
+
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamDefaultsGiveTheWindowsCheckAndReport) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+  const auto fields = saved(w, "Command5");
+  ASSERT_GT(fields.size(), 38u);
+  EXPECT_EQ(fields[38], "SingleBeam");
+  expectSingleBeamAlike(w, fields, fake, [this] { return viewerCalcFile(); });
+}
+
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamWorkedExampleFixedEndUniformLoadInQ345) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+  // The first case of the propped cantilever that carries a uniform load.
+  const singlebeam::BeamCase* uniform = nullptr;
+  for (const singlebeam::BeamCase* bc : singlebeam::casesOfKind(2))
+    if (!uniform && bc->load == singlebeam::LoadKind::Uniform) uniform = bc;
+  ASSERT_NE(uniform, nullptr);
+  find<QLineEdit>(w, "Text25")->setText(QStringLiteral("二层 L-5"));
+  type(w, "Text1", QString::fromStdString(uniform->key));
+  type(w, "Text2", QStringLiteral("7.2"));
+  type(w, "Text9", QStringLiteral("18.5"));
+  type(w, "Text10", QStringLiteral("9.25"));
+  find<QComboBox>(w, "Combo3")->setCurrentText(QStringLiteral("1.35"));
+  // A total typed by hand: the window keeps it until the record is written back, which shows the
+  // totals of the loads again.
+  type(w, "Text11", QStringLiteral("40"));
+  find<QComboBox>(w, "Combo9")->setCurrentText(QStringLiteral("L/400"));
+  pick(w, "Combo10", QStringLiteral("Q345"));
+  const auto fields = saved(w, "Command5");
+  EXPECT_EQ(fields[4], uniform->key);
+  EXPECT_EQ(fields[18], "40");
+  EXPECT_EQ(fields[35], "Q345");
+  w = reopened<singlebeam::SingleBeam_main>("Command6");
+  const auto reading = singlebeam::readSingleBeamRecord(fields);
+  ASSERT_TRUE(reading.input);
+  EXPECT_EQ(reading.input->kind, 2);
+  EXPECT_EQ(reading.input->grade, "Q345");
+  EXPECT_EQ(find<QLineEdit>(w, "Text11")->text().toStdString(), plainText(reading.input->totals.qd));
+  expectSingleBeamAlike(w, fields, fake, [this] { return viewerCalcFile(); });
+}
+
+// Records edited by hand: a rectangular tube (its wall counts twice), a case of another support kind
+// than the list's text, thicker plates in Q390, a limit of L/400.
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamEditedRecordsAreReadAsTheWindowReadsThem) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  const struct {
+    int field;
+    const char* text;
+  } edits[][3] = {
+      {{27, "等边矩形管"}, {28, "等边矩形管：200*200*8"}, {34, "8"}},
+      {{3, "简支梁"}, {4, "4-1"}, {37, "L/400"}},
+      {{35, "Q390"}, {33, "20"}, {34, "18"}},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit[0].text);
+    auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+    auto fields = saved(w, "Command5");
+    for (const auto& e : edit) fields[static_cast<size_t>(e.field)] = e.text;
+    fields = writtenRecord(fields);
+    w = reopened<singlebeam::SingleBeam_main>("Command6");
+    expectSingleBeamAlike(w, fields, fake, [this] { return viewerCalcFile(); });
+    closeAll();
+  }
+  const auto tube = singlebeam::readSingleBeamRecord(writtenRecord([&] {
+    auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+    auto f = saved(w, "Command5");
+    f[27] = "等边矩形管";
+    f[34] = "8";
+    return f;
+  }()));
+  ASSERT_TRUE(tube.input);
+  EXPECT_EQ(tube.input->tw, 16.0);
+}
+
+TEST_F(RecordAsTheWindowReadsIt, SingleBeamFieldWithoutANumberIsRefusedByBoth) {
+  auto* w = ui::openWindow<singlebeam::SingleBeam_main>();
+  type(w, "Text7", QStringLiteral("abc"));  // the force frame is the one shown
+  type(w, "Text9", QStringLiteral("xyz"));  // the hidden uniform frame is not judged
+  const auto fields = saved(w, "Command5");
+  w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("输入数据有误！"));
+  const auto reading = singlebeam::readSingleBeamRecord(fields);
+  EXPECT_FALSE(reading.input);
+  EXPECT_EQ(reading.field, 22);
+  EXPECT_EQ(singlebeam::checkSingleBeamRecord(fields, "").problem, "第22项「集中力活载 Pq」不是可用的数值");
 }
 
 }  // namespace

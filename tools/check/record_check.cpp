@@ -11,6 +11,8 @@
 #include "beam/beam_record_calc.h"
 #include "common/encoding.h"
 #include "foundation/foundation_record_calc.h"
+#include "joint/joint_record_calc.h"
+#include "singlebeam/singlebeam_record_calc.h"
 #include "steelconcrete/steelconcrete_record_calc.h"
 
 namespace ostrel::check {
@@ -49,15 +51,10 @@ RecordCheck checkRecord(Calculator calculator, const std::vector<std::string>& f
     case Calculator::CombinBeam:
     case Calculator::Section: return noVerdict();
     case Calculator::Anchor: return anchor::checkAnchorRecord(fields, dateTime);
-    case Calculator::SingleBeam:
-    case Calculator::Joint: break;
+    case Calculator::Joint: return joint::checkJointRecord(fields, dateTime);
+    case Calculator::SingleBeam: return singlebeam::checkSingleBeamRecord(fields, dateTime);
   }
-  // The calculators whose records are not read back here yet: known, but not checked, which is
-  // told as a file that could not be checked (never taken for a pass). Their field 2 is the
-  // member's name (节点号, 梁编号).
-  RecordCheck c = unreadable("该计算程序的工程文件暂不能批量验算");
-  c.member = recordField(fields, 2);
-  return c;
+  return unreadable("不是任何计算程序的工程文件");
 }
 
 std::string clockNow() {
