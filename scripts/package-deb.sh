@@ -12,7 +12,7 @@ if ! command -v dpkg-shlibdeps >/dev/null 2>&1; then
     exit 1
   fi
 fi
-bash "$root/scripts/build.sh" --target ostrel
+bash "$root/scripts/build.sh" --target ostrel ostrel-check
 cd "$root/build"
 cpack -G DEB
 ls -1 "$root"/build/ostrel_*.deb
