@@ -220,8 +220,9 @@ TEST(CheckRows, TheGoverningCheckIsTheLargestRatio) {
 // Whatever the bytes, a file gives a row: never a crash or a hang.
 TEST(CheckAnyBytes, RandomAndTruncatedRecordsGiveARow) {
   std::mt19937 random(7);
-  const std::string good = tubeRecord("KZ-1", "300");
-  for (int i = 0; i < 400; ++i) {
+  const std::string goods[] = {tubeRecord("KZ-1", "300"), jointRecord("JD-1", "90"), singleBeamRecord("LL1", "36")};
+  for (int i = 0; i < 1200; ++i) {
+    const std::string& good = goods[i % 3];
     std::string text = good.substr(0, random() % (good.size() + 1));
     for (int k = 0; k < 3 && !text.empty(); ++k) text[random() % text.size()] = static_cast<char>(random() % 256);
     const Row row = checkRecordText(text);

@@ -528,6 +528,30 @@ TEST_F(RecordAsTheWindowReadsIt, JointTypedRowCountInTheRecordIsPickedAsTheWindo
   expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("t.doc")));
 }
 
+// Records edited by hand: the asymmetric arrangement (only a record sets it) with five rows, a
+// beam-to-beam joint with letters in its disabled panel-zone field, three rows typed without blanks.
+TEST_F(RecordAsTheWindowReadsIt, JointEditedRecordsAreReadAsTheWindowReadsThem) {
+  ui::setFixedClock(QStringLiteral("2026/12/13"), QStringLiteral("09:05:07"));
+  const struct {
+    int field;
+    const char* text;
+  } edits[][4] = {
+      {{4, " 1"}, {5, " 五 排"}, {11, "65"}, {13, "70"}},
+      {{3, " 1"}, {23, "abc"}, {32, "240"}, {33, "80"}},
+      {{5, "三排"}, {8, "45"}, {10, "55"}, {32, "60"}},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit[1].text);
+    auto* w = ui::openWindow<joint::Joint_Main>();
+    auto fields = saved(w, "Command5");
+    for (const auto& e : edit) fields[static_cast<size_t>(e.field)] = e.text;
+    fields = writtenRecord(fields);
+    w = reopened<joint::Joint_Main>("Command6");
+    expectJointAlike(w, fields, fake, dir.filePath(QStringLiteral("e%1.doc").arg(edit[0].field)));
+    closeAll();
+  }
+}
+
 TEST_F(RecordAsTheWindowReadsIt, JointFieldWithoutANumberIsRefusedByBoth) {
   auto* w = ui::openWindow<joint::Joint_Main>();
   type(w, "Text22", QStringLiteral("abc"));
