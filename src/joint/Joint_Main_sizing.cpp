@@ -2,17 +2,11 @@
 // and shear checks pass for the layout as typed, in a list to choose from with the keyboard or the
 // mouse.
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "common/numtext.h"
 #include "joint/Joint_Main.h"
+#include "ui/choice_list.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/widgets.h"
@@ -43,57 +37,27 @@ void Joint_Main::Sizing_Click() {
                           ui::Buttons::Ok, ui::Icon::Exclamation);
     return;
   }
-  if (auto* open = findChild<QDialog*>(QStringLiteral("SizingList"))) delete open;
-
-  auto* dialog = new QDialog(this);
-  dialog->setObjectName(QStringLiteral("SizingList"));
-  dialog->setWindowTitle(kSizingTitle);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(Qt::WindowModal);
-  auto* box = new QVBoxLayout(dialog);
-  box->addWidget(new QLabel(QStringLiteral("拉力与抗剪均满足要求的最小螺栓（↑↓ 选择，Enter 选用，Esc 关闭）：")));
-  auto* table = new QTreeWidget(dialog);
-  table->setObjectName(QStringLiteral("SizingTable"));
-  table->setAccessibleName(kSizingTitle);
-  table->setRootIsDecorated(false);
-  table->setHeaderLabels({QStringLiteral("螺栓"), QStringLiteral("强度等级"), QStringLiteral("Nt/0.8P 应力比"),
-                          QStringLiteral("Nv/Nvb 应力比"), QStringLiteral("节点结论")});
+  ui::ChoiceList list{
+      .title = kSizingTitle,
+      .prompt = QStringLiteral("拉力与抗剪均满足要求的最小螺栓（↑↓ 选择，Enter 选用，Esc 关闭）："),
+      .headers = {QStringLiteral("螺栓"), QStringLiteral("强度等级"), QStringLiteral("Nt/0.8P 应力比"),
+                  QStringLiteral("Nv/Nvb 应力比"), QStringLiteral("节点结论")},
+      .size = QSize(520, 150)};
   for (const SpliceBoltCandidate& c : found) {
     const CheckLine* tension = findCheck(c.result, kTensionCheck);
     const CheckLine* shear = findCheck(c.result, kShearCheck);
     // The joint's own conclusion, as the report closes: a failing panel zone fails it whatever the bolt.
-    auto* item = new QTreeWidgetItem(table, {QString::fromLatin1(kBoltSizeNames[c.boltSize]), gradeText(c.grade),
-                                             ui::q(ratioText(tension->ratio)), ui::q(ratioText(shear->ratio)),
-                                             QString::fromUtf8(c.result.passed ? kJointPassed : kJointFailed)});
-    item->setForeground(4, c.result.passed ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    list.rows.push_back({{QString::fromLatin1(kBoltSizeNames[c.boltSize]), gradeText(c.grade),
+                          ui::q(ratioText(tension->ratio)), ui::q(ratioText(shear->ratio)),
+                          QString::fromUtf8(c.result.passed ? kJointPassed : kJointFailed)},
+                         !c.result.passed,
+                         4});
   }
-  table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->setCurrentItem(table->topLevelItem(0));
-  box->addWidget(table);
-
-  auto apply = [this, dialog, table, found] {
-    const int row = table->indexOfTopLevelItem(table->currentItem());
-    if (row < 0) return;
+  ui::showChoiceList(*this, list, [this, found](int row) {
     const SpliceBoltCandidate& c = found[static_cast<size_t>(row)];
     ui::setListedText(Combo2_, Combo2_->itemText(c.boltSize));
     Option_[c.grade == BoltGrade::G8_8 ? 4 : 3]->setChecked(true);
-    dialog->accept();
-  };
-  connect(table, &QTreeWidget::activated, dialog, apply);
-  auto* buttons = new QDialogButtonBox(dialog);
-  QPushButton* use = buttons->addButton(QStringLiteral("选用(&Y)"), QDialogButtonBox::AcceptRole);
-  QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
-  // Enter in the list chooses its row (activated); no button takes Enter away from it.
-  for (QPushButton* b : {use, close}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-  connect(use, &QPushButton::clicked, dialog, apply);
-  connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
-  box->addWidget(buttons);
-  dialog->resize(520, 150);
-  dialog->show();
-  table->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 }  // namespace ostrel::joint
