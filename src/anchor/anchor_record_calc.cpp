@@ -81,8 +81,7 @@ RecordCheck checkAnchorRecord(const std::vector<std::string>& fields, const std:
   c.member = recordField(fields, 2);
   AnchorRecordReading reading = readAnchorRecord(fields);
   if (!reading.input) {
-    c.problem = reading.unreadable ? std::string("工程文件无法在「柱脚锚栓设计」中打开")
-                                   : "第" + std::to_string(reading.field) + "项「" + reading.caption + "」不是可用的数值";
+    c.problem = recordReadingProblem("柱脚锚栓设计", reading.unreadable, reading.field, reading.caption);
     return c;
   }
   AnchorInput in = *reading.input;

@@ -100,8 +100,7 @@ RecordCheck checkBeamRecord(const std::vector<std::string>& fields, const std::s
   c.member = recordField(fields, 1);
   BeamRecordReading reading = readBeamRecord(fields);
   if (!reading.input) {
-    c.problem = reading.unreadable ? std::string("工程文件无法在「简支梁设计验算」中打开")
-                                   : "第" + std::to_string(reading.field) + "项「" + reading.caption + "」不是可用的数值";
+    c.problem = recordReadingProblem("简支梁设计验算", reading.unreadable, reading.field, reading.caption);
     return c;
   }
   const Outcome<BeamResult> o = checkBeam(*reading.input);

@@ -97,4 +97,9 @@ std::optional<std::string> recordCalculatorName(const std::vector<std::string>& 
   return std::nullopt;
 }
 
+std::string recordReadingProblem(std::string_view calculator, bool unreadable, int field, std::string_view caption) {
+  if (unreadable) return "工程文件无法在「" + std::string(calculator) + "」中打开";
+  return "第" + std::to_string(field) + "项「" + std::string(caption) + "」不是可用的数值";
+}
+
 }  // namespace ostrel

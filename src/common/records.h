@@ -81,4 +81,9 @@ struct RecordCheck {
   std::optional<std::string> report;
 };
 
+// Why a record gives the check no input, in one wording for every calculator: a record its window
+// cannot open ("工程文件无法在「独立基础设计」中打开"), or the numbered field the window would refuse
+// ("第14项「N」不是可用的数值").
+std::string recordReadingProblem(std::string_view calculator, bool unreadable, int field, std::string_view caption);
+
 }  // namespace ostrel

@@ -95,9 +95,8 @@ RecordCheck checkFoundationRecord(const std::vector<std::string>& fields) {
   c.member = recordField(fields, 2);
   const FoundationRecordReading reading = readFoundationRecord(fields);
   if (!reading.input) {
-    c.problem = reading.problem.unreadable
-                    ? std::string("工程文件无法在「独立基础设计」中打开")
-                    : "第" + std::to_string(reading.problem.field) + "项「" + reading.problem.caption + "」不是数值";
+    c.problem = recordReadingProblem("独立基础设计", reading.problem.unreadable, reading.problem.field,
+                                     reading.problem.caption);
     return c;
   }
   const Outcome<FootingResult> o = checkFooting(*reading.input);

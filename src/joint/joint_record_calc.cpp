@@ -138,8 +138,7 @@ RecordCheck checkJointRecord(const std::vector<std::string>& fields, const std::
   c.member = recordField(fields, 2);
   JointRecordReading reading = readJointRecord(fields);
   if (!reading.input) {
-    c.problem = reading.unreadable ? std::string("工程文件无法在「拼接节点设计」中打开")
-                                   : "第" + std::to_string(reading.field) + "项「" + reading.caption + "」不是可用的数值";
+    c.problem = recordReadingProblem("拼接节点设计", reading.unreadable, reading.field, reading.caption);
     return c;
   }
   SpliceInput in = *reading.input;

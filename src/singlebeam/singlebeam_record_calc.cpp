@@ -190,8 +190,7 @@ RecordCheck checkSingleBeamRecord(const std::vector<std::string>& fields, const 
   c.member = recordField(fields, 2);
   SingleBeamRecordReading reading = readSingleBeamRecord(fields);
   if (!reading.input) {
-    c.problem = reading.unreadable ? std::string("工程文件无法在「单跨梁设计与计算」中打开")
-                                   : "第" + std::to_string(reading.field) + "项「" + reading.caption + "」不是可用的数值";
+    c.problem = recordReadingProblem("单跨梁设计与计算", reading.unreadable, reading.field, reading.caption);
     return c;
   }
   BeamInput in = *reading.input;

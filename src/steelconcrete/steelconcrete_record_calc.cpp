@@ -105,9 +105,8 @@ RecordCheck checkSteelConcreteRecord(const std::vector<std::string>& fields) {
   c.member = recordField(fields, 2);
   const RecordReading reading = readSteelConcreteRecord(fields);
   if (!reading.record) {
-    c.problem = reading.problem.unreadable
-                    ? std::string("工程文件无法在「钢管混凝土柱」中打开")
-                    : "第" + std::to_string(reading.problem.field) + "项「" + reading.problem.caption + "」不是数值";
+    c.problem = recordReadingProblem("钢管混凝土柱", reading.problem.unreadable, reading.problem.field,
+                                     reading.problem.caption);
     return c;
   }
   const SteelConcreteRecord& r = *reading.record;

@@ -130,7 +130,7 @@ TEST_F(CheckFolder, EachFileGivesItsRowInPathOrder) {
     EXPECT_EQ(rows[i].check.verdict, expected[i].verdict);
     EXPECT_EQ(rows[i].check.problem.empty(), expected[i].verdict != RecordVerdict::InputError);
   }
-  EXPECT_EQ(rows[7].check.problem, "第14项「N」不是数值");
+  EXPECT_EQ(rows[7].check.problem, "第14项「N」不是可用的数值");
   EXPECT_EQ(rows[8].check.problem, "第5项「螺栓排数」不是可用的数值");
   EXPECT_EQ(rows[11].check.problem, "第5项「跨度 l」不是可用的数值");
   // A judged joint or single-span beam carries its governing check and its report.

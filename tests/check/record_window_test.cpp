@@ -290,7 +290,7 @@ TEST_F(RecordAsTheWindowReadsIt, FootingFieldWithoutANumberIsRefusedByBoth) {
   const auto reading = foundation::readFoundationRecord(fields);
   EXPECT_FALSE(reading.input);
   EXPECT_EQ(reading.problem.field, 19);
-  EXPECT_EQ(foundation::checkFoundationRecord(fields).problem, "第19项「剪力 Vx」不是数值");
+  EXPECT_EQ(foundation::checkFoundationRecord(fields).problem, "第19项「剪力 Vx」不是可用的数值");
 }
 
 // ---- the simply supported beam ----
