@@ -101,15 +101,7 @@ Outcome<ConcreteResult> CheckBaseConcrete(const AnchorInput& input) {
 
 CheckLine anchorCheckLine(const char* name, double demand, double capacity, const char* unit, bool failed,
                           std::string verdict) {
-  CheckLine c = checkLine(name, demand, capacity, unit, failed, std::move(verdict));
-  if (!failed) {
-    c.ratio = std::clamp(c.ratio, 0.0, 1.0);  // demand <= capacity: 1 at most, and no demand shows 0
-  } else if (capacity <= 0) {
-    c.ratio = utilisation(1, 0);  // no capacity at all
-  } else if (c.ratio <= 1) {
-    c.ratio = std::nextafter(1.0, 2.0);  // a demand a rounding step above its capacity
-  }
-  return c;
+  return judgedCheckLine(name, demand, capacity, unit, failed, std::move(verdict));
 }
 
 bool sameBearingInputs(const AnchorInput& concreteChecked, const AnchorInput& boltsChecked) {

@@ -1,5 +1,6 @@
 #include "common/checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -41,6 +42,19 @@ CheckLine checkLine(std::string name, double demand, double capacity, std::strin
   c.ratio = utilisation(demand, capacity);
   c.failed = failed;
   c.verdict = std::move(verdict);
+  return c;
+}
+
+CheckLine judgedCheckLine(std::string name, double demand, double capacity, std::string unit, bool failed,
+                          std::string verdict) {
+  CheckLine c = checkLine(std::move(name), demand, capacity, std::move(unit), failed, std::move(verdict));
+  if (!failed) {
+    c.ratio = std::clamp(c.ratio, 0.0, 1.0);  // demand <= capacity: 1 at most, and no demand shows 0
+  } else if (capacity <= 0) {
+    c.ratio = utilisation(1, 0);  // no capacity at all
+  } else if (c.ratio <= 1) {
+    c.ratio = std::nextafter(1.0, 2.0);  // a demand a rounding step above its capacity
+  }
   return c;
 }
 

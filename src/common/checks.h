@@ -39,6 +39,12 @@ std::string ratioText(double ratio);
 CheckLine checkLine(std::string name, double demand, double capacity, std::string unit, bool failed,
                     std::string verdict);
 
+// checkLine whose ratio never contradicts the verdict, for a verdict that may compare other numbers
+// than the two shown (rounded ones, a guarded capacity): a passed line's ratio is kept within 0..1,
+// a failed line's is above 1 (beyond showing when there is no capacity at all).
+CheckLine judgedCheckLine(std::string name, double demand, double capacity, std::string unit, bool failed,
+                          std::string verdict);
+
 // The line with the largest ratio (the governing check); nullptr for an empty list.
 const CheckLine* governing(const std::vector<CheckLine>& lines);
 

@@ -238,15 +238,7 @@ void verdictsAndMessage(const SpliceInput& in, SpliceResult& r) {
 
 CheckLine spliceCheckLine(const char* name, double demand, double capacity, const char* unit, bool failed,
                           std::string verdict) {
-  CheckLine c = checkLine(name, demand, capacity, unit, failed, std::move(verdict));
-  if (!failed) {
-    c.ratio = std::clamp(c.ratio, 0.0, 1.0);  // demand <= capacity: 1 at most, and no demand shows 0
-  } else if (capacity <= 0) {
-    c.ratio = utilisation(1, 0);  // no capacity at all
-  } else if (c.ratio <= 1) {
-    c.ratio = std::nextafter(1.0, 2.0);  // a demand a rounding step above its capacity
-  }
-  return c;
+  return judgedCheckLine(name, demand, capacity, unit, failed, std::move(verdict));
 }
 
 const CheckLine* findCheck(const SpliceResult& r, const std::string& name) {
