@@ -17,7 +17,7 @@ using namespace section_form;
 
 namespace {
 // Value labels of the C tab in the order h, b, c, t, Ix, Wx, ix, Iy, Wymax, Wymin, iy, x0, A, G.
-const std::vector<const char*> kChannelLabels = {"Label83",  "Label85",  "Label87",  "Label89", "Label101",
+const std::vector<const char*> kColdChannelLabels = {"Label83",  "Label85",  "Label87",  "Label89", "Label101",
                                                  "Label102", "Label103", "Label112", "Label113", "Label114",
                                                  "Label115", "Label122", "Label92",  "Label93"};
 // Value labels of the Z tab in the order h, b, c, t, A, G, θ, Ix1, ix1, Wx1 (x1), Iy1, iy1, Wy1 (y1),
@@ -179,7 +179,7 @@ void Section_Main::showLippedChannelRow(int position) {
   const auto record = SectionCatalogue::recordAt(SectionFamily::CSteel, position);
   if (!record) return;
   const auto& r = std::get<LippedChannelRecord>(*record);
-  setLabels(this, kChannelLabels,
+  setLabels(this, kColdChannelLabels,
             {signedText(r.h), signedText(r.b), signedText(r.c), signedText(r.t), signedText(r.Ix),
              signedText(r.Wx), signedText(r.ix), signedText(r.Iy), signedText(r.Wymax), signedText(r.Wymin),
              signedText(r.iy), signedText(r.x0), signedText(r.A), signedText(r.G)});
@@ -224,7 +224,7 @@ bool Section_Main::calculateLippedZ() {
 
 void Section_Main::bindColdResults() {
   using C = LippedChannelTexts;
-  channelResults_ = section_form::memberResultTable<C>(*this, kChannelLabels,
+  channelResults_ = section_form::memberResultTable<C>(*this, kColdChannelLabels,
                                                        {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy,
                                                         &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
   using Z = LippedZTexts;

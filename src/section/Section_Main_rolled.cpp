@@ -20,7 +20,7 @@ const std::vector<const char*> kIBeamLabels = {"Label37", "Label80", "Label81", 
                                                "Label61", "Label62", "Label65", "Label66",  "Label107",
                                                "Label74", "Label75", "Label76", "Label47", "Label49"};
 // Channel value labels in the order h, t, b, R, d, Ix, Wx, ix, Sx, Iy, Wy, iy, Iy1, z0, A, G.
-const std::vector<const char*> kChannelLabels = {"Label182", "Label183", "Label184", "Label185",
+const std::vector<const char*> kRolledChannelLabels = {"Label182", "Label183", "Label184", "Label185",
                                                  "Label186", "Label187", "Label188", "Label189",
                                                  "Label108", "Label191", "Label192", "Label193",
                                                  "Label198", "Label200", "Label194", "Label195"};
@@ -204,7 +204,7 @@ void Section_Main::loadRolledTabs() {
   setLabels(this, kIBeamLabels,
             {" 200", " 100", " 7", " 11.4", " 9", " 2370", " 237", " 8.15", " 17.2", " 136.1", " 158", " 31.5",
              " 2.12", " 35.5", " 27.9"});
-  setLabels(this, kChannelLabels,
+  setLabels(this, kRolledChannelLabels,
             {"200", "11", "73", "11", "7.0", "1780", "178", "7.86", "104.7", "128", "24.2", "2.11", "244", "2.01",
              "28.8", "22.6"});
   setLabels(this, kAngleValues, std::vector<std::string>(kAngleValues.size(), "--"));
@@ -226,7 +226,7 @@ void Section_Main::showChannelRow(int position) {
   const auto record = SectionCatalogue::recordAt(SectionFamily::USteel, position);
   if (!record) return;
   const auto& r = std::get<ChannelRecord>(*record);
-  setLabels(this, kChannelLabels,
+  setLabels(this, kRolledChannelLabels,
             {plainText(r.h), plainText(r.t), plainText(r.b), plainText(r.R), plainText(r.d), plainText(r.Ix),
              plainText(r.Wx), plainText(r.ix), plainText(r.Sx), plainText(r.Iy), plainText(r.Wy), plainText(r.iy),
              plainText(r.Iy1), plainText(r.z0), plainText(r.A), plainText(r.G)});

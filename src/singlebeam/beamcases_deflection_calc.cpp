@@ -109,7 +109,7 @@ DeflectionValue twoForces(double L, double a, double c, double Pk) {
 }
 
 // ---- The cases by kind -------------------------------------------------------------------------
-DeflectionValue simplySupported(int n, double L, double a, double b, double c, double Pk, double qk,
+DeflectionValue simplySupportedDeflection(int n, double L, double a, double b, double c, double Pk, double qk,
                                 double Mk) {
   switch (n) {
     case 1: return value(Pk * pow(L, 3) / 48);
@@ -155,7 +155,7 @@ DeflectionValue simplySupported(int n, double L, double a, double b, double c, d
   }
 }
 
-DeflectionValue propped(int n, double L, double a, double, double, double Pk, double qk,
+DeflectionValue proppedDeflection(int n, double L, double a, double, double, double Pk, double qk,
                         double Mk) {
   switch (n) {
     case 1: return value(0.00932 * Pk * pow(L, 3));
@@ -182,7 +182,7 @@ DeflectionValue propped(int n, double L, double a, double, double, double Pk, do
   }
 }
 
-DeflectionValue fixedBothEnds(int n, double L, double a, double b, double c, double Pk, double qk,
+DeflectionValue fixedBothEndsDeflection(int n, double L, double a, double b, double c, double Pk, double qk,
                               double) {
   switch (n) {
     case 1: return value(Pk * pow(L, 3) / 192);
@@ -217,7 +217,7 @@ DeflectionValue fixedBothEnds(int n, double L, double a, double b, double c, dou
   }
 }
 
-DeflectionValue cantilever(int n, double L, double a, double b, double c, double Pk, double qk,
+DeflectionValue cantileverDeflection(int n, double L, double a, double b, double c, double Pk, double qk,
                            double Mk) {
   switch (n) {
     case 1: return value(Pk * pow(L, 3) / 3);
@@ -246,11 +246,11 @@ DeflectionValue cantilever(int n, double L, double a, double b, double c, double
 DeflectionValue closedForm(const BeamCase& bc, const CaseLengths& g, double Pk, double qk, double Mk) {
   switch (bc.kind) {
     case SupportKind::SimplySupported:
-      return simplySupported(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
-    case SupportKind::Propped: return propped(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
+      return simplySupportedDeflection(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
+    case SupportKind::Propped: return proppedDeflection(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
     case SupportKind::FixedBothEnds:
-      return fixedBothEnds(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
-    case SupportKind::Cantilever: return cantilever(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
+      return fixedBothEndsDeflection(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
+    case SupportKind::Cantilever: return cantileverDeflection(bc.number, g.L, g.a, g.b, g.c, Pk, qk, Mk);
   }
   return {};
 }

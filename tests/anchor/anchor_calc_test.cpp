@@ -90,9 +90,9 @@ struct CountRow {
   int n;
 };
 
-class BoltCount : public ::testing::TestWithParam<CountRow> {};
+class AnchorBoltCount : public ::testing::TestWithParam<CountRow> {};
 
-TEST_P(BoltCount, FromWholeText) {
+TEST_P(AnchorBoltCount, FromWholeText) {
   AnchorInput in;
   in.boltsPerSide = GetParam().text;
   EXPECT_EQ(boltsPerSide(GetParam().text), GetParam().n);
@@ -102,7 +102,7 @@ TEST_P(BoltCount, FromWholeText) {
   EXPECT_EQ(o.result.capacity, GetParam().n * 49.4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BoltCount,
+INSTANTIATE_TEST_SUITE_P(Texts, AnchorBoltCount,
                          ::testing::Values(CountRow{"Two", " 2 颗 ", 2}, CountRow{"Three", " 3 颗 ", 3},
                                            CountRow{"Four", " 4 颗 ", 4}, CountRow{"StartText", " 2 颗", 2},
                                            CountRow{"ThreeWithoutBlanks", "3颗", 2},

@@ -23,7 +23,7 @@
 namespace ostrel {
 namespace {
 
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 template <class W>
 QString text(W* w, const char* name) {
@@ -36,7 +36,7 @@ class FromTheLauncher : public ::testing::Test {
  protected:
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    settle();
+    flushDeletes();
   }
   ui::FakeDialogs fake;
   collect_Form1 launcher;
@@ -61,7 +61,7 @@ TEST_F(FromTheLauncher, SimplySupportedBeamProjectRoundTrip) {
   fake.savePaths.push_back(path);
   beam->Command6_Click();
   beam->close();
-  settle();
+  flushDeletes();
   ASSERT_EQ(ui::findWindow<beam::beam_Form1>(), nullptr);
 
   click("Command1");
@@ -154,7 +154,7 @@ TEST_F(FromTheLauncher, AnchorAndJointProjectsStayInTheirOwnWindows) {
   EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
   // ... and takes its own back in a fresh window.
   anchor->close();
-  settle();
+  flushDeletes();
   click("Command4");
   anchor = ui::findWindow<anchor::Anchor_Main>();
   const size_t quiet = fake.messages.size();

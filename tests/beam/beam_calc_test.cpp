@@ -145,9 +145,9 @@ SimpleBeamInput defaultInput() {
   return in;
 }
 
-class Relations : public ::testing::TestWithParam<RelationCase> {};
+class BeamRelations : public ::testing::TestWithParam<RelationCase> {};
 
-TEST_P(Relations, FollowTheFailingChecks) {
+TEST_P(BeamRelations, FollowTheFailingChecks) {
   const RelationCase& c = GetParam();
   SimpleBeamInput in = defaultInput();
   c.adjust(in);
@@ -169,7 +169,7 @@ void sigmaOf200(SimpleBeamInput& in) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Checks, Relations,
+    Checks, BeamRelations,
     ::testing::Values(
         RelationCase{"allBelow", [](SimpleBeamInput&) {}, " <  ok! ", " <  ok! ", " <  ok! "},
         RelationCase{"sigmaEqualsF", sigmaOf200, " =  ok! ", " <  ok! ", " <  ok! "},
@@ -201,16 +201,16 @@ struct BadInputCase {
   std::function<void(BeamFieldTexts&)> adjust;
 };
 
-class BadInput : public ::testing::TestWithParam<BadInputCase> {};
+class BeamBadInput : public ::testing::TestWithParam<BadInputCase> {};
 
-TEST_P(BadInput, HasNoResult) {
+TEST_P(BeamBadInput, HasNoResult) {
   BeamFieldTexts t = defaultTexts();
   GetParam().adjust(t);
   EXPECT_EQ(checkBeam(t, 215, 125).status, CheckStatus::InputError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, BadInput,
+    Texts, BeamBadInput,
     ::testing::Values(BadInputCase{"zeroPlasticFactor", [](BeamFieldTexts& t) { t.gammaX = "0"; }},
                       BadInputCase{"plasticFactorNotANumber", [](BeamFieldTexts& t) { t.gammaX = "x"; }},
                       BadInputCase{"plasticFactorBelowSingleRange", [](BeamFieldTexts& t) { t.gammaX = "1e-50"; }},

@@ -8,7 +8,7 @@ namespace ostrel::beam {
 namespace {
 
 // The beam window's defaults: V 59.07, plate width 350 - 60.
-ConnectionInput defaultInput() {
+ConnectionInput defaultConnection() {
   ConnectionInput in;
   in.V = 59.07f;
   in.Lp = plateWidth("290");
@@ -16,7 +16,7 @@ ConnectionInput defaultInput() {
 }
 
 TEST(ConnectionCheck, DefaultsPass) {
-  const Outcome<ConnectionResult> o = checkConnection(defaultInput());
+  const Outcome<ConnectionResult> o = checkConnection(defaultConnection());
   ASSERT_EQ(o.status, CheckStatus::Ok);
   const ConnectionResult& r = o.result;
   EXPECT_EQ(r.Nvb, 48.8);
@@ -43,7 +43,7 @@ class ConnectionFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ConnectionFailures, NameTheFailingPart) {
   const FailureCase& c = GetParam();
-  ConnectionInput in = defaultInput();
+  ConnectionInput in = defaultConnection();
   in.n = c.n;
   in.t = c.t;
   in.fvp = c.fvp;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConnectionCheck, ShearEqualToResistancePasses) {
-  ConnectionInput in = defaultInput();
+  ConnectionInput in = defaultConnection();
   in.V = 48.8f;
   in.n = 1;
   in.P = 155;
@@ -78,7 +78,7 @@ TEST(ConnectionCheck, ShearEqualToResistancePasses) {
 }
 
 TEST(ConnectionCheck, NoNetWidthHasNoResult) {
-  ConnectionInput in = defaultInput();
+  ConnectionInput in = defaultConnection();
   in.Lp = 66;  // 3 holes of 22 mm take the whole plate
   EXPECT_EQ(checkConnection(in).status, CheckStatus::InputError);
   in.Lp = 66.00001f;
@@ -96,7 +96,7 @@ struct NoResultCase {
 class ConnectionNoResult : public ::testing::TestWithParam<NoResultCase> {};
 
 TEST_P(ConnectionNoResult, RefusesSizesNoConnectionHas) {
-  ConnectionInput in = defaultInput();
+  ConnectionInput in = defaultConnection();
   in.n = GetParam().n;
   in.t = GetParam().t;
   in.Lp = GetParam().Lp;
@@ -123,9 +123,9 @@ struct CountCase {
   int n;
 };
 
-class BoltCount : public ::testing::TestWithParam<CountCase> {};
+class ConnectionBoltCount : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(BoltCount, ReadsAWholeNumberOrRefuses) {
+TEST_P(ConnectionBoltCount, ReadsAWholeNumberOrRefuses) {
   const CountCase& c = GetParam();
   const BoltCountReading r = readBoltCount(c.text);
   EXPECT_EQ(r.outOfRange, c.outOfRange);
@@ -135,7 +135,7 @@ TEST_P(BoltCount, ReadsAWholeNumberOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, BoltCount,
+    Texts, ConnectionBoltCount,
     ::testing::Values(CountCase{"plain", "3", false, 3}, CountCase{"blanksAround", " 4 ", false, 4},
                       CountCase{"halfDownToEven", "2.5", false, 2}, CountCase{"halfUpToEven", "3.5", false, 4},
                       CountCase{"negativeHalf", "-0.5", false, 0}, CountCase{"exponent", "1E2", false, 100},

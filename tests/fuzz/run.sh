@@ -3,7 +3,7 @@
 # build-fuzz/ and runs each for a while on its corpus. A target that finds a crash, a sanitizer report
 # or a failed expectation fails the run; its input is kept in build-fuzz/findings/.
 #
-#   bash tests/fuzz/run.sh                        every target, 10 seconds each
+#   bash tests/fuzz/run.sh                        every target, 10 seconds each, one per core at a time
 #   OSTREL_FUZZ_SECONDS=600 bash tests/fuzz/run.sh fuzz_records fuzz_numtext
 #
 # Without clang, or without its libFuzzer runtime where it cannot be installed, it says so and
@@ -71,6 +71,16 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # hand explores afresh.
 seed=()
 if [ "${CI:-}" = true ]; then seed=(-seed=1); fi
+# The targets run side by side, one per core; each is reported once it has run.
+fuzz_one() {
+  local t="$1"
+  mkdir -p "$corpus/$t"
+  "$bin/$t" "${seed[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -dict="$root/tests/fuzz/records.dict" -artifact_prefix="$findings/$t-" -print_final_stats=1 \
+    "$corpus/$t" >"$logs/$t.log" 2>&1
+}
+jobs_max="$(nproc)"
+declare -A pid_of=()
 failed=()
 for t in "${targets[@]}"; do
   if [ ! -x "$bin/$t" ]; then
@@ -78,10 +88,13 @@ for t in "${targets[@]}"; do
     failed+=("$t")
     continue
   fi
-  mkdir -p "$corpus/$t"
-  if "$bin/$t" "${seed[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-      -dict="$root/tests/fuzz/records.dict" -artifact_prefix="$findings/$t-" -print_final_stats=1 \
-      "$corpus/$t" >"$logs/$t.log" 2>&1; then
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+  fuzz_one "$t" &
+  pid_of[$t]=$!
+done
+for t in "${targets[@]}"; do
+  [ -n "${pid_of[$t]:-}" ] || continue
+  if wait "${pid_of[$t]}"; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$t.log")"
     echo "$t: nothing found in ${seconds} s (${runs:-?} inputs)"
   else

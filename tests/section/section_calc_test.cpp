@@ -281,14 +281,14 @@ struct BadCase {
   CheckStatus (*run)();
 };
 
-class BadInput : public testing::TestWithParam<BadCase> {};
+class SectionBadInput : public testing::TestWithParam<BadCase> {};
 
-TEST_P(BadInput, ReportsInsteadOfShowingNonFiniteTexts) {
+TEST_P(SectionBadInput, ReportsInsteadOfShowingNonFiniteTexts) {
   EXPECT_EQ(CheckStatus::InputError, GetParam().run());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, BadInput,
+    Rows, SectionBadInput,
     testing::Values(
         BadCase{"H_HugeHeight", [] { return computeHSection({1e300, 200, 6, 8, 200, 8}).status; }},
         BadCase{"Rect_ZeroHeight", [] { return computeRectTube({0, 80, 6}).status; }},

@@ -134,7 +134,7 @@ TEST_F(SectionMainTest, TabsAndButtonsCarryTheirCaptionsKeysAndTips) {
   EXPECT_TRUE(button("Command1")->isDefault());
 }
 
-struct TabCase {
+struct MainTabCase {
   const char* key;
   const char* frame;
   bool calculate;
@@ -142,10 +142,10 @@ struct TabCase {
   int calcMode;  // -1: unchanged from the rectangular tube tab visited before
 };
 
-class TabSwitchTest : public SectionMainTest, public ::testing::WithParamInterface<TabCase> {};
+class TabSwitchTest : public SectionMainTest, public ::testing::WithParamInterface<MainTabCase> {};
 
 TEST_P(TabSwitchTest, ShowsOnlyItsFrameAndSetsTheButtons) {
-  const TabCase& c = GetParam();
+  const MainTabCase& c = GetParam();
   selectTab(QStringLiteral("JSteel"));
   selectTab(QString::fromLatin1(c.key));
   for (const char* frame : {"Frame1", "Frame10", "Frame22", "Frame5", "Frame18", "Frame12", "Frame15", "Frame19"}) {
@@ -158,10 +158,10 @@ TEST_P(TabSwitchTest, ShowsOnlyItsFrameAndSetsTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TabSwitchTest,
-    ::testing::Values(TabCase{"HSteel", "Frame1", true, true, 0}, TabCase{"CSteel", "Frame10", true, false, 2},
-                      TabCase{"ZSteel", "Frame22", true, false, 3}, TabCase{"ISteel", "Frame5", false, false, -1},
-                      TabCase{"USteel", "Frame18", false, false, -1}, TabCase{"LSteel", "Frame12", false, false, -1},
-                      TabCase{"OSteel", "Frame15", false, false, -1}, TabCase{"JSteel", "Frame19", true, false, 1}),
+    ::testing::Values(MainTabCase{"HSteel", "Frame1", true, true, 0}, MainTabCase{"CSteel", "Frame10", true, false, 2},
+                      MainTabCase{"ZSteel", "Frame22", true, false, 3}, MainTabCase{"ISteel", "Frame5", false, false, -1},
+                      MainTabCase{"USteel", "Frame18", false, false, -1}, MainTabCase{"LSteel", "Frame12", false, false, -1},
+                      MainTabCase{"OSteel", "Frame15", false, false, -1}, MainTabCase{"JSteel", "Frame19", true, false, 1}),
     [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(SectionMainTest, AngleTabStartsAgainFromTheEqualAngleList) {

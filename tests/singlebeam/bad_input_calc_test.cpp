@@ -17,12 +17,12 @@ bool clean(const std::string& s) {
          s.find("NaN") == std::string::npos && s.find("INF") == std::string::npos;
 }
 
-struct Geometry {
+struct BadGeometry {
   const char* name;
   CaseLengths g;
 };
 
-const Geometry kGeometries[] = {
+const BadGeometry kBadGeometries[] = {
     {"zero_everything", {0.0001, 0.0001, 0.0001, 0.0001}},
     {"negative_span", {-6, 2, 2, 1}},
     {"negative_parts", {6, -2, -3, -1}},
@@ -70,11 +70,11 @@ void expectClean(const DiagramCurve& c, const std::string& where) {
   }
 }
 
-TEST(BadInput, EveryCaseGivesFiniteTextsAndDiagramsOrAnInputError) {
+TEST(SingleBeamBadInput, EveryCaseGivesFiniteTextsAndDiagramsOrAnInputError) {
   int refused = 0;
   int computed = 0;
   for (const BeamCase& bc : beamCases()) {
-    for (const Geometry& g : kGeometries) {
+    for (const BadGeometry& g : kBadGeometries) {
       for (const Loads& l : kLoads) {
         const std::string where = bc.key + std::string(" ") + g.name + " " + l.name;
         BeamInput in = input(bc, g.g, l);
@@ -133,7 +133,7 @@ const Size kSizes[] = {
     {"tiny_span", [](BeamInput& in) { in.lengths = {0.0003, 0.0001, 0.0002, 0}; }, false},
 };
 
-TEST(BadInput, SizesNoBeamHasAreAnInputError) {
+TEST(SingleBeamBadInput, SizesNoBeamHasAreAnInputError) {
   const BeamCase& bc = *findBeamCase("1-2");
   const Loads ordinary{"ordinary", 36, 6, 108};
   BeamCheckResult previous;
@@ -152,7 +152,7 @@ TEST(BadInput, SizesNoBeamHasAreAnInputError) {
 }
 
 // A negative span used to pass every check with "ok!" beside a diagram that refused it.
-TEST(BadInput, ANegativeSpanIsNoLongerPassed) {
+TEST(SingleBeamBadInput, ANegativeSpanIsNoLongerPassed) {
   BeamInput in = input(*findBeamCase("1-1"), {-6, 0.0001, 0.0001, 0.0001}, {"ordinary", 36, 6, 108});
   EXPECT_FALSE(Calculate(in, {}).ok());
   EXPECT_FALSE(buildDiagrams(in).ok);

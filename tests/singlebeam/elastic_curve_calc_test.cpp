@@ -104,7 +104,7 @@ struct GeometryRow {
   CaseLengths g;
 };
 
-const GeometryRow kGeometries[] = {
+const GeometryRow kElasticGeometries[] = {
     {"ss_1_8", "1-8", {6, 2.5, 3.5, 0}},       {"ss_1_8_short_patch", "1-8", {7, 6, 1, 0}},
     {"ss_1_15", "1-15", {6, 2, 4, 0}},         {"ss_1_15_near_B", "1-15", {5, 4.5, 0.5, 0}},
     {"prop_2_2", "2-2", {6, 1.5, 4.5, 0}},     {"prop_2_2_near_B", "2-2", {6, 5, 1, 0}},
@@ -136,7 +136,7 @@ TEST_P(SecondMethod, ElasticCurveAgreesWithTheNumericalSolution) {
   EXPECT_EQ(d.text, "fmax 由弹性曲线求得");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SecondMethod, ::testing::ValuesIn(kGeometries),
+INSTANTIATE_TEST_SUITE_P(Cases, SecondMethod, ::testing::ValuesIn(kElasticGeometries),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ElasticLine, TwoForcesInTheOtherOrderGiveTheTrueMaximumNotTheValueUnderAForce) {

@@ -179,12 +179,12 @@ struct RelationCase {
   bool passed;
 };
 
-class Relations : public ::testing::TestWithParam<RelationCase> {};
+class SingleBeamRelations : public ::testing::TestWithParam<RelationCase> {};
 
 // σmax of the starting values with γx = 1 and this Wx is 215 after rounding, exactly f.
 constexpr double kWxAtStrength = 653.0233;
 
-TEST_P(Relations, EqualityShowsOnlyWhenEverythingPasses) {
+TEST_P(SingleBeamRelations, EqualityShowsOnlyWhenEverythingPasses) {
   const RelationCase& t = GetParam();
   BeamInput in = startingValues();
   in.gammaX = 1.0f;
@@ -197,7 +197,7 @@ TEST_P(Relations, EqualityShowsOnlyWhenEverythingPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Check, Relations,
+    Check, SingleBeamRelations,
     ::testing::Values(RelationCase{"Stress_equals_f", kWxAtStrength, 250, " =  ok! ", " <  ok! ",
                                    true},
                       RelationCase{"Stress_equals_f_other_check_fails", kWxAtStrength, 500,

@@ -23,7 +23,7 @@ constexpr SizingFamily kFamilies[] = {SizingFamily::HSection, SizingFamily::IBea
                                       SizingFamily::RectTube};
 
 // The window's starting inputs: case 1-1 on 6 m, Pg = Pq = 36 kN (Pd 93.6, Pk 72), Q235, γx 1.05, L/250.
-BeamInput startingValues() {
+BeamInput sizingStart() {
   BeamInput in;
   in.lengths = {6, storedLength(""), storedLength(""), storedLength("")};
   in.loads = {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f};
@@ -38,7 +38,7 @@ BeamInput startingValues() {
 }
 
 BeamInput withForce(double Pg, double Pq) {
-  BeamInput in = startingValues();
+  BeamInput in = sizingStart();
   in.loads.Pg = Pg;
   in.loads.Pq = static_cast<float>(Pq);
   in.totals = Total_Load(in.loads);
@@ -47,7 +47,7 @@ BeamInput withForce(double Pg, double Pq) {
 
 // A tube's two walls carry the shear, and the strengths follow the thicknesses of the section.
 TEST(Sizing, ASectionEntersTheCheckAsTheWindowReadsIt) {
-  const BeamInput in = startingValues();
+  const BeamInput in = sizingStart();
   for (SizingFamily family : kFamilies) {
     for (const SizingCandidate& s : sizingCandidates(family)) {
       const BeamInput got = withSection(in, s);
@@ -66,7 +66,7 @@ TEST(Sizing, ASectionEntersTheCheckAsTheWindowReadsIt) {
 // Wx 534) falls short; I32a (52.7 kg/m, Wx 693, flange 15 mm so f = 215) gives 193 N/mm², and its
 // deflection 72 × 6³ / 48 / (E × 11080 cm⁴) = 14.2 mm is L/423, inside L/250: the lightest I-beam.
 TEST(Sizing, TheLightestIBeamIsTheOneWorkedByHand) {
-  const auto sized = sizeBeam(startingValues(), SizingFamily::IBeam);
+  const auto sized = sizeBeam(sizingStart(), SizingFamily::IBeam);
   ASSERT_TRUE(sized);
   const section::SizingResult& r = *sized;
   ASSERT_FALSE(r.passing.empty());
@@ -144,11 +144,11 @@ TEST(Sizing, WhenNothingPassesTheThreeClosestAreShown) {
 
 // Inputs that give no check (a span of 0 or less) give no sizing either, nor a key outside the library.
 TEST(Sizing, InputsWithoutACheckGiveNoList) {
-  BeamInput in = startingValues();
+  BeamInput in = sizingStart();
   in.lengths.L = -6;
   EXPECT_FALSE(sizeBeam(in, SizingFamily::HSection));
   // A key being typed ("1-") names no case: there is nothing to size for.
-  in = startingValues();
+  in = sizingStart();
   in.key = "1-";
   EXPECT_FALSE(sizeBeam(in, SizingFamily::IBeam));
 }

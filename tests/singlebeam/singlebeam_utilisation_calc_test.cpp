@@ -12,7 +12,7 @@
 namespace ostrel::singlebeam {
 namespace {
 
-BeamInput startingValues() {
+BeamInput utilisationStart() {
   BeamInput in;
   in.lengths = {6, storedLength(""), storedLength(""), storedLength("")};
   in.loads = {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f};
@@ -36,7 +36,7 @@ const Verdict& verdictOfLine(const BeamCheckResult& r, size_t line) {
 TEST(Utilisation, EachLineDividesTheNumbersItsVerdictCompares) {
   for (const char* key : {"1-1", "2-6", "3-3", "4-1", "1-14"}) {
     SCOPED_TRACE(key);
-    BeamInput in = startingValues();
+    BeamInput in = utilisationStart();
     in.key = key;
     in.kind = key[0] - '0';
     in.lengths.a = 2;
@@ -60,7 +60,7 @@ TEST(Utilisation, EachLineDividesTheNumbersItsVerdictCompares) {
 
 // The starting values: 208.52 / 215, 24.83 / 125 at both ends, 250 / 428.1.
 TEST(Utilisation, StartingValuesShowTheirRatios) {
-  BeamInput in = startingValues();
+  BeamInput in = utilisationStart();
   const BeamCheckResult r = Calculate(in, {}).result;
   EXPECT_EQ(ratioText(r.checks[kBendingCheck].ratio), "0.97");
   EXPECT_EQ(ratioText(r.checks[kShearACheck].ratio), "0.20");
@@ -71,10 +71,10 @@ TEST(Utilisation, StartingValuesShowTheirRatios) {
 // No deflection ("1/∞") uses nothing of the limit; a limit text without a number (n = 0) passes
 // every deflection and uses nothing either.
 TEST(Utilisation, NoDeflectionAndNoLimitUseNothing) {
-  BeamInput in = startingValues();
+  BeamInput in = utilisationStart();
   in.totals = {};
   EXPECT_EQ(Calculate(in, {}).result.checks[kDeflectionCheck].ratio, 0.0);
-  in = startingValues();
+  in = utilisationStart();
   in.n = 0.0f;
   const BeamCheckResult r = Calculate(in, {}).result;
   EXPECT_FALSE(r.deflectionCheck.failed);
@@ -84,7 +84,7 @@ TEST(Utilisation, NoDeflectionAndNoLimitUseNothing) {
 // An uplift load large enough to overstress the web in shear fails the shear check: a negative
 // shear stress is as large as its magnitude. The message writes the larger one, with its sign.
 TEST(Utilisation, ANegativeShearStressFailsOnItsMagnitude) {
-  BeamInput in = startingValues();
+  BeamInput in = utilisationStart();
   in.key = "2-1";  // RB > RA > 0 under a downward force, so both become negative under uplift
   in.kind = 2;
   in.loads.Pg = -400;
