@@ -4,8 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QLocalServer;
+#include <memory>
 
 namespace ostrel {
 
@@ -26,14 +25,21 @@ class SingleInstance final : public QObject {
 
   // "Ostrel-" and a hash of the user's home folder: one program per user on a shared machine.
   static QString serverNameForUser();
+  // Where the socket of a name lives: in the user's own runtime folder (XDG_RUNTIME_DIR, or the
+  // per-user folder Qt makes with owner-only access), never in a folder other users can write to.
+  // Empty when there is no such folder: the program then runs alone.
+  static QString socketPath(const QString& serverName);
 
  signals:
   // The files of a later start, in order; empty when it gave none (the launcher is then brought up).
   void filesReceived(const QStringList& files);
 
  private:
+  struct Listener;
+  void deliver(const QByteArray& message);
+
   QString name_;
-  QLocalServer* server_ = nullptr;
+  std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace ostrel

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
@@ -450,7 +452,8 @@ TEST(SingleInstance, ASecondStartHandsItsFilesToTheFirst) {
 TEST(SingleInstance, ASocketLeftByACrashedRunDoesNotStopTheStart) {
   const QString name = testServerName();
   // What a crashed run leaves: a socket file that nobody listens on.
-  const QByteArray path = QDir(QDir::tempPath()).filePath(name).toLocal8Bit();
+  const QByteArray path = QFile::encodeName(SingleInstance::socketPath(name));
+  ASSERT_FALSE(path.isEmpty());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
   sockaddr_un address{};
@@ -468,6 +471,27 @@ TEST(SingleInstance, ASocketLeftByACrashedRunDoesNotStopTheStart) {
   EXPECT_TRUE(SingleInstance(name).handOver({QStringLiteral("/x.kvr")}));
   ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
   EXPECT_EQ(received.first().first().toStringList(), QStringList{QStringLiteral("/x.kvr")});
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// The socket sits in the user's runtime folder, only its owner may use it, and it goes with the program.
+TEST(SingleInstance, TheSocketIsTheUsersOwnAndGoesWithTheProgram) {
+  const QString name = testServerName();
+  const QString path = SingleInstance::socketPath(name);
+  ASSERT_FALSE(path.isEmpty());
+  EXPECT_EQ(QFileInfo(path).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  {
+    SingleInstance running(name);
+    ASSERT_TRUE(running.listen());
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+  }
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_FALSE(SingleInstance(name).handOver({}));
 }
 #endif
 
