@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,17 @@ void setFieldBackground(QLineEdit* edit, bool active) {
   const QPalette app = QGuiApplication::palette();
   pal.setColor(QPalette::Base, active ? app.color(QPalette::Base) : app.color(QPalette::Window));
   edit->setPalette(pal);
+}
+
+// A gallery picture depends on its case and its size alone: each is drawn once while the program
+// runs and shared by every later opening of the window, which then opens without drawing any.
+QIcon galleryIcon(const QString& key, QSize size) {
+  // Never destroyed: the pictures must not outlive the application object at exit.
+  static auto* drawn = new QHash<QString, QIcon>;
+  const QString id = QStringLiteral("%1/%2x%3").arg(key).arg(size.width()).arg(size.height());
+  auto it = drawn->constFind(id);
+  if (it == drawn->constEnd()) it = drawn->insert(id, beamCaseIcon(ui::s(key), size));
+  return *it;
 }
 
 }  // namespace
@@ -385,7 +398,7 @@ void SingleBeam_main::drawCaseIcons(int kind) {
   QListWidget* list = lists_[kind];
   for (int row = 0; row < list->count(); ++row) {
     QListWidgetItem* item = list->item(row);
-    item->setIcon(beamCaseIcon(ui::s(item->data(Qt::UserRole).toString()), list->iconSize()));
+    item->setIcon(galleryIcon(item->data(Qt::UserRole).toString(), list->iconSize()));
   }
 }
 
