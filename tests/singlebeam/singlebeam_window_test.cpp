@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QRegularExpression>
+#include <cstdlib>
 
 #include "singlebeam/beamcase_drawing.h"
 #include "singlebeam/singlebeam_window_fixture.h"
@@ -380,6 +381,7 @@ TEST_F(SingleBeamWindow, ResultsAreReadWithCaptionValueAndUnit) {
   }
   // A verdict is read with the check it judges.
   EXPECT_EQ(spoken("Label30"), QStringLiteral("弯曲正应力验算 ") + QString::fromStdString(r.bending.word));
+  if (const char* out = std::getenv("SINGLEBEAM_SCREENSHOT")) w->grab().save(QString::fromLocal8Bit(out));
 }
 
 TEST_F(SingleBeamWindow, ACaseWithoutClosedDeflectionFormulaShowsTheElasticCurveMaximum) {
