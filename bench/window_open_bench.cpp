@@ -15,6 +15,14 @@
 //   Section_Main      96.7 M ->  90.3 M            14.8 -> 16.7   labels found in one walk per fill
 // The milliseconds moved with the machine's load (other builds ran alongside); the instruction
 // counts are the comparison to trust.
+// Measured on 2026-12-14 (2 shared cores, load average about 9, Release), SingleBeam_main, three
+// openings in one run under callgrind (--benchmark_min_time=0.01 --benchmark_repetitions=3):
+//   opening          instructions (callgrind)      CPU ms (mean of 3, 40 openings each)
+//   first            134.3 M -> 134.1 M            17.9 -> 14.2 (other runs after: 22.3, 27.4)
+//   each later        70.0 M ->  61.4 M            gallery pictures drawn once per program run
+// What a later opening still spends: eight editable combos (about 13 M: each builds a line edit and
+// a completer), text layout of the labels' size hints and paint (about 23 M), the case picture and
+// the section picture (about 9 M together).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -65,15 +65,16 @@ QWidget* SingleBeam_main::buildHeader() {
   row->addWidget(title);
   row->addStretch(1);
 
-  texts_[24] = makeEdit(header, 24, 130);
-  texts_[25] = makeEdit(header, 25, 80);
-  row->addWidget(caption(header, "Label16_16", QStringLiteral("工程名称："), texts_[24]));
-  row->addWidget(texts_[24]);
+  Text24_ = makeEdit(header, 24, 130);
+  Text25_ = makeEdit(header, 25, 80);
+  row->addWidget(caption(header, "Label16_16", QStringLiteral("工程名称："), Text24_));
+  row->addWidget(Text24_);
   row->addSpacing(8);
-  row->addWidget(caption(header, "Label16_17", QStringLiteral("梁编号："), texts_[25]));
-  row->addWidget(texts_[25]);
+  row->addWidget(caption(header, "Label16_17", QStringLiteral("梁编号："), Text25_));
+  row->addWidget(Text25_);
   row->addSpacing(12);
   QPushButton* open = ui::button("Command6", QStringLiteral("打开工程"));
+  connect(open, &QPushButton::clicked, this, &SingleBeam_main::Command6_Click);
   row->addWidget(open);
   row->addSpacing(12);
   Label65_ = new ui::LinkLabel(QStringLiteral("关于本程序..."), header);
@@ -93,14 +94,14 @@ QWidget* SingleBeam_main::buildCaseChoice() {
   auto* col = new QVBoxLayout(box);
 
   auto* grid = new QGridLayout;
-  combos_[11] = makeCombo(box, 11, false,
+  Combo11_ = makeCombo(box, 11, false,
                           {QStringLiteral("简支梁"), QStringLiteral("一端简支一端固定梁"), QStringLiteral("两端固定梁"),
                            QStringLiteral("悬臂梁")});
-  texts_[1] = makeEdit(box, 1, 70);
-  grid->addWidget(caption(box, "Label16_5", QStringLiteral("单跨梁形式："), combos_[11]), 0, 0);
-  grid->addWidget(combos_[11], 0, 1);
-  grid->addWidget(caption(box, "Label3", QStringLiteral("选择荷载受力形式："), texts_[1]), 1, 0);
-  grid->addWidget(texts_[1], 1, 1, Qt::AlignLeft);
+  Text1_ = makeEdit(box, 1, 70);
+  grid->addWidget(caption(box, "Label16_5", QStringLiteral("单跨梁形式："), Combo11_), 0, 0);
+  grid->addWidget(Combo11_, 0, 1);
+  grid->addWidget(caption(box, "Label3", QStringLiteral("选择荷载受力形式："), Text1_), 1, 0);
+  grid->addWidget(Text1_, 1, 1, Qt::AlignLeft);
   grid->setColumnStretch(2, 1);
   col->addLayout(grid);
 
@@ -141,7 +142,13 @@ QGroupBox* SingleBeam_main::buildLoadFrame(int which) {
   struct Names {
     const char* frame;
     const char* caption;
-    int permanent, variable, standard, design, gammaG, gammaQ;
+    int permanentNumber, variableNumber, standardNumber, designNumber, gammaGNumber, gammaQNumber;
+    QLineEdit* SingleBeam_main::*permanent;
+    QLineEdit* SingleBeam_main::*variable;
+    QLineEdit* SingleBeam_main::*standard;
+    QLineEdit* SingleBeam_main::*design;
+    QComboBox* SingleBeam_main::*gammaG;
+    QComboBox* SingleBeam_main::*gammaQ;
     const char* permanentLabel;
     const char* permanentCaption;
     const char* variableLabel;
@@ -150,11 +157,17 @@ QGroupBox* SingleBeam_main::buildLoadFrame(int which) {
     const char* totalCaption;
   };
   static const Names names[3] = {
-      {"Frame3", "集中力：", 6, 7, 16, 8, 1, 2, "Label11_0", "恒载（KN）：", "Label12_0", "活载（KN）：", "Label9",
+      {"Frame3", "集中力：", 6, 7, 16, 8, 1, 2, &SingleBeam_main::Text6_, &SingleBeam_main::Text7_,
+       &SingleBeam_main::Text16_, &SingleBeam_main::Text8_, &SingleBeam_main::Combo1_, &SingleBeam_main::Combo2_,
+       "Label11_0", "恒载（KN）：", "Label12_0", "活载（KN）：", "Label9",
        "合计（KN）："},
-      {"Frame4", "均布荷载：", 9, 10, 17, 11, 3, 4, "Label11_1", "恒载（KN/M）：", "Label12_1", "活载（KN/M）：",
+      {"Frame4", "均布荷载：", 9, 10, 17, 11, 3, 4, &SingleBeam_main::Text9_, &SingleBeam_main::Text10_,
+       &SingleBeam_main::Text17_, &SingleBeam_main::Text11_, &SingleBeam_main::Combo3_, &SingleBeam_main::Combo4_,
+       "Label11_1", "恒载（KN/M）：", "Label12_1", "活载（KN/M）：",
        "Label13", "合计（KN/M）："},
-      {"Frame5", "集中弯矩：", 12, 13, 18, 14, 5, 6, "Label2", "恒载（KN.M）：", "Label23", "活载（KN.M）：", "Label24",
+      {"Frame5", "集中弯矩：", 12, 13, 18, 14, 5, 6, &SingleBeam_main::Text12_, &SingleBeam_main::Text13_,
+       &SingleBeam_main::Text18_, &SingleBeam_main::Text14_, &SingleBeam_main::Combo5_, &SingleBeam_main::Combo6_,
+       "Label2", "恒载（KN.M）：", "Label23", "活载（KN.M）：", "Label24",
        "合计（KN.M）："},
   };
   const Names& n = names[which];
@@ -164,34 +177,34 @@ QGroupBox* SingleBeam_main::buildLoadFrame(int which) {
   const QStringList gammaG = {QStringLiteral("0.9"), QStringLiteral("1.0"), QStringLiteral("1.2"), QStringLiteral("1.35")};
   const QStringList gammaQ = {QStringLiteral("1.3"), QStringLiteral("1.4")};
 
-  texts_[n.permanent] = makeEdit(frame, n.permanent, kLoadWidth);
-  texts_[n.variable] = makeEdit(frame, n.variable, kLoadWidth);
-  texts_[n.standard] = makeEdit(frame, n.standard, kLoadWidth);
-  texts_[n.design] = makeEdit(frame, n.design, kLoadWidth);
-  combos_[n.gammaG] = makeCombo(frame, n.gammaG, true, gammaG);
-  combos_[n.gammaQ] = makeCombo(frame, n.gammaQ, true, gammaQ);
-  for (QComboBox* c : {combos_[n.gammaG], combos_[n.gammaQ]}) {
+  QLineEdit* permanent = this->*n.permanent = makeEdit(frame, n.permanentNumber, kLoadWidth);
+  QLineEdit* variable = this->*n.variable = makeEdit(frame, n.variableNumber, kLoadWidth);
+  QLineEdit* standard = this->*n.standard = makeEdit(frame, n.standardNumber, kLoadWidth);
+  QLineEdit* design = this->*n.design = makeEdit(frame, n.designNumber, kLoadWidth);
+  QComboBox* factorG = this->*n.gammaG = makeCombo(frame, n.gammaGNumber, true, gammaG);
+  QComboBox* factorQ = this->*n.gammaQ = makeCombo(frame, n.gammaQNumber, true, gammaQ);
+  for (QComboBox* c : {factorG, factorQ}) {
     c->setFixedWidth(kFactorWidth);
     c->setToolTip(QStringLiteral("荷载分项系数"));
   }
-  combos_[n.gammaG]->setAccessibleName(QStringLiteral("γG"));
-  combos_[n.gammaQ]->setAccessibleName(QStringLiteral("γQ"));
-  for (int t : {n.permanent, n.variable, n.standard}) texts_[t]->setToolTip(QStringLiteral("荷载标准值"));
-  if (which != 2) texts_[n.design]->setToolTip(QStringLiteral("荷载设计值"));
-  texts_[n.design]->setAccessibleName(QStringLiteral("设计值"));
+  factorG->setAccessibleName(QStringLiteral("γG"));
+  factorQ->setAccessibleName(QStringLiteral("γQ"));
+  for (QLineEdit* t : {permanent, variable, standard}) t->setToolTip(QStringLiteral("荷载标准值"));
+  if (which != 2) design->setToolTip(QStringLiteral("荷载设计值"));
+  design->setAccessibleName(QStringLiteral("设计值"));
 
-  grid->addWidget(caption(frame, n.permanentLabel, QString::fromUtf8(n.permanentCaption), texts_[n.permanent]), 0, 0);
-  grid->addWidget(texts_[n.permanent], 0, 1);
+  grid->addWidget(caption(frame, n.permanentLabel, QString::fromUtf8(n.permanentCaption), permanent), 0, 0);
+  grid->addWidget(permanent, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("*"), frame), 0, 2);
-  grid->addWidget(combos_[n.gammaG], 0, 3);
-  grid->addWidget(caption(frame, n.variableLabel, QString::fromUtf8(n.variableCaption), texts_[n.variable]), 1, 0);
-  grid->addWidget(texts_[n.variable], 1, 1);
+  grid->addWidget(factorG, 0, 3);
+  grid->addWidget(caption(frame, n.variableLabel, QString::fromUtf8(n.variableCaption), variable), 1, 0);
+  grid->addWidget(variable, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("*"), frame), 1, 2);
-  grid->addWidget(combos_[n.gammaQ], 1, 3);
-  grid->addWidget(caption(frame, n.totalLabel, QString::fromUtf8(n.totalCaption), texts_[n.standard]), 2, 0);
-  grid->addWidget(texts_[n.standard], 2, 1);
+  grid->addWidget(factorQ, 1, 3);
+  grid->addWidget(caption(frame, n.totalLabel, QString::fromUtf8(n.totalCaption), standard), 2, 0);
+  grid->addWidget(standard, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("— 标准值"), frame), 2, 2, 1, 2);
-  grid->addWidget(texts_[n.design], 3, 1);
+  grid->addWidget(design, 3, 1);
   grid->addWidget(new QLabel(QStringLiteral("— 设计值"), frame), 3, 2, 1, 2);
   grid->setColumnStretch(4, 1);
   return frame;
@@ -203,15 +216,21 @@ QWidget* SingleBeam_main::buildLengthsAndLoads() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(4);
   const char* captions[4][2] = {{"Label4", "l："}, {"Label5", "a："}, {"Label6", "b："}, {"Label7", "c："}};
+  const char* units[4] = {"Label22_0", "Label22_1", "Label22_2", "Label22_3"};
+  QLineEdit** boxes[4] = {&Text2_, &Text3_, &Text4_, &Text5_};
+  QLabel** captionLabels[4] = {nullptr, &Label5_, &Label6_, &Label7_};
+  QLabel** unitLabels[4] = {nullptr, &Label22_1_, &Label22_2_, &Label22_3_};
   for (int i = 0; i < 4; ++i) {
-    texts_[2 + i] = makeEdit(frame, 2 + i, kLengthWidth);
+    QLineEdit* box = *boxes[i] = makeEdit(frame, 2 + i, kLengthWidth);
     const int r = i / 2;
     const int c = (i % 2) * 4;
-    grid->addWidget(caption(frame, captions[i][0], QString::fromUtf8(captions[i][1]), texts_[2 + i]), r, c,
-                    Qt::AlignRight);
-    grid->addWidget(texts_[2 + i], r, c + 1);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label22_%1").arg(i).toLatin1().constData(), QStringLiteral("(M)")),
-                    r, c + 2);
+    QLabel* boxCaption = caption(frame, captions[i][0], QString::fromUtf8(captions[i][1]), box);
+    QLabel* unit = makeLabel(frame, units[i], QStringLiteral("(M)"));
+    if (captionLabels[i]) *captionLabels[i] = boxCaption;
+    if (unitLabels[i]) *unitLabels[i] = unit;
+    grid->addWidget(boxCaption, r, c, Qt::AlignRight);
+    grid->addWidget(box, r, c + 1);
+    grid->addWidget(unit, r, c + 2);
   }
   grid->setColumnMinimumWidth(3, 16);
   grid->setColumnStretch(7, 1);
@@ -235,16 +254,17 @@ QWidget* SingleBeam_main::buildSection() {
   auto* frame = makeFrame(this, "Frame7", QStringLiteral("选择受荷截面"));
   auto* grid = new QGridLayout(frame);
   grid->setHorizontalSpacing(6);
-  combos_[7] = makeCombo(frame, 7, false,
+  Combo7_ = makeCombo(frame, 7, false,
                          {QStringLiteral("H型钢"), QStringLiteral("工字钢"), QStringLiteral("槽钢"), QStringLiteral("矩形管"),
                           QStringLiteral("自定义")});
   auto* kindRow = new QHBoxLayout;
-  kindRow->addWidget(caption(frame, "Label16_6", QStringLiteral("截面类型："), combos_[7]));
-  kindRow->addWidget(combos_[7]);
+  kindRow->addWidget(caption(frame, "Label16_6", QStringLiteral("截面类型："), Combo7_));
+  kindRow->addWidget(Combo7_);
   kindRow->addStretch(1);
   // The lightest sections of the chosen type that pass the check as the loads and limits stand.
   QPushButton* sizing = ui::button("Command8", QStringLiteral("优选截面"));
   sizing->setToolTip(QStringLiteral("按当前荷载、跨度、材质及挠度控制，列出满足全部验算的同类截面"));
+  connect(sizing, &QPushButton::clicked, this, &SingleBeam_main::Command8_Click);
   kindRow->addWidget(sizing);
   grid->addLayout(kindRow, 0, 0, 1, 2);
 
@@ -275,35 +295,36 @@ QWidget* SingleBeam_main::buildSection() {
   const QString parts[4] = {QStringLiteral("Ix(cm4)   "), QStringLiteral("Wx(cm3)  "), QStringLiteral("Sx(cm3)  "),
                             QStringLiteral("G(kg/m)")};
   const char* roles[4] = {"Ix", "Wx", "Sx", "G"};
+  QLineEdit** boxes[4] = {&Text19_, &Text20_, &Text21_, &Text22_};
   for (int i = 0; i < 4; ++i) {
-    texts_[19 + i] = makeEdit(frame, 19 + i, 0);
-    texts_[19 + i]->setAccessibleName(QString::fromLatin1(roles[i]));
-    texts_[19 + i]->setMinimumWidth(metrics.horizontalAdvance(parts[i]) - 4);
-    values->addWidget(texts_[19 + i], 1, i);
+    QLineEdit* box = *boxes[i] = makeEdit(frame, 19 + i, 0);
+    box->setAccessibleName(QString::fromLatin1(roles[i]));
+    box->setMinimumWidth(metrics.horizontalAdvance(parts[i]) - 4);
+    values->addWidget(box, 1, i);
     values->setColumnMinimumWidth(i, metrics.horizontalAdvance(parts[i]));
   }
   values->setColumnStretch(4, 1);
-  texts_[22]->setToolTip(QStringLiteral("梁的自重尚未计入"));
+  Text22_->setToolTip(QStringLiteral("梁的自重尚未计入"));
   grid->addLayout(values, 2, 1);
 
   auto* thick = new QHBoxLayout;
-  texts_[23] = makeEdit(frame, 23, 40);
-  texts_[15] = makeEdit(frame, 15, 40);
-  texts_[15]->setToolTip(QStringLiteral("腹板厚度"));
-  thick->addWidget(caption(frame, "Label16_13", QStringLiteral("翼缘厚度:"), texts_[23]));
-  thick->addWidget(texts_[23]);
+  Text23_ = makeEdit(frame, 23, 40);
+  Text15_ = makeEdit(frame, 15, 40);
+  Text15_->setToolTip(QStringLiteral("腹板厚度"));
+  thick->addWidget(caption(frame, "Label16_13", QStringLiteral("翼缘厚度:"), Text23_));
+  thick->addWidget(Text23_);
   thick->addWidget(new QLabel(QStringLiteral("mm"), frame));
   thick->addSpacing(10);
-  thick->addWidget(caption(frame, "Label16_11", QStringLiteral("腹板厚度:"), texts_[15]));
-  thick->addWidget(texts_[15]);
+  thick->addWidget(caption(frame, "Label16_11", QStringLiteral("腹板厚度:"), Text15_));
+  thick->addWidget(Text15_);
   thick->addWidget(new QLabel(QStringLiteral("mm"), frame));
   thick->addStretch(1);
   grid->addLayout(thick, 3, 1);
   grid->setColumnStretch(1, 1);
 
-  for (int t : {19, 20, 21, 22, 23, 15}) {
-    texts_[t]->setFrame(false);
-    texts_[t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (QLineEdit* t : {Text19_, Text20_, Text21_, Text22_, Text23_, Text15_}) {
+    t->setFrame(false);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   return frame;
 }
@@ -311,23 +332,23 @@ QWidget* SingleBeam_main::buildSection() {
 QWidget* SingleBeam_main::buildParameters() {
   auto* frame = makeFrame(this, "Frame8", QStringLiteral("相关参数"));
   auto* grid = new QGridLayout(frame);
-  combos_[10] = ui::gradeList("Combo10", 0);
-  combos_[10]->setCurrentIndex(-1);
-  combos_[8] = makeCombo(frame, 8, true,
+  Combo10_ = ui::gradeList("Combo10", 0);
+  Combo10_->setCurrentIndex(-1);
+  Combo8_ = makeCombo(frame, 8, true,
                          {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.15"), QStringLiteral("1.2")});
   QStringList limits;
   for (const char* l : {"L/100", "L/150", "L/180", "L/200", "L/240", "L/250", "L/300", "L/350", "L/400", "L/500",
                         "L/600", "L/750", "L/1000"})
     limits << QString::fromLatin1(l);
-  combos_[9] = makeCombo(frame, 9, true, limits);
-  combos_[9]->setToolTip(QStringLiteral("可直接修改输入"));
-  for (int c : {10, 8, 9}) combos_[c]->setFixedWidth(90);
-  grid->addWidget(caption(frame, "Label14", QStringLiteral("材质："), combos_[10]), 0, 0, Qt::AlignRight);
-  grid->addWidget(combos_[10], 0, 1);
-  grid->addWidget(caption(frame, "Label16_8", QStringLiteral("x轴塑性发展系数："), combos_[8]), 1, 0, Qt::AlignRight);
-  grid->addWidget(combos_[8], 1, 1);
-  grid->addWidget(caption(frame, "Label16_12", QStringLiteral("挠度控制："), combos_[9]), 2, 0, Qt::AlignRight);
-  grid->addWidget(combos_[9], 2, 1);
+  Combo9_ = makeCombo(frame, 9, true, limits);
+  Combo9_->setToolTip(QStringLiteral("可直接修改输入"));
+  for (QComboBox* c : {Combo10_, Combo8_, Combo9_}) c->setFixedWidth(90);
+  grid->addWidget(caption(frame, "Label14", QStringLiteral("材质："), Combo10_), 0, 0, Qt::AlignRight);
+  grid->addWidget(Combo10_, 0, 1);
+  grid->addWidget(caption(frame, "Label16_8", QStringLiteral("x轴塑性发展系数："), Combo8_), 1, 0, Qt::AlignRight);
+  grid->addWidget(Combo8_, 1, 1);
+  grid->addWidget(caption(frame, "Label16_12", QStringLiteral("挠度控制："), Combo9_), 2, 0, Qt::AlignRight);
+  grid->addWidget(Combo9_, 2, 1);
   grid->setColumnStretch(2, 1);
   return frame;
 }
@@ -339,7 +360,7 @@ QWidget* SingleBeam_main::buildResults() {
 
   auto valueLabel = [](QWidget*, const char* objectName) { return ui::resultLabel(objectName, 70); };
 
-  auto* forces = makeFrame(column, "Frame2", QStringLiteral("内力计算结果"));
+  auto* forces = Frame2_ = makeFrame(column, "Frame2", QStringLiteral("内力计算结果"));
   auto* fg = new QGridLayout(forces);
   const char* forceRows[3][2] = {{"Label16_0", "支座反力RA（KN）："}, {"Label16_1", "支座反力RB（KN）："},
                                  {"Label16_2", "最大弯矩Mmax(KN.M)："}};
@@ -352,7 +373,7 @@ QWidget* SingleBeam_main::buildResults() {
   fg->setColumnStretch(2, 1);
   col->addWidget(forces);
 
-  auto* checks = makeFrame(column, "Frame6", QStringLiteral("强度及刚度验算结果"));
+  auto* checks = Frame6_ = makeFrame(column, "Frame6", QStringLiteral("强度及刚度验算结果"));
   auto* cg = new QGridLayout(checks);
   struct Row {
     const char* caption;
@@ -396,19 +417,27 @@ QWidget* SingleBeam_main::buildButtons() {
   QPushButton* diagrams = ui::button("Command7", QStringLiteral("内力图"));
   diagrams->setMinimumWidth(72);
   diagrams->setToolTip(QStringLiteral("剪力图、弯矩图、挠度图"));
+  connect(diagrams, &QPushButton::clicked, this, &SingleBeam_main::Command7_Click);
   row->addWidget(diagrams);
-  const char* buttons[6][2] = {{"Command1", "计算"},
-                               {"Command3", "界面打印"},
-                               {"Command4", "查看计算结果"},
-                               {"Command9", "计算书"},
-                               {"Command5", "保存工程"},
-                               {"Command2", "退出"}};
-  for (const auto& b : buttons) {
-    QPushButton* button = ui::button(b[0], QString::fromUtf8(b[1]));
+  struct Button {
+    const char* objectName;
+    const char* text;
+    void (SingleBeam_main::*clicked)();
+  };
+  const Button buttons[6] = {{"Command1", "计算", &SingleBeam_main::Command1_Click},
+                             {"Command3", "界面打印", &SingleBeam_main::Command3_Click},
+                             {"Command4", "查看计算结果", &SingleBeam_main::Command4_Click},
+                             {"Command9", "计算书", &SingleBeam_main::Command9_Click},
+                             {"Command5", "保存工程", &SingleBeam_main::Command5_Click},
+                             {"Command2", "退出", &SingleBeam_main::Command2_Click}};
+  for (const Button& b : buttons) {
+    QPushButton* button = ui::button(b.objectName, QString::fromUtf8(b.text));
     button->setMinimumWidth(84);
     row->addWidget(button);
+    connect(button, &QPushButton::clicked, this, b.clicked);
+    if (b.clicked == &SingleBeam_main::Command1_Click) Command1_ = button;
   }
-  findChild<QPushButton*>(QStringLiteral("Command1"))->setDefault(true);
+  Command1_->setDefault(true);
   return area;
 }
 
@@ -439,9 +468,5 @@ void SingleBeam_main::buildForm() {
   outer->addLayout(body, 1);
   outer->addWidget(buildButtons());
 }
-
-QLineEdit* SingleBeam_main::text(int index) const { return texts_[index]; }
-QComboBox* SingleBeam_main::combo(int index) const { return combos_[index]; }
-QLabel* SingleBeam_main::label(const QString& objectName) const { return findChild<QLabel*>(objectName); }
 
 }  // namespace ostrel::singlebeam

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,17 @@ void setFieldBackground(QLineEdit* edit, bool active) {
   edit->setPalette(pal);
 }
 
+// A gallery picture depends on its case and its size alone: each is drawn once while the program
+// runs and shared by every later opening of the window, which then opens without drawing any.
+QIcon galleryIcon(const QString& key, QSize size) {
+  // Never destroyed: the pictures must not outlive the application object at exit.
+  static auto* drawn = new QHash<QString, QIcon>;
+  const QString id = QStringLiteral("%1/%2x%3").arg(key).arg(size.width()).arg(size.height());
+  auto it = drawn->constFind(id);
+  if (it == drawn->constEnd()) it = drawn->insert(id, beamCaseIcon(ui::s(key), size));
+  return *it;
+}
+
 }  // namespace
 
 SingleBeam_main::SingleBeam_main(QWidget* parent) : QMainWindow(parent) {
@@ -71,8 +84,15 @@ SingleBeam_main::~SingleBeam_main() = default;
 // current as the user types; "计算" reads them once more through the table, which refuses a field
 // without a number, or with a size no beam has, before anything is calculated.
 void SingleBeam_main::declareFields() {
+  using F = SingleBeamField;
   using Handler = void (SingleBeam_main::*)();
-  auto edit = [this](const char* name, int position, Handler changed, ui::FieldOptions bound = {}) -> ui::FieldSpec {
+  // The row of record field `field`, with the caption and unit the record's field list gives it.
+  auto row = [](const char* name, F field, ui::FieldOptions options) -> ui::FieldSpec {
+    options.caption = QString::fromUtf8(fieldCaption(field));
+    options.unit = QString::fromUtf8(fieldUnit(field));
+    return {name, recordPosition(field), std::move(options)};
+  };
+  auto edit = [this, row](const char* name, F field, Handler changed, ui::FieldOptions bound = {}) {
     bound.write = [this, changed](QWidget* w, const QString& text) {
       auto* e = static_cast<QLineEdit*>(w);
       if (e->text() != text) {
@@ -81,40 +101,36 @@ void SingleBeam_main::declareFields() {
         (this->*changed)();
       }
     };
-    return {name, position, std::move(bound)};
+    return row(name, field, std::move(bound));
   };
   // An editable combo takes any text; its handler runs after.
-  auto factor = [](const char* name, int position, std::function<void()> changed,
-                   ui::FieldOptions bound = {}) -> ui::FieldSpec {
+  auto factor = [row](const char* name, F field, std::function<void()> changed, ui::FieldOptions bound = {}) {
     bound.after = std::move(changed);
-    return {name, position, std::move(bound)};
+    return row(name, field, std::move(bound));
   };
   // A drop-down list takes only one of its own items; anything else leaves it as it is.
-  auto list = [this](const char* name, int position, Handler clicked, QString caption) -> ui::FieldSpec {
-    return {name, position,
-            {.write = [this, clicked](QWidget* w, const QString& text) {
-               auto* c = static_cast<QComboBox*>(w);
-               const int index = c->findText(text);
-               if (index < 0) return;
-               c->setCurrentIndex(index);
-               (this->*clicked)();
-             },
-             .caption = std::move(caption)}};
+  auto list = [this, row](const char* name, F field, Handler clicked) {
+    return row(name, field, {.write = [this, clicked](QWidget* w, const QString& text) {
+                              auto* c = static_cast<QComboBox*>(w);
+                              const int index = c->findText(text);
+                              if (index < 0) return;
+                              c->setCurrentIndex(index);
+                              (this->*clicked)();
+                            }});
   };
-  auto loadFactor = [this, factor](const char* name, int position, int index, ui::FieldOptions bound) {
-    return factor(name, position, [this, index] { LoadFactor_Change(combos_[index]); }, std::move(bound));
+  auto loadFactor = [this, factor](const char* name, F field, QComboBox* c, ui::FieldOptions bound) {
+    return factor(name, field, [this, c] { LoadFactor_Change(c); }, std::move(bound));
   };
   // A number the field feeds into `member` as its change handler does, refused when it has no number
   // or when `acceptable` says no beam has the number typed.
-  auto bind = [](auto& member, QString caption, QString unit, std::function<double(double)> stored,
+  auto bind = [](auto& member, std::function<double(double)> stored,
                  std::function<bool(double)> acceptable = {}) -> ui::FieldOptions {
     using Member = std::remove_reference_t<decltype(member)>;
-    return {.caption = std::move(caption), .unit = std::move(unit),
-            .store = [&member, stored = std::move(stored), acceptable = std::move(acceptable)](const QString& t) {
-              const std::optional<double> x = readNumber(ui::s(t));
-              member = static_cast<Member>(stored(x.value_or(0.0)));
-              return x.has_value() && isFiniteNumber(static_cast<double>(member)) && (!acceptable || acceptable(*x));
-            }};
+    return {.store = [&member, stored = std::move(stored), acceptable = std::move(acceptable)](const QString& t) {
+      const std::optional<double> x = readNumber(ui::s(t));
+      member = static_cast<Member>(stored(x.value_or(0.0)));
+      return x.has_value() && isFiniteNumber(static_cast<double>(member)) && (!acceptable || acceptable(*x));
+    }};
   };
   const auto asTyped = [](double x) { return x; };
   const auto positive = [](double x) { return x > 0.0; };
@@ -122,71 +138,58 @@ void SingleBeam_main::declareFields() {
   // A typed 0 length is held as 0.0001, the guard of the case formulas.
   const auto length = [](double x) { return nonZero(x); };
   // A total keeps its value while its box shows it; a typed total is rounded as typed totals are.
-  auto total = [bind](double& member, QString caption, QString unit) {
-    return bind(member, std::move(caption), std::move(unit), [&member](double x) { return x == member ? x : round2(x); });
+  auto total = [bind](double& member) {
+    return bind(member, [&member](double x) { return x == member ? x : round2(x); });
   };
   BeamInput& in = input_;
   LoadInputs& ld = in.loads;
   LoadTotals& tot = in.totals;
-  // Units as the window's own captions write them.
-  const QString kN = QStringLiteral("KN"), kNm = QStringLiteral("KN/M"), kNmm = QStringLiteral("KN.M");
+  using W = SingleBeam_main;
   fields_ = ui::FieldTable(*this, {
-      edit("Text24", 1, nullptr, {.caption = QStringLiteral("工程名称")}),
-      edit("Text25", 2, nullptr, {.caption = QStringLiteral("梁编号")}),
-      list("Combo11", 3, &SingleBeam_main::Combo11_Click, QStringLiteral("单跨梁形式")),
-      edit("Text1", 4, &SingleBeam_main::Text1_Change, ui::text(in, &BeamInput::key, QStringLiteral("荷载受力形式"))),
-      edit("Text2", 5, &SingleBeam_main::Text2_Change,
-           bind(in.lengths.L, QStringLiteral("跨度 l"), QStringLiteral("M"), length, positive)),
-      edit("Text3", 6, &SingleBeam_main::Text3_Change,
-           bind(in.lengths.a, QStringLiteral("长度 a"), QStringLiteral("M"), length, notNegative)),
-      edit("Text4", 7, &SingleBeam_main::Text4_Change,
-           bind(in.lengths.b, QStringLiteral("长度 b"), QStringLiteral("M"), length, notNegative)),
-      edit("Text5", 8, &SingleBeam_main::Text5_Change,
-           bind(in.lengths.c, QStringLiteral("长度 c"), QStringLiteral("M"), length, notNegative)),
-      edit("Text12", 9, &SingleBeam_main::Text12_Change, bind(ld.Mg, QStringLiteral("集中弯矩恒载 Mg"), kNmm, asTyped)),
-      edit("Text13", 10, &SingleBeam_main::Text13_Change, bind(ld.Mq, QStringLiteral("集中弯矩活载 Mq"), kNmm, asTyped)),
-      edit("Text18", 11, &SingleBeam_main::Text18_Change, total(tot.Mk, QStringLiteral("集中弯矩标准值 Mk"), kNmm)),
-      edit("Text14", 12, &SingleBeam_main::Text14_Change, total(tot.Md, QStringLiteral("集中弯矩设计值 Md"), kNmm)),
-      loadFactor("Combo5", 13, 5, bind(ld.gammaG_M, QStringLiteral("集中弯矩恒载分项系数 γG"), {}, asTyped)),
-      loadFactor("Combo6", 14, 6, bind(ld.gammaQ_M, QStringLiteral("集中弯矩活载分项系数 γQ"), {}, asTyped)),
-      edit("Text9", 15, &SingleBeam_main::Text9_Change, bind(ld.qg, QStringLiteral("均布荷载恒载 qg"), kNm, asTyped)),
-      edit("Text10", 16, &SingleBeam_main::Text10_Change, bind(ld.qq, QStringLiteral("均布荷载活载 qq"), kNm, asTyped)),
-      edit("Text17", 17, &SingleBeam_main::Text17_Change, total(tot.qk, QStringLiteral("均布荷载标准值 qk"), kNm)),
-      edit("Text11", 18, &SingleBeam_main::Text11_Change, total(tot.qd, QStringLiteral("均布荷载设计值 qd"), kNm)),
-      loadFactor("Combo3", 19, 3, bind(ld.gammaG_q, QStringLiteral("均布荷载恒载分项系数 γG"), {}, asTyped)),
-      loadFactor("Combo4", 20, 4, bind(ld.gammaQ_q, QStringLiteral("均布荷载活载分项系数 γQ"), {}, asTyped)),
-      edit("Text6", 21, &SingleBeam_main::Text6_Change, bind(ld.Pg, QStringLiteral("集中力恒载 Pg"), kN, asTyped)),
-      edit("Text7", 22, &SingleBeam_main::Text7_Change, bind(ld.Pq, QStringLiteral("集中力活载 Pq"), kN, asTyped)),
-      edit("Text16", 23, &SingleBeam_main::Text16_Change, total(tot.Pk, QStringLiteral("集中力标准值 Pk"), kN)),
-      edit("Text8", 24, &SingleBeam_main::Text8_Change, total(tot.Pd, QStringLiteral("集中力设计值 Pd"), kN)),
-      loadFactor("Combo1", 25, 1, bind(ld.gammaG_P, QStringLiteral("集中力恒载分项系数 γG"), {}, asTyped)),
-      loadFactor("Combo2", 26, 2, bind(ld.gammaQ_P, QStringLiteral("集中力活载分项系数 γQ"), {}, asTyped)),
-      {"Label34", 27, {.after = [this] {
-                         showSectionPictureNamed(Label34_->text());
-                         setSectionIsTube(isRectangularTube(Label34_->text()));
-                       },
-                       .caption = QStringLiteral("截面类型")}},
+      edit("Text24", F::ProjectName, nullptr),
+      edit("Text25", F::BeamMark, nullptr),
+      list("Combo11", F::SupportKind, &W::Combo11_Click),
+      edit("Text1", F::CaseKey, &W::Text1_Change, ui::text(in, &BeamInput::key)),
+      edit("Text2", F::L, &W::Text2_Change, bind(in.lengths.L, length, positive)),
+      edit("Text3", F::a, &W::Text3_Change, bind(in.lengths.a, length, notNegative)),
+      edit("Text4", F::b, &W::Text4_Change, bind(in.lengths.b, length, notNegative)),
+      edit("Text5", F::c, &W::Text5_Change, bind(in.lengths.c, length, notNegative)),
+      edit("Text12", F::Mg, &W::Text12_Change, bind(ld.Mg, asTyped)),
+      edit("Text13", F::Mq, &W::Text13_Change, bind(ld.Mq, asTyped)),
+      edit("Text18", F::Mk, &W::Text18_Change, total(tot.Mk)),
+      edit("Text14", F::Md, &W::Text14_Change, total(tot.Md)),
+      loadFactor("Combo5", F::gammaG_M, Combo5_, bind(ld.gammaG_M, asTyped)),
+      loadFactor("Combo6", F::gammaQ_M, Combo6_, bind(ld.gammaQ_M, asTyped)),
+      edit("Text9", F::qg, &W::Text9_Change, bind(ld.qg, asTyped)),
+      edit("Text10", F::qq, &W::Text10_Change, bind(ld.qq, asTyped)),
+      edit("Text17", F::qk, &W::Text17_Change, total(tot.qk)),
+      edit("Text11", F::qd, &W::Text11_Change, total(tot.qd)),
+      loadFactor("Combo3", F::gammaG_q, Combo3_, bind(ld.gammaG_q, asTyped)),
+      loadFactor("Combo4", F::gammaQ_q, Combo4_, bind(ld.gammaQ_q, asTyped)),
+      edit("Text6", F::Pg, &W::Text6_Change, bind(ld.Pg, asTyped)),
+      edit("Text7", F::Pq, &W::Text7_Change, bind(ld.Pq, asTyped)),
+      edit("Text16", F::Pk, &W::Text16_Change, total(tot.Pk)),
+      edit("Text8", F::Pd, &W::Text8_Change, total(tot.Pd)),
+      loadFactor("Combo1", F::gammaG_P, Combo1_, bind(ld.gammaG_P, asTyped)),
+      loadFactor("Combo2", F::gammaQ_P, Combo2_, bind(ld.gammaQ_P, asTyped)),
+      row("Label34", F::SectionType, {.after = [this] {
+                                        showSectionPictureNamed(Label34_->text());
+                                        setSectionIsTube(isRectangularTube(Label34_->text()));
+                                      }}),
       // The designation is announced by its own text (its description says "截面"): no caption.
-      {"Label25", 28},
+      {"Label25", recordPosition(F::SectionDescription)},
       // Ix, Wx and tw of 0 are held as 0.0001 by the check and fail it; no beam has a negative one.
-      edit("Text19", 29, &SingleBeam_main::Text19_Change,
-           bind(in.Ix, QStringLiteral("惯性矩 Ix"), QStringLiteral("cm4"), length, notNegative)),
-      edit("Text20", 30, &SingleBeam_main::Text20_Change,
-           bind(in.Wx, QStringLiteral("截面模量 Wx"), QStringLiteral("cm3"), asTyped, notNegative)),
+      edit("Text19", F::Ix, &W::Text19_Change, bind(in.Ix, length, notNegative)),
+      edit("Text20", F::Wx, &W::Text20_Change, bind(in.Wx, asTyped, notNegative)),
       // A first moment or a flange of 0 would let the shear or the strength pass on nothing.
-      edit("Text21", 31, &SingleBeam_main::Text21_Change,
-           bind(in.Sx, QStringLiteral("面积矩 Sx"), QStringLiteral("cm3"), asTyped, positive)),
-      edit("Text22", 32, &SingleBeam_main::Text22_Change,
-           {.caption = QStringLiteral("单位长度重量 G"), .unit = QStringLiteral("kg/m")}),
-      edit("Text23", 33, &SingleBeam_main::Text23_Change,
-           bind(in.tf, QStringLiteral("翼缘厚度 tf"), QStringLiteral("mm"), asTyped, positive)),
-      edit("Text15", 34, &SingleBeam_main::Text15_Change,
-           bind(in.tw, QStringLiteral("腹板厚度 tw"), QStringLiteral("mm"),
-                [this](double x) { return sectionIsTube_ ? 2 * x : x; }, notNegative)),
-      list("Combo10", 35, &SingleBeam_main::Combo10_Click, QStringLiteral("材质")),
-      factor("Combo8", 36, [this] { Combo8_Change(); },
-             bind(in.gammaX, QStringLiteral("x轴塑性发展系数 γx"), {}, asTyped, notNegative)),
-      factor("Combo9", 37, [this] { Combo9_Change(); }, {.caption = QStringLiteral("挠度控制")}),
+      edit("Text21", F::Sx, &W::Text21_Change, bind(in.Sx, asTyped, positive)),
+      edit("Text22", F::G, &W::Text22_Change),
+      edit("Text23", F::tf, &W::Text23_Change, bind(in.tf, asTyped, positive)),
+      edit("Text15", F::tw, &W::Text15_Change,
+           bind(in.tw, [this](double x) { return sectionIsTube_ ? 2 * x : x; }, notNegative)),
+      list("Combo10", F::Grade, &W::Combo10_Click),
+      factor("Combo8", F::gammaX, [this] { Combo8_Change(); }, bind(in.gammaX, asTyped, notNegative)),
+      factor("Combo9", F::DeflectionLimit, [this] { Combo9_Change(); }),
   });
 }
 
@@ -231,7 +234,7 @@ void SingleBeam_main::declareResults() {
   std::vector<ui::RatioSpec<R>> ratioSpecs;
   for (const auto& [verdict, index] : ratios) ratioSpecs.push_back({verdict, line(index)});
   verdicts_.withRatios(std::move(ratioSpecs));
-  auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("Frame6"))->layout());
+  auto* grid = static_cast<QGridLayout*>(Frame6_->layout());
   for (int row = 0; row < 4; ++row) {
     QLabel* ratio = verdicts_.ratioLabelOf(ratios[row].first);
     ratio->setMinimumWidth(ratio->width());
@@ -240,10 +243,7 @@ void SingleBeam_main::declareResults() {
   grid->setColumnStretch(3, 0);
   grid->setColumnStretch(4, 1);
   // The result frames are announced by their own titles.
-  for (const char* frame : {"Frame2", "Frame6"}) {
-    auto* box = findChild<QGroupBox*>(QString::fromLatin1(frame));
-    box->setAccessibleName(box->title());
-  }
+  for (QGroupBox* box : {Frame2_, Frame6_}) box->setAccessibleName(box->title());
 }
 
 // The galleries get their cases at once; their pictures are drawn when a gallery is first shown
@@ -261,83 +261,67 @@ void SingleBeam_main::fillCaseLists() {
 }
 
 void SingleBeam_main::connectEvents() {
-  connect(combos_[11], &QComboBox::activated, this, &SingleBeam_main::Combo11_Click);
+  connect(Combo11_, &QComboBox::activated, this, &SingleBeam_main::Combo11_Click);
   for (int i = 1; i <= 4; ++i) {
     QListWidget* list = lists_[i];
     connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { ListView_Click(list, item); });
     connect(list, &QListWidget::itemActivated, this,
             [this, list](QListWidgetItem* item) { ListView_Click(list, item); });
   }
-  connect(texts_[1], &QLineEdit::textChanged, this, &SingleBeam_main::Text1_Change);
-  connect(texts_[2], &QLineEdit::textChanged, this, &SingleBeam_main::Text2_Change);
-  connect(texts_[3], &QLineEdit::textChanged, this, &SingleBeam_main::Text3_Change);
-  connect(texts_[4], &QLineEdit::textChanged, this, &SingleBeam_main::Text4_Change);
-  connect(texts_[5], &QLineEdit::textChanged, this, &SingleBeam_main::Text5_Change);
-  for (int i = 2; i <= 5; ++i) ui::onFieldLeft(texts_[i], [this] { Length_LostFocus(); });
+  connect(Text1_, &QLineEdit::textChanged, this, &SingleBeam_main::Text1_Change);
+  connect(Text2_, &QLineEdit::textChanged, this, &SingleBeam_main::Text2_Change);
+  connect(Text3_, &QLineEdit::textChanged, this, &SingleBeam_main::Text3_Change);
+  connect(Text4_, &QLineEdit::textChanged, this, &SingleBeam_main::Text4_Change);
+  connect(Text5_, &QLineEdit::textChanged, this, &SingleBeam_main::Text5_Change);
+  for (QLineEdit* e : {Text2_, Text3_, Text4_, Text5_}) ui::onFieldLeft(e, [this] { Length_LostFocus(); });
   connectLoads();
   connectSection();
 
-  connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command1_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command2_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command3_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command4_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command5_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command6")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command6_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command7")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command7_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command8")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command8_Click);
-  connect(findChild<QPushButton*>(QStringLiteral("Command9")), &QPushButton::clicked, this,
-          &SingleBeam_main::Command9_Click);
+  // The buttons are connected where they are made.
   connect(Label65_, &ui::LinkLabel::clicked, this, &SingleBeam_main::Label65_Click);
   connect(Label65_, &ui::LinkLabel::hovered, this, &SingleBeam_main::Label65_MouseMove);
   connect(Label65_, &ui::LinkLabel::left, this, &SingleBeam_main::Form_MouseMove);
 
-  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}) ui::selectAllOnFocus(texts_[i]);
+  for (QLineEdit* e : {Text1_, Text2_, Text3_, Text4_, Text5_, Text6_, Text7_, Text8_, Text9_, Text10_, Text11_,
+                       Text12_, Text13_, Text14_, Text16_, Text17_, Text18_})
+    ui::selectAllOnFocus(e);
   // An editable combo would take Enter as "add this text to the list".
-  QPushButton* calculate = findChild<QPushButton*>(QStringLiteral("Command1"));
-  for (int i : {1, 2, 3, 4, 5, 6, 8, 9}) ui::pressOnEnter(combos_[i]->lineEdit(), calculate);
+  for (QComboBox* c : {Combo1_, Combo2_, Combo3_, Combo4_, Combo5_, Combo6_, Combo8_, Combo9_})
+    ui::pressOnEnter(c->lineEdit(), Command1_);
 }
 
 void SingleBeam_main::connectLoads() {
-  connect(texts_[6], &QLineEdit::textChanged, this, &SingleBeam_main::Text6_Change);
-  connect(texts_[7], &QLineEdit::textChanged, this, &SingleBeam_main::Text7_Change);
-  connect(texts_[9], &QLineEdit::textChanged, this, &SingleBeam_main::Text9_Change);
-  connect(texts_[10], &QLineEdit::textChanged, this, &SingleBeam_main::Text10_Change);
-  connect(texts_[12], &QLineEdit::textChanged, this, &SingleBeam_main::Text12_Change);
-  connect(texts_[13], &QLineEdit::textChanged, this, &SingleBeam_main::Text13_Change);
-  for (int i = 1; i <= 6; ++i) {
-    QComboBox* c = combos_[i];
+  connect(Text6_, &QLineEdit::textChanged, this, &SingleBeam_main::Text6_Change);
+  connect(Text7_, &QLineEdit::textChanged, this, &SingleBeam_main::Text7_Change);
+  connect(Text9_, &QLineEdit::textChanged, this, &SingleBeam_main::Text9_Change);
+  connect(Text10_, &QLineEdit::textChanged, this, &SingleBeam_main::Text10_Change);
+  connect(Text12_, &QLineEdit::textChanged, this, &SingleBeam_main::Text12_Change);
+  connect(Text13_, &QLineEdit::textChanged, this, &SingleBeam_main::Text13_Change);
+  for (QComboBox* c : {Combo1_, Combo2_, Combo3_, Combo4_, Combo5_, Combo6_}) {
     connect(c, &QComboBox::activated, this, [this, c](int index) { LoadFactor_Click(c, index); });
     connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c] { LoadFactor_Change(c); });
   }
-  connect(texts_[16], &QLineEdit::textChanged, this, &SingleBeam_main::Text16_Change);
-  connect(texts_[8], &QLineEdit::textChanged, this, &SingleBeam_main::Text8_Change);
-  connect(texts_[17], &QLineEdit::textChanged, this, &SingleBeam_main::Text17_Change);
-  connect(texts_[11], &QLineEdit::textChanged, this, &SingleBeam_main::Text11_Change);
-  connect(texts_[18], &QLineEdit::textChanged, this, &SingleBeam_main::Text18_Change);
-  connect(texts_[14], &QLineEdit::textChanged, this, &SingleBeam_main::Text14_Change);
+  connect(Text16_, &QLineEdit::textChanged, this, &SingleBeam_main::Text16_Change);
+  connect(Text8_, &QLineEdit::textChanged, this, &SingleBeam_main::Text8_Change);
+  connect(Text17_, &QLineEdit::textChanged, this, &SingleBeam_main::Text17_Change);
+  connect(Text11_, &QLineEdit::textChanged, this, &SingleBeam_main::Text11_Change);
+  connect(Text18_, &QLineEdit::textChanged, this, &SingleBeam_main::Text18_Change);
+  connect(Text14_, &QLineEdit::textChanged, this, &SingleBeam_main::Text14_Change);
 }
 
 void SingleBeam_main::connectSection() {
-  connect(combos_[7], &QComboBox::activated, this, &SingleBeam_main::Combo7_Click);
-  connect(texts_[19], &QLineEdit::textChanged, this, &SingleBeam_main::Text19_Change);
-  connect(texts_[20], &QLineEdit::textChanged, this, &SingleBeam_main::Text20_Change);
-  connect(texts_[21], &QLineEdit::textChanged, this, &SingleBeam_main::Text21_Change);
-  connect(texts_[22], &QLineEdit::textChanged, this, &SingleBeam_main::Text22_Change);
-  connect(texts_[23], &QLineEdit::textChanged, this, &SingleBeam_main::Text23_Change);
-  connect(texts_[15], &QLineEdit::textChanged, this, &SingleBeam_main::Text15_Change);
-  connect(combos_[10], &QComboBox::activated, this, &SingleBeam_main::Combo10_Click);
-  connect(combos_[8], &QComboBox::activated, this, &SingleBeam_main::Combo8_Change);
-  connect(combos_[8]->lineEdit(), &QLineEdit::textEdited, this, &SingleBeam_main::Combo8_Change);
-  connect(combos_[9], &QComboBox::activated, this, &SingleBeam_main::Combo9_Change);
-  connect(combos_[9]->lineEdit(), &QLineEdit::textEdited, this, &SingleBeam_main::Combo9_Change);
+  connect(Combo7_, &QComboBox::activated, this, &SingleBeam_main::Combo7_Click);
+  connect(Text19_, &QLineEdit::textChanged, this, &SingleBeam_main::Text19_Change);
+  connect(Text20_, &QLineEdit::textChanged, this, &SingleBeam_main::Text20_Change);
+  connect(Text21_, &QLineEdit::textChanged, this, &SingleBeam_main::Text21_Change);
+  connect(Text22_, &QLineEdit::textChanged, this, &SingleBeam_main::Text22_Change);
+  connect(Text23_, &QLineEdit::textChanged, this, &SingleBeam_main::Text23_Change);
+  connect(Text15_, &QLineEdit::textChanged, this, &SingleBeam_main::Text15_Change);
+  connect(Combo10_, &QComboBox::activated, this, &SingleBeam_main::Combo10_Click);
+  connect(Combo8_, &QComboBox::activated, this, &SingleBeam_main::Combo8_Change);
+  connect(Combo8_->lineEdit(), &QLineEdit::textEdited, this, &SingleBeam_main::Combo8_Change);
+  connect(Combo9_, &QComboBox::activated, this, &SingleBeam_main::Combo9_Change);
+  connect(Combo9_->lineEdit(), &QLineEdit::textEdited, this, &SingleBeam_main::Combo9_Change);
 }
 
 void SingleBeam_main::load() {
@@ -349,41 +333,41 @@ void SingleBeam_main::load() {
   Image1_->setLengths(input_.lengths);
 
   // Defaults through the fields, so that their events run as a user's entry would.
-  for (int i : {1, 3, 5}) {
-    ui::setComboText(combos_[i], QStringLiteral("1.2"));
-    LoadFactor_Change(combos_[i]);
+  for (QComboBox* c : {Combo1_, Combo3_, Combo5_}) {
+    ui::setComboText(c, QStringLiteral("1.2"));
+    LoadFactor_Change(c);
   }
-  for (int i : {2, 4, 6}) {
-    ui::setComboText(combos_[i], QStringLiteral("1.4"));
-    LoadFactor_Change(combos_[i]);
+  for (QComboBox* c : {Combo2_, Combo4_, Combo6_}) {
+    ui::setComboText(c, QStringLiteral("1.4"));
+    LoadFactor_Change(c);
   }
-  ui::setComboText(combos_[8], QStringLiteral("1.05"));
+  ui::setComboText(Combo8_, QStringLiteral("1.05"));
   Combo8_Change();
-  ui::setComboText(combos_[9], QStringLiteral("L/250"));
+  ui::setComboText(Combo9_, QStringLiteral("L/250"));
   Combo9_Change();
-  ui::setComboText(combos_[10], QStringLiteral("Q235"));
+  ui::setComboText(Combo10_, QStringLiteral("Q235"));
   Combo10_Click();
-  ui::setComboText(combos_[11], QStringLiteral("简支梁"));
+  ui::setComboText(Combo11_, QStringLiteral("简支梁"));
   Combo11_Click();
-  texts_[1]->setText(QStringLiteral("1-1"));
-  texts_[2]->setText(QStringLiteral("6"));
-  for (int i : {3, 4, 5}) texts_[i]->clear();
-  texts_[15]->setText(QStringLiteral("6"));
-  texts_[24]->setText(QStringLiteral("工程一"));
-  texts_[25]->setText(QStringLiteral("LL1"));
-  texts_[19]->setText(QStringLiteral("11221.81"));
-  texts_[20]->setText(QStringLiteral("641.24"));
-  texts_[21]->setText(QStringLiteral("357.26"));
-  texts_[22]->setText(QStringLiteral("40.85"));
-  texts_[23]->setText(QStringLiteral("8"));
+  Text1_->setText(QStringLiteral("1-1"));
+  Text2_->setText(QStringLiteral("6"));
+  for (QLineEdit* e : {Text3_, Text4_, Text5_}) e->clear();
+  Text15_->setText(QStringLiteral("6"));
+  Text24_->setText(QStringLiteral("工程一"));
+  Text25_->setText(QStringLiteral("LL1"));
+  Text19_->setText(QStringLiteral("11221.81"));
+  Text20_->setText(QStringLiteral("641.24"));
+  Text21_->setText(QStringLiteral("357.26"));
+  Text22_->setText(QStringLiteral("40.85"));
+  Text23_->setText(QStringLiteral("8"));
   Label34_->setText(QStringLiteral("H型钢"));
   Label25_->setText(QStringLiteral("H型钢：350*200*6*8"));
   setSectionBoxesLocked(true);
   setPictureNumber(1);
-  const char* loads[12][2] = {{"6", "36"},  {"7", "36"},  {"16", "72"},  {"8", "93.6"},
-                              {"9", "6"},   {"10", "6"},  {"17", "12"},  {"11", "15.6"},
-                              {"12", "108"}, {"13", "108"}, {"18", "216"}, {"14", "280.8"}};
-  for (const auto& l : loads) texts_[std::atoi(l[0])]->setText(QString::fromLatin1(l[1]));
+  const std::pair<QLineEdit*, const char*> loads[12] = {
+      {Text6_, "36"}, {Text7_, "36"},  {Text16_, "72"},  {Text8_, "93.6"},  {Text9_, "6"},    {Text10_, "6"},
+      {Text17_, "12"}, {Text11_, "15.6"}, {Text12_, "108"}, {Text13_, "108"}, {Text18_, "216"}, {Text14_, "280.8"}};
+  for (const auto& [box, text] : loads) box->setText(QString::fromLatin1(text));
   loadFrames_[1]->hide();
   loadFrames_[2]->hide();
   Form_MouseMove();
@@ -393,7 +377,7 @@ void SingleBeam_main::load() {
 // ---- Case choice -----------------------------------------------------------------------------
 
 void SingleBeam_main::Combo11_Click() {
-  const int position = combos_[11]->currentIndex();
+  const int position = Combo11_->currentIndex();
   if (position < 0) return;
   input_.kind = position + 1;
   ShowListView();
@@ -414,7 +398,7 @@ void SingleBeam_main::drawCaseIcons(int kind) {
   QListWidget* list = lists_[kind];
   for (int row = 0; row < list->count(); ++row) {
     QListWidgetItem* item = list->item(row);
-    item->setIcon(beamCaseIcon(ui::s(item->data(Qt::UserRole).toString()), list->iconSize()));
+    item->setIcon(galleryIcon(item->data(Qt::UserRole).toString(), list->iconSize()));
   }
 }
 
@@ -422,11 +406,11 @@ void SingleBeam_main::ListView_Click(QListWidget* list, QListWidgetItem* item) {
   if (!list || !item) return;
   input_.key = ui::s(item->data(Qt::UserRole).toString());
   ApplyLoadCase();
-  texts_[1]->setText(ui::q(input_.key));
+  Text1_->setText(ui::q(input_.key));
 }
 
 void SingleBeam_main::Text1_Change() {
-  input_.key = ui::s(texts_[1]->text());
+  input_.key = ui::s(Text1_->text());
   if (findBeamCase(input_.key)) ApplyLoadCase();
 }
 
@@ -437,14 +421,14 @@ void SingleBeam_main::ApplyLoadCase() {
   // deflection limit's "L/" or "2L/" and the check all follow the case.
   const int kind = static_cast<int>(bc->kind);
   if (kind != input_.kind && kind >= 1 && kind <= 4) {
-    combos_[11]->setCurrentIndex(kind - 1);
+    Combo11_->setCurrentIndex(kind - 1);
     input_.kind = kind;
     ShowListView();
   }
   const int shown = bc->load == LoadKind::Force ? 0 : bc->load == LoadKind::Uniform ? 1 : 2;
   for (int i = 0; i < 3; ++i) loadFrames_[i]->setVisible(i == shown);
   Image1_->setCaseKey(bc->key);
-  if (texts_[1]->text() != ui::q(bc->key)) texts_[1]->setText(ui::q(bc->key));
+  if (Text1_->text() != ui::q(bc->key)) Text1_->setText(ui::q(bc->key));
   highlightCase(*bc);
   EnableLengthFields();
 }
@@ -475,12 +459,14 @@ void SingleBeam_main::highlightCase(const BeamCase& bc) {
 void SingleBeam_main::EnableLengthFields() {
   const LengthsUsed used = caseLengthsUsed(input_.key);
   const bool on[3] = {used.a, used.b, used.c};
-  const char* captions[3] = {"Label5", "Label6", "Label7"};
+  QLabel* const captions[3] = {Label5_, Label6_, Label7_};
+  QLabel* const units[3] = {Label22_1_, Label22_2_, Label22_3_};
+  QLineEdit* const boxes[3] = {Text3_, Text4_, Text5_};
   for (int i = 0; i < 3; ++i) {
-    label(QString::fromLatin1(captions[i]))->setEnabled(on[i]);
-    label(QStringLiteral("Label22_%1").arg(i + 1))->setEnabled(on[i]);
-    texts_[3 + i]->setEnabled(on[i]);
-    setFieldBackground(texts_[3 + i], on[i]);
+    captions[i]->setEnabled(on[i]);
+    units[i]->setEnabled(on[i]);
+    boxes[i]->setEnabled(on[i]);
+    setFieldBackground(boxes[i], on[i]);
   }
 }
 
@@ -488,19 +474,19 @@ void SingleBeam_main::EnableLengthFields() {
 
 // The case picture follows the lengths as they are typed.
 void SingleBeam_main::Text2_Change() {
-  input_.lengths.L = storedLength(ui::s(texts_[2]->text()));
+  input_.lengths.L = storedLength(ui::s(Text2_->text()));
   Image1_->setLengths(input_.lengths);
 }
 void SingleBeam_main::Text3_Change() {
-  input_.lengths.a = storedLength(ui::s(texts_[3]->text()));
+  input_.lengths.a = storedLength(ui::s(Text3_->text()));
   Image1_->setLengths(input_.lengths);
 }
 void SingleBeam_main::Text4_Change() {
-  input_.lengths.b = storedLength(ui::s(texts_[4]->text()));
+  input_.lengths.b = storedLength(ui::s(Text4_->text()));
   Image1_->setLengths(input_.lengths);
 }
 void SingleBeam_main::Text5_Change() {
-  input_.lengths.c = storedLength(ui::s(texts_[5]->text()));
+  input_.lengths.c = storedLength(ui::s(Text5_->text()));
   Image1_->setLengths(input_.lengths);
 }
 
@@ -508,9 +494,10 @@ void SingleBeam_main::Length_LostFocus() {
   if (readingInputs_) return;
   LengthFields fields;
   LengthField* f[4] = {&fields.L, &fields.a, &fields.b, &fields.c};
+  const QLineEdit* const boxes[4] = {Text2_, Text3_, Text4_, Text5_};
   for (int i = 0; i < 4; ++i) {
-    f[i]->enabled = texts_[2 + i]->isEnabled();
-    f[i]->empty = texts_[2 + i]->text().isEmpty();
+    f[i]->enabled = boxes[i]->isEnabled();
+    f[i]->empty = boxes[i]->text().isEmpty();
   }
   for (const std::string& warning : CheckGeometry(input_.key, input_.lengths, fields))
     ui::showMessage({warning, kLengthWarningTitle, MessageIcon::Exclamation});
@@ -522,34 +509,35 @@ void SingleBeam_main::runTotalLoad() {
   input_.totals = Total_Load(input_.loads);
   // The totals are already rounded: their boxes show them and keep them as they are.
   writingTotals_ = true;
-  const std::pair<int, double> boxes[6] = {{16, input_.totals.Pk}, {8, input_.totals.Pd},  {17, input_.totals.qk},
-                                           {11, input_.totals.qd}, {18, input_.totals.Mk}, {14, input_.totals.Md}};
-  for (const auto& [box, value] : boxes) texts_[box]->setText(ui::q(plainText(value)));
+  const std::pair<QLineEdit*, double> boxes[6] = {{Text16_, input_.totals.Pk}, {Text8_, input_.totals.Pd},
+                                                  {Text17_, input_.totals.qk}, {Text11_, input_.totals.qd},
+                                                  {Text18_, input_.totals.Mk}, {Text14_, input_.totals.Md}};
+  for (const auto& [box, value] : boxes) box->setText(ui::q(plainText(value)));
   writingTotals_ = false;
 }
 
 void SingleBeam_main::Text6_Change() {
-  input_.loads.Pg = val(ui::s(texts_[6]->text()));
+  input_.loads.Pg = val(ui::s(Text6_->text()));
   runTotalLoad();
 }
 void SingleBeam_main::Text7_Change() {
-  input_.loads.Pq = static_cast<float>(val(ui::s(texts_[7]->text())));
+  input_.loads.Pq = static_cast<float>(val(ui::s(Text7_->text())));
   runTotalLoad();
 }
 void SingleBeam_main::Text9_Change() {
-  input_.loads.qg = val(ui::s(texts_[9]->text()));
+  input_.loads.qg = val(ui::s(Text9_->text()));
   runTotalLoad();
 }
 void SingleBeam_main::Text10_Change() {
-  input_.loads.qq = static_cast<float>(val(ui::s(texts_[10]->text())));
+  input_.loads.qq = static_cast<float>(val(ui::s(Text10_->text())));
   runTotalLoad();
 }
 void SingleBeam_main::Text12_Change() {
-  input_.loads.Mg = val(ui::s(texts_[12]->text()));
+  input_.loads.Mg = val(ui::s(Text12_->text()));
   runTotalLoad();
 }
 void SingleBeam_main::Text13_Change() {
-  input_.loads.Mq = static_cast<float>(val(ui::s(texts_[13]->text())));
+  input_.loads.Mq = static_cast<float>(val(ui::s(Text13_->text())));
   runTotalLoad();
 }
 
@@ -562,33 +550,33 @@ void SingleBeam_main::LoadFactor_Click(QComboBox* c, int index) {
 void SingleBeam_main::LoadFactor_Change(QComboBox* c) {
   const double factor = val(ui::s(c->currentText()));
   LoadInputs& l = input_.loads;
-  if (c == combos_[1]) l.gammaG_P = factor;
-  else if (c == combos_[2]) l.gammaQ_P = factor;
-  else if (c == combos_[3]) l.gammaG_q = factor;
-  else if (c == combos_[4]) l.gammaQ_q = factor;
-  else if (c == combos_[5]) l.gammaG_M = factor;
-  else if (c == combos_[6]) l.gammaQ_M = static_cast<float>(factor);
+  if (c == Combo1_) l.gammaG_P = factor;
+  else if (c == Combo2_) l.gammaQ_P = factor;
+  else if (c == Combo3_) l.gammaG_q = factor;
+  else if (c == Combo4_) l.gammaQ_q = factor;
+  else if (c == Combo5_) l.gammaG_M = factor;
+  else if (c == Combo6_) l.gammaQ_M = static_cast<float>(factor);
   else return;
   runTotalLoad();
 }
 
 void SingleBeam_main::Text16_Change() {
-  if (!writingTotals_) input_.totals.Pk = typedTotal(ui::s(texts_[16]->text()));
+  if (!writingTotals_) input_.totals.Pk = typedTotal(ui::s(Text16_->text()));
 }
 void SingleBeam_main::Text8_Change() {
-  if (!writingTotals_) input_.totals.Pd = typedTotal(ui::s(texts_[8]->text()));
+  if (!writingTotals_) input_.totals.Pd = typedTotal(ui::s(Text8_->text()));
 }
 void SingleBeam_main::Text17_Change() {
-  if (!writingTotals_) input_.totals.qk = typedTotal(ui::s(texts_[17]->text()));
+  if (!writingTotals_) input_.totals.qk = typedTotal(ui::s(Text17_->text()));
 }
 void SingleBeam_main::Text11_Change() {
-  if (!writingTotals_) input_.totals.qd = typedTotal(ui::s(texts_[11]->text()));
+  if (!writingTotals_) input_.totals.qd = typedTotal(ui::s(Text11_->text()));
 }
 void SingleBeam_main::Text18_Change() {
-  if (!writingTotals_) input_.totals.Mk = typedTotal(ui::s(texts_[18]->text()));
+  if (!writingTotals_) input_.totals.Mk = typedTotal(ui::s(Text18_->text()));
 }
 void SingleBeam_main::Text14_Change() {
-  if (!writingTotals_) input_.totals.Md = typedTotal(ui::s(texts_[14]->text()));
+  if (!writingTotals_) input_.totals.Md = typedTotal(ui::s(Text14_->text()));
 }
 
 }  // namespace ostrel::singlebeam

@@ -17,6 +17,7 @@
 #include "section/section_picker.h"
 #include "section/section_sizing_calc.h"
 #include "singlebeam/singlebeam_calc.h"
+#include "singlebeam/singlebeam_record_calc.h"
 #include "singlebeam/singlebeam_report_calc.h"
 #include "ui/book.h"
 #include "ui/fields.h"
@@ -167,13 +168,53 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   void declareResults();
   SingleBeamFields currentFields() const;
 
-  // Controls by objectName.
-  QLineEdit* text(int index) const;  // Text1 .. Text25
-  QComboBox* combo(int index) const;  // Combo1 .. Combo11
-  QLabel* label(const QString& name) const;
-
-  QLineEdit* texts_[26] = {};
-  QComboBox* combos_[12] = {};
+  // The controls the window touches by name, after their objectName. The inputs are read, saved,
+  // restored and named through fields_; these are for their handlers and the layout.
+  QLineEdit* Text1_ = nullptr;   // case key
+  QLineEdit* Text2_ = nullptr;   // l
+  QLineEdit* Text3_ = nullptr;   // a
+  QLineEdit* Text4_ = nullptr;   // b
+  QLineEdit* Text5_ = nullptr;   // c
+  QLineEdit* Text6_ = nullptr;   // force: permanent, variable, standard, design
+  QLineEdit* Text7_ = nullptr;
+  QLineEdit* Text16_ = nullptr;
+  QLineEdit* Text8_ = nullptr;
+  QLineEdit* Text9_ = nullptr;   // uniform load: permanent, variable, standard, design
+  QLineEdit* Text10_ = nullptr;
+  QLineEdit* Text17_ = nullptr;
+  QLineEdit* Text11_ = nullptr;
+  QLineEdit* Text12_ = nullptr;  // moment: permanent, variable, standard, design
+  QLineEdit* Text13_ = nullptr;
+  QLineEdit* Text18_ = nullptr;
+  QLineEdit* Text14_ = nullptr;
+  QLineEdit* Text19_ = nullptr;  // Ix, Wx, Sx, G
+  QLineEdit* Text20_ = nullptr;
+  QLineEdit* Text21_ = nullptr;
+  QLineEdit* Text22_ = nullptr;
+  QLineEdit* Text23_ = nullptr;  // tf
+  QLineEdit* Text15_ = nullptr;  // tw
+  QLineEdit* Text24_ = nullptr;  // project name
+  QLineEdit* Text25_ = nullptr;  // beam mark
+  QComboBox* Combo1_ = nullptr;  // γG, γQ of the force, the uniform load, the moment
+  QComboBox* Combo2_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
+  QComboBox* Combo4_ = nullptr;
+  QComboBox* Combo5_ = nullptr;
+  QComboBox* Combo6_ = nullptr;
+  QComboBox* Combo7_ = nullptr;   // section type
+  QComboBox* Combo8_ = nullptr;   // γx
+  QComboBox* Combo9_ = nullptr;   // deflection limit
+  QComboBox* Combo10_ = nullptr;  // grade
+  QComboBox* Combo11_ = nullptr;  // support kind
+  QLabel* Label5_ = nullptr;      // captions and units of a, b, c
+  QLabel* Label6_ = nullptr;
+  QLabel* Label7_ = nullptr;
+  QLabel* Label22_1_ = nullptr;
+  QLabel* Label22_2_ = nullptr;
+  QLabel* Label22_3_ = nullptr;
+  QPushButton* Command1_ = nullptr;  // 计算
+  QGroupBox* Frame2_ = nullptr;      // the forces
+  QGroupBox* Frame6_ = nullptr;      // the stresses, deflections and verdicts
   QListWidget* lists_[5] = {};  // ListView1 .. ListView4
   bool iconsDrawn_[5] = {};  // a gallery's pictures are drawn when it is first shown
   QGroupBox* loadFrames_[3] = {};  // Frame3 forces, Frame4 uniform, Frame5 moments

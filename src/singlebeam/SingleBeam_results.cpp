@@ -39,16 +39,16 @@ void showStrengthMessage() { ui::showMessage({kThicknessOutOfRangeMessage, "", M
 // ---- Section ---------------------------------------------------------------------------------
 
 void SingleBeam_main::setSectionBoxesLocked(bool locked) {
-  for (int t : {19, 20, 21, 22, 23, 15}) ui::setLocked(texts_[t], locked);
+  for (QLineEdit* t : {Text19_, Text20_, Text21_, Text22_, Text23_, Text15_}) ui::setLocked(t, locked);
 }
 
 void SingleBeam_main::setGradeLocked(bool locked) {
-  combos_[10]->setEnabled(!locked);
-  combos_[10]->setToolTip(locked ? QStringLiteral("材质不可改动") : QString());
+  Combo10_->setEnabled(!locked);
+  Combo10_->setToolTip(locked ? QStringLiteral("材质不可改动") : QString());
 }
 
 void SingleBeam_main::Combo7_Click() {
-  const QString picked = combos_[7]->currentText();
+  const QString picked = Combo7_->currentText();
   if (picked == QStringLiteral("自定义")) {
     setPictureNumber(section::galleryPictureNamed(ui::s(kCustomSection)));
     Label25_->setText(kCustomSection);
@@ -61,13 +61,13 @@ void SingleBeam_main::Combo7_Click() {
   const auto kind = section::pickedKindFromText(picked);
   if (!kind) return;
   setSectionBoxesLocked(true);
-  ui::setComboText(combos_[8], QStringLiteral("1.05"));
+  ui::setComboText(Combo8_, QStringLiteral("1.05"));
   Combo8_Change();
   if (*kind == section::PickedKind::HSection) {
     setGradeLocked(false);
   } else {
-    if (combos_[10]->currentText() != QStringLiteral("Q235")) {
-      ui::setComboText(combos_[10], QStringLiteral("Q235"));
+    if (Combo10_->currentText() != QStringLiteral("Q235")) {
+      ui::setComboText(Combo10_, QStringLiteral("Q235"));
       Combo10_Click();
     }
     setGradeLocked(true);
@@ -81,12 +81,12 @@ void SingleBeam_main::takeSection(const section::PickedSection& s) {
   showSectionPicture(s.picture);
   Label34_->setText(s.kind);
   Label25_->setText(s.designation);
-  texts_[15]->setText(s.webThickness);
-  texts_[23]->setText(s.flangeThickness);
-  texts_[19]->setText(s.Ix);
-  texts_[20]->setText(s.Wx);
-  texts_[21]->setText(s.Sx);
-  texts_[22]->setText(s.G);
+  Text15_->setText(s.webThickness);
+  Text23_->setText(s.flangeThickness);
+  Text19_->setText(s.Ix);
+  Text20_->setText(s.Wx);
+  Text21_->setText(s.Sx);
+  Text22_->setText(s.G);
 }
 
 void SingleBeam_main::showSectionPicture(int picture) {
@@ -106,18 +106,18 @@ void SingleBeam_main::setPictureNumber(int picture) {
   Picture1_->update();
 }
 
-void SingleBeam_main::Text19_Change() { input_.Ix = storedIx(ui::s(texts_[19]->text())); }
-void SingleBeam_main::Text20_Change() { input_.Wx = val(ui::s(texts_[20]->text())); }
-void SingleBeam_main::Text21_Change() { input_.Sx = val(ui::s(texts_[21]->text())); }
-void SingleBeam_main::Text22_Change() { G_ = val(ui::s(texts_[22]->text())); }
+void SingleBeam_main::Text19_Change() { input_.Ix = storedIx(ui::s(Text19_->text())); }
+void SingleBeam_main::Text20_Change() { input_.Wx = val(ui::s(Text20_->text())); }
+void SingleBeam_main::Text21_Change() { input_.Sx = val(ui::s(Text21_->text())); }
+void SingleBeam_main::Text22_Change() { G_ = val(ui::s(Text22_->text())); }
 
 void SingleBeam_main::Text23_Change() {
-  input_.tf = static_cast<float>(val(ui::s(texts_[23]->text())));
+  input_.tf = static_cast<float>(val(ui::s(Text23_->text())));
   lookUpPullStress();
 }
 
 double SingleBeam_main::webThicknessFromField() const {
-  const double t = val(ui::s(texts_[15]->text()));
+  const double t = val(ui::s(Text15_->text()));
   return sectionIsTube_ ? 2 * t : t;
 }
 
@@ -147,14 +147,14 @@ void SingleBeam_main::lookUpShearStress() {
 }
 
 void SingleBeam_main::Combo10_Click() {
-  input_.grade = ui::s(combos_[10]->currentText());
+  input_.grade = ui::s(Combo10_->currentText());
   lookUpPullStress();
   lookUpShearStress();
 }
 
-void SingleBeam_main::Combo8_Change() { input_.gammaX = static_cast<float>(val(ui::s(combos_[8]->currentText()))); }
+void SingleBeam_main::Combo8_Change() { input_.gammaX = static_cast<float>(val(ui::s(Combo8_->currentText()))); }
 
-void SingleBeam_main::Combo9_Change() { input_.n = deflectionLimit(ui::s(combos_[9]->currentText())); }
+void SingleBeam_main::Combo9_Change() { input_.n = deflectionLimit(ui::s(Combo9_->currentText())); }
 
 // ---- Calculation -----------------------------------------------------------------------------
 
@@ -169,7 +169,7 @@ void SingleBeam_main::Command1_Click() {
   const bool read = fields_.readInputs();
   readingInputs_ = false;
   if (!read) return;
-  input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
+  input_.n = deflectionLimit(ui::s(Combo9_->currentText()));
   const Outcome<BeamCheckResult> outcome = Calculate(input_, result_);
   if (!outcome.ok()) {
     ui::showInputError();
@@ -189,8 +189,8 @@ void SingleBeam_main::Command1_Click() {
 // The family is the section type chosen in the section type list, or, before any choice there, that
 // of the section the window holds (the default H-section, an opened project's section).
 void SingleBeam_main::Command8_Click() {
-  std::optional<section::SizingFamily> family = sizingFamilyOfSection(ui::s(combos_[7]->currentText()));
-  if (!family && combos_[7]->currentIndex() < 0) family = sizingFamilyOfSection(ui::s(Label34_->text()));
+  std::optional<section::SizingFamily> family = sizingFamilyOfSection(ui::s(Combo7_->currentText()));
+  if (!family && Combo7_->currentIndex() < 0) family = sizingFamilyOfSection(ui::s(Label34_->text()));
   if (!family) {
     ui::showMessage({"自定义截面不能优选。请在“截面类型”中选择H型钢、工字钢、槽钢或矩形管。", kNotCalculatedTitle,
                      MessageIcon::Exclamation});
@@ -200,7 +200,7 @@ void SingleBeam_main::Command8_Click() {
   const bool read = fields_.readInputs();
   readingInputs_ = false;
   if (!read) return;
-  input_.n = deflectionLimit(ui::s(combos_[9]->currentText()));
+  input_.n = deflectionLimit(ui::s(Combo9_->currentText()));
   const std::optional<section::SizingResult> result = sizeBeam(input_, *family);
   if (!result) {
     ui::showInputError();
@@ -262,7 +262,7 @@ void SingleBeam_main::keyPressEvent(QKeyEvent* event) {
     QWidget* focused = focusWidget();
     if (qobject_cast<QListWidget*>(focused)) return;
     auto* button = qobject_cast<QPushButton*>(focused);
-    (button ? button : findChild<QPushButton*>(QStringLiteral("Command1")))->click();
+    (button ? button : Command1_)->click();
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -281,40 +281,13 @@ void SingleBeam_main::showVerdicts() { verdicts_.write(result_); }
 // ---- Report and project file -----------------------------------------------------------------
 
 SingleBeamFields SingleBeam_main::currentFields() const {
-  auto t = [this](const char* name) { return fields_.utf8(name); };
-  auto load = [&t](const char* permanent, const char* variable, const char* standard, const char* design,
-                   const char* gammaG, const char* gammaQ) {
-    return LoadTexts{t(permanent), t(variable), t(standard), t(design), t(gammaG), t(gammaQ)};
-  };
-  SingleBeamFields f;
-  f.projectName = t("Text24");
-  f.beamMark = t("Text25");
-  f.supportKind = t("Combo11");
-  f.caseKey = t("Text1");
-  f.L = t("Text2");
-  f.a = t("Text3");
-  f.b = t("Text4");
-  f.c = t("Text5");
-  f.aUsed = texts_[3]->isEnabled();
-  f.bUsed = texts_[4]->isEnabled();
-  f.cUsed = texts_[5]->isEnabled();
+  SingleBeamFields f = singleBeamFieldTexts(fields_.recordFields());
+  f.aUsed = Text3_->isEnabled();
+  f.bUsed = Text4_->isEnabled();
+  f.cUsed = Text5_->isEnabled();
   f.shownLoad = !loadFrames_[0]->isHidden() ? LoadKind::Force
                 : !loadFrames_[1]->isHidden() ? LoadKind::Uniform
                                                : LoadKind::Moment;
-  f.force = load("Text6", "Text7", "Text16", "Text8", "Combo1", "Combo2");
-  f.uniform = load("Text9", "Text10", "Text17", "Text11", "Combo3", "Combo4");
-  f.moment = load("Text12", "Text13", "Text18", "Text14", "Combo5", "Combo6");
-  f.sectionType = t("Label34");
-  f.sectionDescription = t("Label25");
-  f.Ix = t("Text19");
-  f.Wx = t("Text20");
-  f.Sx = t("Text21");
-  f.G = t("Text22");
-  f.tf = t("Text23");
-  f.tw = t("Text15");
-  f.grade = t("Combo10");
-  f.gammaX = t("Combo8");
-  f.deflectionLimit = t("Combo9");
   return f;
 }
 
@@ -339,11 +312,13 @@ std::vector<ui::ReportFigure> SingleBeam_main::reportFigures() const {
   if (!bc) return figures;
   QString lengths;
   const LengthsUsed used = caseLengthsUsed(calculatedInput_.key);
-  const std::pair<const char*, int> boxes[4] = {{"l", 2}, {"a", 3}, {"b", 4}, {"c", 5}};
-  for (const auto& [name, box] : boxes) {
-    const bool on = box == 2 || (box == 3 && used.a) || (box == 4 && used.b) || (box == 5 && used.c);
-    if (on) lengths += QStringLiteral("  %1=%2 m").arg(QLatin1String(name), texts_[box]->text());
-  }
+  const struct {
+    const char* name;
+    const QLineEdit* box;
+    bool on;
+  } boxes[4] = {{"l", Text2_, true}, {"a", Text3_, used.a}, {"b", Text4_, used.b}, {"c", Text5_, used.c}};
+  for (const auto& b : boxes)
+    if (b.on) lengths += QStringLiteral("  %1=%2 m").arg(QLatin1String(b.name), b.box->text());
   const BeamCase beamCase = *bc;
   const CaseLengths checked = calculatedInput_.lengths;
   figures.push_back({QStringLiteral("荷载简图 %1：%2").arg(ui::q(bc->key), lengths.trimmed()),

@@ -29,7 +29,7 @@ class SingleBeamFiles : public SingleBeamWindow {
   // The texts of the record's fields, read from the controls the window's field table names, in
   // record order.
   std::vector<std::string> recordTexts() const {
-    std::vector<std::string> out(kSingleBeamRecordFields - 1);
+    std::vector<std::string> out(kSingleBeamTexts);
     for (const ui::FieldSpec& spec : w->fieldTable().specs())
       if (spec.recordPosition > 0) out.at(static_cast<size_t>(spec.recordPosition - 1)) = text(spec.objectName);
     return out;
@@ -202,9 +202,9 @@ TEST_F(SingleBeamFiles, ListTextOutsideTheListLeavesTheSelectorAsItIs) {
   dialogs.savePaths.push_back(path("p.kvr"));
   press("Command5");
   auto fields = *splitRecord(*ui::readTextFile(path("p.kvr")), kMaxRecordFields);
-  fields[3] = "no such kind";
-  fields[35] = "Q999";
-  std::vector<std::string> record(fields.begin() + 1, fields.begin() + 39);
+  fields[recordPosition(SingleBeamField::SupportKind)] = "no such kind";
+  fields[recordPosition(SingleBeamField::Grade)] = "Q999";
+  std::vector<std::string> record(fields.begin() + 1, fields.begin() + kSingleBeamRecordFields + 1);
   ASSERT_TRUE(ui::writeTextFile(path("odd.kvr"), buildRecord(record)));
   pick("Combo11", "悬臂梁");
   dialogs.openPaths.push_back(path("odd.kvr"));

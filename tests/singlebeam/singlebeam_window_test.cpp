@@ -1,6 +1,8 @@
 // The single-span beam window: start state, case choice, loads, calculation and awkward input.
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QRegularExpression>
+#include <cstdlib>
 
 #include "singlebeam/beamcase_drawing.h"
 #include "singlebeam/singlebeam_window_fixture.h"
@@ -341,6 +343,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!",
                  Icon::Stop}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader reads each result label as its caption, the value the check gave and its unit; a
+// label not yet written is read by its caption alone.
+TEST_F(SingleBeamWindow, ResultsAreReadWithCaptionValueAndUnit) {
+  struct Read {
+    const char* label;
+    const char* caption;
+    std::string BeamCheckResult::*value;
+    const char* unit;
+  };
+  const Read reads[] = {{"Label17", "支座反力RA", &BeamCheckResult::raText, "KN"},
+                        {"Label18", "支座反力RB", &BeamCheckResult::rbText, "KN"},
+                        {"Label19", "最大弯矩Mmax", &BeamCheckResult::mmaxText, "KN.M"},
+                        {"Label15", "弯曲正应力σmax", &BeamCheckResult::sigmaText, "N/mm2"},
+                        {"Label21", "B处剪应力τB", &BeamCheckResult::tauBText, "N/mm2"},
+                        {"Label28", "最大挠度fmax", &BeamCheckResult::fmaxText, "mm"},
+                        {"Label29", "相对挠度ν", &BeamCheckResult::rText, ""}};
+  auto spoken = [this](const char* name) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label(name));
+    return a ? a->text(QAccessible::Name) : QStringLiteral("(no interface)");
+  };
+  for (const Read& e : reads) EXPECT_EQ(spoken(e.label), QString::fromUtf8(e.caption)) << e.label;
+
+  pick("Combo11", "悬臂梁");
+  clickCase(4, "4-1");
+  press("Command1");
+  const BeamCheckResult& r = w->lastResult();
+  ASSERT_TRUE(r.calculated);
+  for (const Read& e : reads) {
+    const QString value = QString::fromStdString(r.*e.value);
+    ASSERT_FALSE(value.isEmpty()) << e.label;
+    EXPECT_EQ(text(e.label), r.*e.value) << e.label;
+    QString expected = QString::fromUtf8(e.caption) + QLatin1Char(' ') + value;
+    if (*e.unit) expected += QLatin1Char(' ') + QString::fromUtf8(e.unit);
+    EXPECT_EQ(spoken(e.label), expected) << e.label;
+  }
+  // A verdict is read with the check it judges.
+  EXPECT_EQ(spoken("Label30"), QStringLiteral("弯曲正应力验算 ") + QString::fromStdString(r.bending.word));
+  if (const char* out = std::getenv("SINGLEBEAM_SCREENSHOT")) w->grab().save(QString::fromLocal8Bit(out));
+}
 
 TEST_F(SingleBeamWindow, ACaseWithoutClosedDeflectionFormulaShowsTheElasticCurveMaximum) {
   clickCase(1, "1-8");
