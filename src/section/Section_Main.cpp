@@ -35,7 +35,6 @@ constexpr TabDef kTabs[8] = {
     {u"   工字钢   ", u"ISteel"},     {u"   槽钢   ", u"USteel"},  {u"  角钢  ", u"LSteel"},
     {u"  圆钢及圆管  ", u"OSteel"}, {u"   矩形管     ", u"JSteel"},
 };
-enum TabIndex { TabH, TabC, TabZ, TabI, TabU, TabL, TabO, TabJ };
 }  // namespace
 
 SectionPictureBox::SectionPictureBox(QWidget* parent) : QFrame(parent) {

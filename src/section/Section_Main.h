@@ -140,6 +140,8 @@ class Section_Main final : public QMainWindow {
   void Picture9_Click();
 
  private:
+  // The tabs in their strip order; frames_ holds each tab's frame.
+  enum TabIndex { TabH, TabC, TabZ, TabI, TabU, TabL, TabO, TabJ };
   void buildForm();
   QWidget* buildHTab();
   QWidget* buildCTab();

@@ -230,12 +230,12 @@ bool Section_Main::calculateLippedZ() {
 
 void Section_Main::bindColdResults() {
   using C = LippedChannelTexts;
-  channelResults_ = section_form::memberResultTable<C>(*this, kColdChannelLabels,
+  channelResults_ = section_form::memberResultTable<C>(*frames_[TabC], kColdChannelLabels,
                                                        {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy,
                                                         &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
   using Z = LippedZTexts;
   zResults_ = section_form::memberResultTable<Z>(
-      *this, kZLabels,
+      *frames_[TabZ], kZLabels,
       {&Z::h, &Z::b, &Z::c, &Z::t, &Z::A, &Z::G, &Z::theta, &Z::Ix1, &Z::ix1, &Z::Wxx1, &Z::Iy1, &Z::iy1, &Z::Wyy1,
        &Z::Ix, &Z::ix, &Z::Wx1, &Z::Wx2, &Z::Iy, &Z::iy, &Z::Wy1, &Z::Wy2});
 }

@@ -240,7 +240,7 @@ void Section_Main::bindHResults() {
     return [m](const HShown& s) { return s.symmetric ? std::string("---") : s.text.*m; };
   };
   hResults_ = section_form::resultTable<HShown>(
-      *this,
+      *frames_[TabH],
       {"Label3", "Label4", "Label5", "Label6", "Label7", "Label17", "Label8", "Label9", "Label10", "Label20", "Label35",
        "Label16"},
       {shown(&T::A), shown(&T::G), shown(&T::Ix), shown(&T::Iy), shown(&T::Wxmax), unsymmetric(&T::Wxmin),

@@ -234,16 +234,16 @@ void Section_Main::showChannelRow(int position) {
 
 void Section_Main::bindRolledResults() {
   using I = IBeamRowTexts;
-  iBeamResults_ = section_form::memberResultTable<I>(*this, kIBeamLabels,
+  iBeamResults_ = section_form::memberResultTable<I>(*frames_[TabI], kIBeamLabels,
                                                      {&I::h, &I::b, &I::d, &I::t, &I::R, &I::Ix, &I::Wx, &I::ix,
                                                       &I::IxSx, &I::Sx, &I::Iy, &I::Wy, &I::iy, &I::A, &I::G});
   using U = ChannelRowTexts;
   rolledChannelResults_ = section_form::memberResultTable<U>(
-      *this, kRolledChannelLabels,
+      *frames_[TabU], kRolledChannelLabels,
       {&U::h, &U::t, &U::b, &U::R, &U::d, &U::Ix, &U::Wx, &U::ix, &U::Sx, &U::Iy, &U::Wy, &U::iy, &U::Iy1, &U::z0,
        &U::A, &U::G});
   using L = AngleRowTexts;
-  angleResults_ = section_form::memberResultTable<L>(*this, kAngleValues,
+  angleResults_ = section_form::memberResultTable<L>(*frames_[TabL], kAngleValues,
                                                      {&L::R, &L::z0, &L::zy, &L::Ix, &L::Iy, &L::Wxmax, &L::Wxmin,
                                                       &L::ix, &L::ix0, &L::iy, &L::iy0, &L::A, &L::G});
 }

@@ -189,11 +189,11 @@ void Section_Main::showRoundTube() {
 
 void Section_Main::bindTubeResults() {
   using O = RoundTubeTexts;
-  roundResults_ = section_form::memberResultTable<O>(*this, kRoundLabels,
+  roundResults_ = section_form::memberResultTable<O>(*frames_[TabO], kRoundLabels,
                                                      {&O::Ix, &O::ix, &O::Ip, &O::Wt, &O::A, &O::G, &O::U});
   using J = RectTubeTexts;
   rectResults_ = section_form::memberResultTable<J>(
-      *this, kRectLabels, {&J::Ix, &J::Wx, &J::ix, &J::Sx, &J::Iy, &J::Wy, &J::iy, &J::Sy, &J::A, &J::G, &J::U});
+      *frames_[TabJ], kRectLabels, {&J::Ix, &J::Wx, &J::ix, &J::Sx, &J::Iy, &J::Wy, &J::iy, &J::Sy, &J::A, &J::G, &J::U});
 }
 
 void Section_Main::Text5_Change() { showRoundTube(); }
