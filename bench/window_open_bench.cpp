@@ -13,6 +13,10 @@
 //   window           instructions (callgrind)      CPU ms (mean of 3)
 //   SingleBeam_main  153.7 M -> 133.0 M            53.8 -> 19.7   gallery pictures drawn on first show
 //   Section_Main      96.7 M ->  90.3 M            14.8 -> 16.7   labels found in one walk per fill
+// Measured on 2026-12-14 (same machine, same command):
+//   Section_Main      94.9 M ->  87.5 M            15.0 -> 10.9   result labels looked up in their tab,
+//                                                                 not the whole window (94.9 M: catalogue
+//                                                                 rows written through result tables)
 // The milliseconds moved with the machine's load (other builds ran alongside); the instruction
 // counts are the comparison to trust.
 // Measured on 2026-12-14 (2 shared cores, load average about 9, Release), SingleBeam_main, three

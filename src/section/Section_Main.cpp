@@ -35,7 +35,6 @@ constexpr TabDef kTabs[8] = {
     {u"   工字钢   ", u"ISteel"},     {u"   槽钢   ", u"USteel"},  {u"  角钢  ", u"LSteel"},
     {u"  圆钢及圆管  ", u"OSteel"}, {u"   矩形管     ", u"JSteel"},
 };
-enum TabIndex { TabH, TabC, TabZ, TabI, TabU, TabL, TabO, TabJ };
 }  // namespace
 
 SectionPictureBox::SectionPictureBox(QWidget* parent) : QFrame(parent) {
@@ -233,6 +232,7 @@ void Section_Main::bindResults() {
   bindHResults();
   bindTubeResults();
   bindColdResults();
+  bindRolledResults();
 }
 
 bool Section_Main::readDimensions() {
@@ -250,18 +250,14 @@ void Section_Main::load() {
   loadTubeTabs();
   calcMode_ = CalcH;
   pickKind_ = PickNone;
+  pickerCaller_.reset();
+  noticeSet_ = false;
   Label106_->setText(QString());
   Label106_->hide();
   TabStrip1_->setCurrentIndex(TabH);
   TabStrip1_Click();
   if (QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
   loading_ = false;
-}
-
-QLabel* Section_Main::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
-
-void Section_Main::setLabel(const char* name, const std::string& utf8) {
-  if (QLabel* l = label(name)) l->setText(ui::q(utf8));
 }
 
 void Section_Main::showOnlyFrame(QWidget* frame) {
@@ -347,9 +343,7 @@ void Section_Main::Command3_Click() {
   for (QLineEdit* box : {Text1_, Text2_, Text3_, Text4_}) box->clear();
   // The emptied results are no longer a section to hand to a caller.
   lastH_.reset();
-  for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"}) {
-    label(name)->clear();
-  }
+  for (QLabel* value : {Label3_, Label4_, Label5_, Label6_, Label7_, Label8_, Label9_, Label10_, Label20_}) value->clear();
 }
 
 void Section_Main::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }

@@ -80,12 +80,18 @@ class Section_Main final : public QMainWindow {
   void startPicking(PickerCaller who, PickedKind kind, SectionPickerCaller* caller = nullptr);
   // A notice of one's own in Label106: the window stays in (or returns to) free use.
   void setNotice(const QString& notice);
+  // Shows the notice and disables the tab strip, as every picking session opens.
+  void showNotice();
+  // The caller's end of a session: closes the window when a notice is set, else gives back the tab
+  // strip and hides the notice.
+  void releaseNotice();
 
   int calcMode() const { return calcMode_; }
   int pickKind() const { return pickKind_; }
   bool hSymmetric() const { return hSymmetric_; }
   bool tubeNotBar() const { return tubeNotBar_; }
-  QString callerName() const { return callerName_; }
+  // The caller kind the picking session was opened for; nothing in free use.
+  std::optional<PickerCaller> pickerCaller() const { return pickerCaller_; }
   // The key of the tab shown ("HSteel" ... "JSteel").
   QString shownTabKey() const;
   // The project record's fields: the tab key, that tab's inputs (fields 2 to 9), the tag (field 10).
@@ -134,6 +140,8 @@ class Section_Main final : public QMainWindow {
   void Picture9_Click();
 
  private:
+  // The tabs in their strip order; frames_ holds each tab's frame.
+  enum TabIndex { TabH, TabC, TabZ, TabI, TabU, TabL, TabO, TabJ };
   void buildForm();
   QWidget* buildHTab();
   QWidget* buildCTab();
@@ -155,6 +163,7 @@ class Section_Main final : public QMainWindow {
   void bindHResults();
   void bindTubeResults();
   void bindColdResults();
+  void bindRolledResults();
   // Reads the bound fields of the shown tab; false (after the input error, unless the window is still
   // loading) when one holds no number or a negative dimension.
   bool readDimensions();
@@ -177,6 +186,7 @@ class Section_Main final : public QMainWindow {
   void showRoundTube();
   void showLippedChannelRow(int position);
   void showLippedZRow(int position);
+  void showLippedZ(const LippedZTexts& texts);
   void showIBeamRow(int position);
   void showChannelRow(int position);
 
@@ -185,10 +195,6 @@ class Section_Main final : public QMainWindow {
   SectionPickerCaller* liveCaller() const;
   // The section the restricted window shows, as its caller receives it; nothing in free use.
   std::optional<PickedSection> pickedSection();
-
-  // Controls by objectName (every control the window names is a child with that name).
-  QLabel* label(const char* name) const;
-  void setLabel(const char* name, const std::string& utf8);
 
   QTabBar* TabStrip1_ = nullptr;
   QTabBar* TabStrip2_ = nullptr;
@@ -202,6 +208,17 @@ class Section_Main final : public QMainWindow {
   QPushButton* CommandBook_ = nullptr;
   QLabel* Label106_ = nullptr;
   QLabel* Label119_ = nullptr;
+  // The H tab: the captions its layouts change (Label1, Label14, Label23 of the inputs; Label18,
+  // Label19, Label21, Label22 of Wx and Sx) and its value labels.
+  QLabel *Label1_ = nullptr, *Label14_ = nullptr, *Label23_ = nullptr, *Label18_ = nullptr, *Label19_ = nullptr,
+         *Label21_ = nullptr, *Label22_ = nullptr;
+  QLabel *Label3_ = nullptr, *Label4_ = nullptr, *Label5_ = nullptr, *Label6_ = nullptr, *Label7_ = nullptr,
+         *Label8_ = nullptr, *Label9_ = nullptr, *Label10_ = nullptr, *Label16_ = nullptr, *Label17_ = nullptr,
+         *Label20_ = nullptr, *Label35_ = nullptr;
+  QLabel* Label163_ = nullptr;  // the round tube's wall caption
+  // The angle tab's captions that follow the equal/unequal option.
+  QLabel *Label36_94_ = nullptr, *Label36_95_ = nullptr, *Label36_97_ = nullptr, *Label135_ = nullptr,
+         *Label156_ = nullptr, *Label158_ = nullptr, *Label178_ = nullptr;
   // The dimension boxes: H section Text1-Text4, Text7, Text8; round tube Text5, Text6; rectangular
   // tube Text9-Text11; lipped channel Text12-Text15; lipped Z Text16-Text19.
   QLineEdit *Text1_ = nullptr, *Text2_ = nullptr, *Text3_ = nullptr, *Text4_ = nullptr, *Text5_ = nullptr,
@@ -238,7 +255,8 @@ class Section_Main final : public QMainWindow {
   int pickKind_ = PickNone;
   bool hSymmetric_ = true;
   bool tubeNotBar_ = true;
-  QString callerName_;
+  std::optional<PickerCaller> pickerCaller_;  // as the opening call gave it
+  bool noticeSet_ = false;                    // a notice is shown in Label106
   SectionPickerCaller* caller_ = nullptr;
   QPointer<QObject> callerObject_;  // the caller's window, to know it is still open
   RectTubeInput rectTube_;
@@ -257,6 +275,7 @@ class Section_Main final : public QMainWindow {
   // with the captions the window opens with.
   std::optional<HSectionTexts> lastH_;
   RectTubeTexts lastRectTube_;
+  std::string zTheta_;  // the lipped Z's principal-axis angle shown (°), drawn in its picture
   // The result labels of the computed tabs, each bound to the result text it shows. The H tab shows
   // "---" for Wxmin and Sxmin while its layout is symmetric.
   struct HShown {
@@ -268,6 +287,22 @@ class Section_Main final : public QMainWindow {
   ui::ResultTable<RectTubeTexts> rectResults_;
   ui::ResultTable<LippedChannelTexts> channelResults_;
   ui::ResultTable<LippedZTexts> zResults_;
+  // The catalogue tabs: a picked row as the catalogue holds it, in the tab's number texts.
+  struct IBeamRowTexts {
+    std::string h, b, d, t, R, Ix, Wx, ix, IxSx, Sx, Iy, Wy, iy, A, G;
+  };
+  struct ChannelRowTexts {
+    std::string h, t, b, R, d, Ix, Wx, ix, Sx, Iy, Wy, iy, Iy1, z0, A, G;
+  };
+  // Equal angles show z0 (as zx of the unequal), Wxmax, Wxmin, ix0; unequal angles zy, Iy, iy; the
+  // values the shown kind has not stay "--".
+  struct AngleRowTexts {
+    std::string R, z0, zy, Ix, Iy, Wxmax, Wxmin, ix, ix0, iy, iy0, A, G;
+  };
+  ui::ResultTable<IBeamRowTexts> iBeamResults_;
+  ui::ResultTable<ChannelRowTexts> rolledChannelResults_;
+  ui::ResultTable<AngleRowTexts> angleResults_;
+  AngleRowTexts angleShown_;
 };
 
 }  // namespace ostrel::section

@@ -179,21 +179,27 @@ void Section_Main::showLippedChannelRow(int position) {
   const auto record = SectionCatalogue::recordAt(SectionFamily::CSteel, position);
   if (!record) return;
   const auto& r = std::get<LippedChannelRecord>(*record);
-  setLabels(this, kColdChannelLabels,
-            {signedText(r.h), signedText(r.b), signedText(r.c), signedText(r.t), signedText(r.Ix),
-             signedText(r.Wx), signedText(r.ix), signedText(r.Iy), signedText(r.Wymax), signedText(r.Wymin),
-             signedText(r.iy), signedText(r.x0), signedText(r.A), signedText(r.G)});
+  // A catalogue row is shown as the computation's texts would be, through the same result table.
+  channelResults_.write({signedText(r.h), signedText(r.b), signedText(r.c), signedText(r.t), signedText(r.Ix),
+                         signedText(r.Wx), signedText(r.ix), signedText(r.Iy), signedText(r.Wymax),
+                         signedText(r.Wymin), signedText(r.iy), signedText(r.x0), signedText(r.A), signedText(r.G)});
 }
 
 void Section_Main::showLippedZRow(int position) {
   const auto record = SectionCatalogue::recordAt(SectionFamily::ZSteel, position);
   if (!record) return;
   const auto& r = std::get<LippedZRecord>(*record);
-  setLabels(this, kZLabels,
-            {signedText(r.h), signedText(r.b), signedText(r.c), signedText(r.t), signedText(r.A), signedText(r.G),
-             signedText(r.theta), signedText(r.Ix1), signedText(r.ix1), signedText(r.Wx1_x1), signedText(r.Iy1),
-             signedText(r.iy1), signedText(r.Wy1_y1), signedText(r.Ix), signedText(r.ix), signedText(r.Wx1),
-             signedText(r.Wx2), signedText(r.Iy), signedText(r.iy), signedText(r.Wy1), signedText(r.Wy2)});
+  showLippedZ({signedText(r.h), signedText(r.b), signedText(r.c), signedText(r.t), signedText(r.A),
+               signedText(r.G), signedText(r.theta), signedText(r.Ix1), signedText(r.ix1), signedText(r.Wx1_x1),
+               signedText(r.Iy1), signedText(r.iy1), signedText(r.Wy1_y1), signedText(r.Ix), signedText(r.ix),
+               signedText(r.Wx1), signedText(r.Wx2), signedText(r.Iy), signedText(r.iy), signedText(r.Wy1),
+               signedText(r.Wy2)});
+}
+
+void Section_Main::showLippedZ(const LippedZTexts& texts) {
+  zResults_.write(texts);
+  // The picture draws the principal axes at the angle shown.
+  zTheta_ = texts.theta;
 }
 
 void Section_Main::List2_Click() {
@@ -219,17 +225,17 @@ bool Section_Main::calculateLippedChannel() {
 
 bool Section_Main::calculateLippedZ() {
   if (!readDimensions()) return false;
-  return ui::showOutcome(computeLippedZ(zInput_), [this](const LippedZResult& r) { zResults_.write(r.text); });
+  return ui::showOutcome(computeLippedZ(zInput_), [this](const LippedZResult& r) { showLippedZ(r.text); });
 }
 
 void Section_Main::bindColdResults() {
   using C = LippedChannelTexts;
-  channelResults_ = section_form::memberResultTable<C>(*this, kColdChannelLabels,
+  channelResults_ = section_form::memberResultTable<C>(*frames_[TabC], kColdChannelLabels,
                                                        {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy,
                                                         &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
   using Z = LippedZTexts;
   zResults_ = section_form::memberResultTable<Z>(
-      *this, kZLabels,
+      *frames_[TabZ], kZLabels,
       {&Z::h, &Z::b, &Z::c, &Z::t, &Z::A, &Z::G, &Z::theta, &Z::Ix1, &Z::ix1, &Z::Wxx1, &Z::Iy1, &Z::iy1, &Z::Wyy1,
        &Z::Ix, &Z::ix, &Z::Wx1, &Z::Wx2, &Z::Iy, &Z::iy, &Z::Wy1, &Z::Wy2});
 }

@@ -65,8 +65,8 @@ QWidget* Section_Main::buildHTab() {
   auto* inputs = makeFrame(frame, "Frame3", QStringLiteral("输入截面参数"));
   auto* grid = new QGridLayout(inputs);
   grid->setHorizontalSpacing(2);
-  auto* Label23 = makeLabel(inputs, "Label23", QStringLiteral("H   h*b*tw*t(mm)"));
-  grid->addWidget(Label23, 0, 0, 1, 7);
+  Label23_ = makeLabel(inputs, "Label23", QStringLiteral("H   h*b*tw*t(mm)"));
+  grid->addWidget(Label23_, 0, 0, 1, 7);
   const char* names[] = {"Text1", "Text2", "Text3", "Text4"};
   const QString tips[] = {QStringLiteral("截面高"), QStringLiteral("截面宽"), QStringLiteral("腹板厚"),
                           QStringLiteral("翼缘厚")};
@@ -76,18 +76,18 @@ QWidget* Section_Main::buildHTab() {
     grid->addWidget(*boxes[i], 1, 2 * i);
     if (i < 3) grid->addWidget(makeLabel(inputs, nullptr, QStringLiteral("*")), 1, 2 * i + 1, Qt::AlignCenter);
   }
-  Label23->setBuddy(Text1_);
-  auto* Label1 = makeLabel(inputs, "Label1", QStringLiteral("b2："));
+  Label23_->setBuddy(Text1_);
+  Label1_ = makeLabel(inputs, "Label1", QStringLiteral("b2："));
   Text7_ = makeEdit(inputs, "Text7");
   Text7_->setAccessibleName(QStringLiteral("b2"));
-  Label1->setBuddy(Text7_);
-  auto* Label14 = makeLabel(inputs, "Label14", QStringLiteral("t2："));
+  Label1_->setBuddy(Text7_);
+  Label14_ = makeLabel(inputs, "Label14", QStringLiteral("t2："));
   Text8_ = makeEdit(inputs, "Text8");
   Text8_->setAccessibleName(QStringLiteral("t2"));
-  Label14->setBuddy(Text8_);
-  grid->addWidget(Label1, 2, 0, 1, 2, Qt::AlignRight);
+  Label14_->setBuddy(Text8_);
+  grid->addWidget(Label1_, 2, 0, 1, 2, Qt::AlignRight);
   grid->addWidget(Text7_, 2, 2);
-  grid->addWidget(Label14, 2, 3, 1, 3, Qt::AlignRight);
+  grid->addWidget(Label14_, 2, 3, 1, 3, Qt::AlignRight);
   grid->addWidget(Text8_, 2, 6);
   grid->setRowMinimumHeight(2, 24);
   left->addWidget(inputs);
@@ -97,15 +97,15 @@ QWidget* Section_Main::buildHTab() {
   auto* geometry = makeFrame(frame, "Frame2", QStringLiteral("几何特性"));
   auto* g = new QGridLayout(geometry);
   g->setVerticalSpacing(5);
-  addValueRow(g, 0, 0, QStringLiteral("Ix："), "Label5", QStringLiteral("cm4"));
-  addValueRow(g, 1, 0, QStringLiteral("Iy："), "Label6", QStringLiteral("cm4"));
-  addValueRow(g, 2, 0, QString(), "Label7", QStringLiteral("cm3"), "Label18");
-  addValueRow(g, 3, 0, QString(), "Label17", QStringLiteral("cm3"), "Label19");
-  addValueRow(g, 4, 0, QStringLiteral("Wy："), "Label8", QStringLiteral("cm3"));
-  addValueRow(g, 5, 0, QStringLiteral("ix："), "Label9", QStringLiteral("cm"));
-  addValueRow(g, 6, 0, QStringLiteral("iy："), "Label10", QStringLiteral("cm"));
-  addValueRow(g, 7, 0, QString(), "Label20", QStringLiteral("cm3"), "Label21");
-  addValueRow(g, 8, 0, QString(), "Label16", QStringLiteral("cm3"), "Label22");
+  Label5_ = addValueRow(g, 0, 0, QStringLiteral("Ix："), "Label5", QStringLiteral("cm4"));
+  Label6_ = addValueRow(g, 1, 0, QStringLiteral("Iy："), "Label6", QStringLiteral("cm4"));
+  Label7_ = addValueRow(g, 2, 0, QString(), "Label7", QStringLiteral("cm3"), "Label18", &Label18_);
+  Label17_ = addValueRow(g, 3, 0, QString(), "Label17", QStringLiteral("cm3"), "Label19", &Label19_);
+  Label8_ = addValueRow(g, 4, 0, QStringLiteral("Wy："), "Label8", QStringLiteral("cm3"));
+  Label9_ = addValueRow(g, 5, 0, QStringLiteral("ix："), "Label9", QStringLiteral("cm"));
+  Label10_ = addValueRow(g, 6, 0, QStringLiteral("iy："), "Label10", QStringLiteral("cm"));
+  Label20_ = addValueRow(g, 7, 0, QString(), "Label20", QStringLiteral("cm3"), "Label21", &Label21_);
+  Label16_ = addValueRow(g, 8, 0, QString(), "Label16", QStringLiteral("cm3"), "Label22", &Label22_);
   g->setColumnStretch(1, 1);
   right->addWidget(geometry);
 
@@ -113,9 +113,9 @@ QWidget* Section_Main::buildHTab() {
   Frame4_->setMouseTracking(true);
   auto* physical = new QGridLayout(Frame4_);
   physical->setVerticalSpacing(5);
-  addValueRow(physical, 0, 0, QStringLiteral("截面面积："), "Label3", QStringLiteral("cm2"));
-  addValueRow(physical, 1, 0, QStringLiteral("单位重量："), "Label4", QStringLiteral("kg/m"));
-  addValueRow(physical, 2, 0, QStringLiteral("每米表面积："), "Label35", QStringLiteral("m2/m"));
+  Label3_ = addValueRow(physical, 0, 0, QStringLiteral("截面面积："), "Label3", QStringLiteral("cm2"));
+  Label4_ = addValueRow(physical, 1, 0, QStringLiteral("单位重量："), "Label4", QStringLiteral("kg/m"));
+  Label35_ = addValueRow(physical, 2, 0, QStringLiteral("每米表面积："), "Label35", QStringLiteral("m2/m"));
   Label118_ = new ui::LinkLabel(QStringLiteral("查看热轧H型钢、剖分T型钢规格>>"), Frame4_);
   Label118_->setObjectName(QStringLiteral("Label118"));
   Label117_ = new ui::LinkLabel(QStringLiteral("查看高频H型钢规格>>"), Frame4_);
@@ -159,18 +159,16 @@ void Section_Main::loadHTab() {
   Text2_->setText(QStringLiteral("200"));
   Text3_->setText(QStringLiteral("6"));
   Text4_->setText(QStringLiteral("8"));
-  for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20",
-                           "Label35"}) {
-    label(name)->clear();
-  }
-  section_form::setCaption(label("Label18"), QStringLiteral("   Wx："));
-  section_form::setCaption(label("Label19"), QStringLiteral("----"));
-  label("Label17")->setText(QStringLiteral("--"));
-  label("Label17")->setEnabled(false);
-  section_form::setCaption(label("Label21"), QStringLiteral("   Sx："));
-  section_form::setCaption(label("Label22"), QStringLiteral("----"));
-  label("Label16")->clear();
-  label("Label16")->setEnabled(false);
+  for (QLabel* value : {Label3_, Label4_, Label5_, Label6_, Label7_, Label8_, Label9_, Label10_, Label20_, Label35_})
+    value->clear();
+  section_form::setCaption(Label18_, QStringLiteral("   Wx："));
+  section_form::setCaption(Label19_, QStringLiteral("----"));
+  Label17_->setText(QStringLiteral("--"));
+  Label17_->setEnabled(false);
+  section_form::setCaption(Label21_, QStringLiteral("   Sx："));
+  section_form::setCaption(Label22_, QStringLiteral("----"));
+  Label16_->clear();
+  Label16_->setEnabled(false);
   lastWxmin_.reset();
   Frame4_MouseMove();
 }
@@ -179,8 +177,8 @@ void Section_Main::setHSymmetricLayout(bool symmetric) {
   hSymmetric_ = symmetric;
   Picture1_->setVisible(symmetric);
   Picture8_->setVisible(!symmetric);
-  label("Label23")->setText(symmetric ? QStringLiteral("H   h*b*tw*t(mm)") : QStringLiteral("H   h*b1*(b2)*tw*t1*(t2)(mm)"));
-  for (QWidget* w : std::initializer_list<QWidget*>{label("Label1"), label("Label14"), Text7_, Text8_}) {
+  Label23_->setText(symmetric ? QStringLiteral("H   h*b*tw*t(mm)") : QStringLiteral("H   h*b1*(b2)*tw*t1*(t2)(mm)"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1_, Label14_, Text7_, Text8_}) {
     w->setVisible(!symmetric);
   }
 }
@@ -191,14 +189,14 @@ void Section_Main::TabStrip2_Click() {
     setHSymmetricLayout(true);
     Text7_->setText(Text2_->text());
     Text8_->setText(Text4_->text());
-    section_form::setCaption(label("Label18"), QStringLiteral("   Wx："));
-    section_form::setCaption(label("Label19"), QStringLiteral("----"));
-    label("Label17")->setText(QStringLiteral("--"));
-    label("Label17")->setEnabled(false);
-    section_form::setCaption(label("Label21"), QStringLiteral("   Sx："));
-    section_form::setCaption(label("Label22"), QStringLiteral("----"));
-    label("Label16")->setText(QStringLiteral("--"));
-    label("Label16")->setEnabled(false);
+    section_form::setCaption(Label18_, QStringLiteral("   Wx："));
+    section_form::setCaption(Label19_, QStringLiteral("----"));
+    Label17_->setText(QStringLiteral("--"));
+    Label17_->setEnabled(false);
+    section_form::setCaption(Label21_, QStringLiteral("   Sx："));
+    section_form::setCaption(Label22_, QStringLiteral("----"));
+    Label16_->setText(QStringLiteral("--"));
+    Label16_->setEnabled(false);
   } else if (key == u"UnSymmetry") {
     setHSymmetricLayout(false);
     // A caller's unsymmetric flange 2 survives the switch; otherwise start from a typical one.
@@ -206,14 +204,14 @@ void Section_Main::TabStrip2_Click() {
       Text7_->setText(QStringLiteral("150"));
       Text8_->setText(QStringLiteral("10"));
     }
-    section_form::setCaption(label("Label18"), QStringLiteral("Wxmax："));
-    section_form::setCaption(label("Label19"), QStringLiteral("Wxmin："));
-    label("Label17")->setEnabled(true);
-    label("Label17")->setText(ui::q(lastWxmin_.value_or(plainText(0.0))));
-    section_form::setCaption(label("Label21"), QStringLiteral("Sxmax："));
-    section_form::setCaption(label("Label22"), QStringLiteral("Sxmin："));
-    label("Label16")->setEnabled(true);
-    label("Label16")->setText(QStringLiteral("0"));
+    section_form::setCaption(Label18_, QStringLiteral("Wxmax："));
+    section_form::setCaption(Label19_, QStringLiteral("Wxmin："));
+    Label17_->setEnabled(true);
+    Label17_->setText(ui::q(lastWxmin_.value_or(plainText(0.0))));
+    section_form::setCaption(Label21_, QStringLiteral("Sxmax："));
+    section_form::setCaption(Label22_, QStringLiteral("Sxmin："));
+    Label16_->setEnabled(true);
+    Label16_->setText(QStringLiteral("0"));
   }
 }
 
@@ -242,7 +240,7 @@ void Section_Main::bindHResults() {
     return [m](const HShown& s) { return s.symmetric ? std::string("---") : s.text.*m; };
   };
   hResults_ = section_form::resultTable<HShown>(
-      *this,
+      *frames_[TabH],
       {"Label3", "Label4", "Label5", "Label6", "Label7", "Label17", "Label8", "Label9", "Label10", "Label20", "Label35",
        "Label16"},
       {shown(&T::A), shown(&T::G), shown(&T::Ix), shown(&T::Iy), shown(&T::Wxmax), unsymmetric(&T::Wxmin),

@@ -1,7 +1,5 @@
 #include "section/Section_Main_parts.h"
 
-#include <QHash>
-#include <QSet>
 #include <QVariant>
 #include <algorithm>
 
@@ -65,9 +63,10 @@ int selectedRow(const QListWidget* list) {
 }
 
 QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption, const char* valueName,
-                    const QString& unit, const char* captionName) {
+                    const QString& unit, const char* captionName, QLabel** captionLabel) {
   QWidget* parent = grid->parentWidget();
   auto* cap = makeLabel(parent, captionName, caption);
+  if (captionLabel) *captionLabel = cap;
   cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* value = makeValue(parent, valueName);
   // A screen reader reads the caption, the value and the unit together.
@@ -94,33 +93,6 @@ std::pair<QString, QString> valueCaption(QWidget* window, const char* valueName)
   const auto* l = window->findChild<QLabel*>(QString::fromLatin1(valueName));
   if (!l) return {};
   return {l->property(kRowCaptionProperty).toString(), l->property(kRowUnitProperty).toString()};
-}
-
-// The labels are found in one walk over the window's labels rather than one search per name: the
-// window holds several hundred widgets and a tab fills dozens of labels at a time. A name that more
-// than one label carries is left to findChild, so the label written is always the one it finds.
-void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts) {
-  const std::size_t count = std::min(names.size(), texts.size());
-  QHash<QString, QLabel*> wanted;
-  wanted.reserve(static_cast<qsizetype>(count));
-  for (std::size_t i = 0; i < count; ++i) wanted.insert(QString::fromLatin1(names[i]), nullptr);
-  QSet<QString> repeated;
-  for (QLabel* l : window->findChildren<QLabel*>()) {
-    const auto it = wanted.find(l->objectName());
-    if (it == wanted.end()) continue;
-    if (it.value()) repeated.insert(it.key());
-    else it.value() = l;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    const QString name = QString::fromLatin1(names[i]);
-    QLabel* l = repeated.contains(name) ? window->findChild<QLabel*>(name) : wanted.value(name);
-    if (!l) continue;
-    if (l->property(kValueProperty).isValid()) {
-      setCaption(l, ui::q(texts[i]));
-    } else {
-      l->setText(ui::q(texts[i]));
-    }
-  }
 }
 
 }  // namespace ostrel::section::section_form

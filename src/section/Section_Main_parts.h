@@ -27,9 +27,9 @@ QListWidget* makeList(QWidget* parent, const char* name, const std::vector<std::
 int selectedRow(const QListWidget* list);
 
 // caption | value | unit on one row of the grid, from column col on. The caption may be a named
-// label of its own (captionName) when the window changes it later.
+// label of its own (captionName) when the window changes it later; captionLabel then receives it.
 QLabel* addValueRow(QGridLayout* grid, int row, int col, const QString& caption, const char* valueName,
-                    const QString& unit, const char* captionName = nullptr);
+                    const QString& unit, const char* captionName = nullptr, QLabel** captionLabel = nullptr);
 
 // Changes the text of a caption made by addValueRow; the screen reader's name of its value follows.
 void setCaption(QLabel* caption, const QString& text);
@@ -57,9 +57,6 @@ ui::ResultTable<R> memberResultTable(QWidget& window, const std::vector<const ch
   for (auto m : members) texts.push_back([m](const R& r) { return r.*m; });
   return resultTable<R>(window, names, texts);
 }
-
-// Writes texts into named labels of window, in order.
-void setLabels(QWidget* window, const std::vector<const char*>& names, const std::vector<std::string>& texts);
 
 // The size-table windows opened from the tabs (created on first use, brought to the front).
 void openRectTubeTable();    // Section_Tabel

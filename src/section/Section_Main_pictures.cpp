@@ -49,7 +49,7 @@ void Section_Main::setupPictures() {
     SectionDims d;
     d.h = val(ui::s(Text16_->text())), d.b = val(ui::s(Text17_->text())), d.c = val(ui::s(Text18_->text())),
     d.t = val(ui::s(Text19_->text()));
-    if (const auto* theta = label("Label88")) d.thetaDeg = val(ui::s(theta->text()));
+    d.thetaDeg = val(zTheta_);
     drawSection(p, area, SectionPicture::LippedZ, d);
   });
 

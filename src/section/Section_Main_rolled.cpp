@@ -164,16 +164,16 @@ QWidget* Section_Main::buildLTab() {
   auto* g = new QGridLayout(results);
   g->setVerticalSpacing(4);
   addValueRow(g, 0, 0, QStringLiteral("圆角    R："), "Label137", QStringLiteral("mm"));
-  addValueRow(g, 1, 0, QString(), "Label138", QStringLiteral("mm"), "Label36_94");
-  addValueRow(g, 2, 0, QString(), "Label139", QStringLiteral("mm"), "Label36_95");
+  addValueRow(g, 1, 0, QString(), "Label138", QStringLiteral("mm"), "Label36_94", &Label36_94_);
+  addValueRow(g, 2, 0, QString(), "Label139", QStringLiteral("mm"), "Label36_95", &Label36_95_);
   addValueRow(g, 3, 0, QStringLiteral("惯性矩 Ix："), "Label140", QStringLiteral("cm4"));
-  addValueRow(g, 4, 0, QString(), "Label141", QStringLiteral("cm4"), "Label36_97");
+  addValueRow(g, 4, 0, QString(), "Label141", QStringLiteral("cm4"), "Label36_97", &Label36_97_);
   g->addWidget(makeLabel(results, nullptr, QStringLiteral("截面抵抗矩")), 5, 0);
-  addValueRow(g, 6, 0, QString(), "Label157", QStringLiteral("cm3"), "Label156");
-  addValueRow(g, 7, 0, QString(), "Label159", QStringLiteral("cm3"), "Label158");
+  addValueRow(g, 6, 0, QString(), "Label157", QStringLiteral("cm3"), "Label156", &Label156_);
+  addValueRow(g, 7, 0, QString(), "Label159", QStringLiteral("cm3"), "Label158", &Label158_);
   addValueRow(g, 8, 0, QStringLiteral("回转半径 ix："), "Label142", QStringLiteral("cm"));
-  addValueRow(g, 9, 0, QString(), "Label179", QStringLiteral("cm"), "Label178");
-  addValueRow(g, 10, 0, QString(), "Label143", QStringLiteral("cm"), "Label135");
+  addValueRow(g, 9, 0, QString(), "Label179", QStringLiteral("cm"), "Label178", &Label178_);
+  addValueRow(g, 10, 0, QString(), "Label143", QStringLiteral("cm"), "Label135", &Label135_);
   addValueRow(g, 11, 0, QStringLiteral("       iy0："), "Label144", QStringLiteral("cm"));
   g->setRowMinimumHeight(12, 8);
   addValueRow(g, 13, 0, QStringLiteral("截面积 A："), "Label130", QStringLiteral("cm2"));
@@ -201,13 +201,14 @@ void Section_Main::connectRolledTabs() {
 }
 
 void Section_Main::loadRolledTabs() {
-  setLabels(this, kIBeamLabels,
-            {" 200", " 100", " 7", " 11.4", " 9", " 2370", " 237", " 8.15", " 17.2", " 136.1", " 158", " 31.5",
-             " 2.12", " 35.5", " 27.9"});
-  setLabels(this, kRolledChannelLabels,
-            {"200", "11", "73", "11", "7.0", "1780", "178", "7.86", "104.7", "128", "24.2", "2.11", "244", "2.01",
-             "28.8", "22.6"});
-  setLabels(this, kAngleValues, std::vector<std::string>(kAngleValues.size(), "--"));
+  // The window opens with the rows it was saved with: the I20a and [20a rows in their saved texts.
+  iBeamResults_.write({" 200", " 100", " 7", " 11.4", " 9", " 2370", " 237", " 8.15", " 17.2", " 136.1", " 158",
+                       " 31.5", " 2.12", " 35.5", " 27.9"});
+  rolledChannelResults_.write({"200", "11", "73", "11", "7.0", "1780", "178", "7.86", "104.7", "128", "24.2", "2.11",
+                               "244", "2.01", "28.8", "22.6"});
+  const std::string none = "--";
+  angleShown_ = {none, none, none, none, none, none, none, none, none, none, none, none, none};
+  angleResults_.write(angleShown_);
   Option1_->setChecked(true);
   Option1_Click();
 }
@@ -216,20 +217,35 @@ void Section_Main::showIBeamRow(int position) {
   const auto record = SectionCatalogue::recordAt(SectionFamily::ISteel, position);
   if (!record) return;
   const auto& r = std::get<IBeamRecord>(*record);
-  setLabels(this, kIBeamLabels,
-            {signedText(r.h), signedText(r.b), signedText(r.d), signedText(r.t), signedText(r.R), signedText(r.Ix),
-             signedText(r.Wx), signedText(r.ix), signedText(r.IxSx), signedText(r.Sx), signedText(r.Iy),
-             signedText(r.Wy), signedText(r.iy), signedText(r.A), signedText(r.G)});
+  iBeamResults_.write({signedText(r.h), signedText(r.b), signedText(r.d), signedText(r.t), signedText(r.R),
+                       signedText(r.Ix), signedText(r.Wx), signedText(r.ix), signedText(r.IxSx), signedText(r.Sx),
+                       signedText(r.Iy), signedText(r.Wy), signedText(r.iy), signedText(r.A), signedText(r.G)});
 }
 
 void Section_Main::showChannelRow(int position) {
   const auto record = SectionCatalogue::recordAt(SectionFamily::USteel, position);
   if (!record) return;
   const auto& r = std::get<ChannelRecord>(*record);
-  setLabels(this, kRolledChannelLabels,
-            {plainText(r.h), plainText(r.t), plainText(r.b), plainText(r.R), plainText(r.d), plainText(r.Ix),
-             plainText(r.Wx), plainText(r.ix), plainText(r.Sx), plainText(r.Iy), plainText(r.Wy), plainText(r.iy),
-             plainText(r.Iy1), plainText(r.z0), plainText(r.A), plainText(r.G)});
+  rolledChannelResults_.write({plainText(r.h), plainText(r.t), plainText(r.b), plainText(r.R), plainText(r.d),
+                               plainText(r.Ix), plainText(r.Wx), plainText(r.ix), plainText(r.Sx), plainText(r.Iy),
+                               plainText(r.Wy), plainText(r.iy), plainText(r.Iy1), plainText(r.z0), plainText(r.A),
+                               plainText(r.G)});
+}
+
+void Section_Main::bindRolledResults() {
+  using I = IBeamRowTexts;
+  iBeamResults_ = section_form::memberResultTable<I>(*frames_[TabI], kIBeamLabels,
+                                                     {&I::h, &I::b, &I::d, &I::t, &I::R, &I::Ix, &I::Wx, &I::ix,
+                                                      &I::IxSx, &I::Sx, &I::Iy, &I::Wy, &I::iy, &I::A, &I::G});
+  using U = ChannelRowTexts;
+  rolledChannelResults_ = section_form::memberResultTable<U>(
+      *frames_[TabU], kRolledChannelLabels,
+      {&U::h, &U::t, &U::b, &U::R, &U::d, &U::Ix, &U::Wx, &U::ix, &U::Sx, &U::Iy, &U::Wy, &U::iy, &U::Iy1, &U::z0,
+       &U::A, &U::G});
+  using L = AngleRowTexts;
+  angleResults_ = section_form::memberResultTable<L>(*frames_[TabL], kAngleValues,
+                                                     {&L::R, &L::z0, &L::zy, &L::Ix, &L::Iy, &L::Wxmax, &L::Wxmin,
+                                                      &L::ix, &L::ix0, &L::iy, &L::iy0, &L::A, &L::G});
 }
 
 void Section_Main::List1_Click() {
@@ -240,24 +256,28 @@ void Section_Main::List5_Click() {
   if (selectedRow(List5_) >= 0) showChannelRow(selectedRow(List5_));
 }
 
+// An angle row writes the values of its kind; the labels of the other kind's values keep what the
+// option shows there ("--").
 void Section_Main::List3_Click() {
   const auto record = SectionCatalogue::recordAt(SectionFamily::LSteelEqual, selectedRow(List3_));
   if (!record) return;
   const auto& r = std::get<EqualAngleRecord>(*record);
-  setLabels(this, {"Label137", "Label138", "Label140", "Label157", "Label159", "Label142", "Label179", "Label144",
-                   "Label130", "Label131"},
-            {plainText(r.R), plainText(r.z0), plainText(r.Ix), plainText(r.Wxmax), plainText(r.Wxmin),
-             plainText(r.ix), plainText(r.ix0), plainText(r.iy0), plainText(r.A), plainText(r.G)});
+  AngleRowTexts& a = angleShown_;
+  a.R = plainText(r.R), a.z0 = plainText(r.z0), a.Ix = plainText(r.Ix), a.Wxmax = plainText(r.Wxmax);
+  a.Wxmin = plainText(r.Wxmin), a.ix = plainText(r.ix), a.ix0 = plainText(r.ix0), a.iy0 = plainText(r.iy0);
+  a.A = plainText(r.A), a.G = plainText(r.G);
+  angleResults_.write(angleShown_);
 }
 
 void Section_Main::List4_Click() {
   const auto record = SectionCatalogue::recordAt(SectionFamily::LSteelUnequal, selectedRow(List4_));
   if (!record) return;
   const auto& r = std::get<UnequalAngleRecord>(*record);
-  setLabels(this, {"Label137", "Label138", "Label139", "Label140", "Label141", "Label142", "Label143", "Label144",
-                   "Label130", "Label131"},
-            {plainText(r.R), plainText(r.zx), plainText(r.zy), plainText(r.Ix), plainText(r.Iy), plainText(r.ix),
-             plainText(r.iy), plainText(r.iy0), plainText(r.A), plainText(r.G)});
+  AngleRowTexts& a = angleShown_;
+  a.R = plainText(r.R), a.z0 = plainText(r.zx), a.zy = plainText(r.zy), a.Ix = plainText(r.Ix);
+  a.Iy = plainText(r.Iy), a.ix = plainText(r.ix), a.iy = plainText(r.iy), a.iy0 = plainText(r.iy0);
+  a.A = plainText(r.A), a.G = plainText(r.G);
+  angleResults_.write(angleShown_);
 }
 
 void Section_Main::Option1_Click() {
@@ -265,9 +285,12 @@ void Section_Main::Option1_Click() {
   Picture5_->hide();
   List3_->setEnabled(true);
   List4_->setEnabled(false);
-  setLabels(this, {"Label36_94", "Label36_95", "Label36_97", "Label135", "Label156", "Label158", "Label178"},
-            {"重心距 z0：", "      -----", "      -----", "      -----", "     Wxmax：", "     Wxmin：", "       ix0："});
-  setLabels(this, {"Label139", "Label141", "Label143"}, {"--", "--", "--"});
+  const std::pair<QLabel*, const char*> captions[] = {
+      {Label36_94_, "重心距 z0："}, {Label36_95_, "      -----"}, {Label36_97_, "      -----"}, {Label135_, "      -----"},
+      {Label156_, "     Wxmax："},  {Label158_, "     Wxmin："},  {Label178_, "       ix0："}};
+  for (const auto& [caption, text] : captions) setCaption(caption, QString::fromUtf8(text));
+  angleShown_.zy = angleShown_.Iy = angleShown_.iy = "--";
+  angleResults_.write(angleShown_);
 }
 
 void Section_Main::Option2_Click() {
@@ -275,10 +298,12 @@ void Section_Main::Option2_Click() {
   Picture5_->show();
   List3_->setEnabled(false);
   List4_->setEnabled(true);
-  setLabels(this, {"Label156", "Label158", "Label178"}, {"     -----", "     -----", "     -----"});
-  setLabels(this, {"Label157", "Label159", "Label179"}, {"--", "--", "--"});
-  setLabels(this, {"Label36_94", "Label36_95", "Label36_97", "Label135"},
-            {"重心距 zx：", "重心距 zy：", "       Iy：", "       iy："});
+  for (QLabel* caption : {Label156_, Label158_, Label178_}) setCaption(caption, QStringLiteral("     -----"));
+  angleShown_.Wxmax = angleShown_.Wxmin = angleShown_.ix0 = "--";
+  angleResults_.write(angleShown_);
+  const std::pair<QLabel*, const char*> captions[] = {
+      {Label36_94_, "重心距 zx："}, {Label36_95_, "重心距 zy："}, {Label36_97_, "       Iy："}, {Label135_, "       iy："}};
+  for (const auto& [caption, text] : captions) setCaption(caption, QString::fromUtf8(text));
 }
 
 }  // namespace ostrel::section

@@ -69,11 +69,11 @@ QWidget* Section_Main::buildOTab() {
   gi->addWidget(dCaption, 1, 0, Qt::AlignRight);
   gi->addWidget(Text5_, 1, 1);
   gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("mm")), 1, 2);
-  auto* Label163 = makeLabel(inputs, "Label163", QStringLiteral("壁厚 t："));
+  Label163_ = makeLabel(inputs, "Label163", QStringLiteral("壁厚 t："));
   Text6_ = makeEdit(inputs, "Text6", QString(), 60);
   Text6_->setAccessibleName(QStringLiteral("壁厚 t"));
-  Label163->setBuddy(Text6_);
-  gi->addWidget(Label163, 2, 0, Qt::AlignRight);
+  Label163_->setBuddy(Text6_);
+  gi->addWidget(Label163_, 2, 0, Qt::AlignRight);
   gi->addWidget(Text6_, 2, 1);
   gi->addWidget(makeLabel(inputs, nullptr, QStringLiteral("mm")), 2, 2);
   gi->setColumnStretch(3, 1);
@@ -171,7 +171,7 @@ void Section_Main::loadTubeTabs() {
   Text5_->setText(QStringLiteral("89"));
   Text6_->setText(QStringLiteral("2.5"));
   // The window opens with the captions it was saved with, not with a fresh calculation.
-  setLabels(this, kRoundLabels, {"63.593", "3.059", "127.186", "28.581", "6.793", "5.332", ".28"});
+  roundResults_.write({"63.593", "3.059", "127.186", "28.581", "6.793", "5.332", ".28"});
   Text9_->setText(QStringLiteral("120"));
   Text10_->setText(QStringLiteral("80"));
   Text11_->setText(QStringLiteral("6"));
@@ -189,11 +189,11 @@ void Section_Main::showRoundTube() {
 
 void Section_Main::bindTubeResults() {
   using O = RoundTubeTexts;
-  roundResults_ = section_form::memberResultTable<O>(*this, kRoundLabels,
+  roundResults_ = section_form::memberResultTable<O>(*frames_[TabO], kRoundLabels,
                                                      {&O::Ix, &O::ix, &O::Ip, &O::Wt, &O::A, &O::G, &O::U});
   using J = RectTubeTexts;
   rectResults_ = section_form::memberResultTable<J>(
-      *this, kRectLabels, {&J::Ix, &J::Wx, &J::ix, &J::Sx, &J::Iy, &J::Wy, &J::iy, &J::Sy, &J::A, &J::G, &J::U});
+      *frames_[TabJ], kRectLabels, {&J::Ix, &J::Wx, &J::ix, &J::Sx, &J::Iy, &J::Wy, &J::iy, &J::Sy, &J::A, &J::G, &J::U});
 }
 
 void Section_Main::Text5_Change() { showRoundTube(); }
@@ -202,7 +202,7 @@ void Section_Main::Text6_Change() { showRoundTube(); }
 void Section_Main::Option3_Click() {
   tubeNotBar_ = true;
   Picture6_->update();
-  label("Label163")->setText(QStringLiteral("壁厚 t："));
+  Label163_->setText(QStringLiteral("壁厚 t："));
   Text6_->setEnabled(true);
   setBase(Text6_, Qt::white);
   if (Text6_->text() == u"0") Text6_->setText(QStringLiteral("2.5"));
@@ -211,7 +211,7 @@ void Section_Main::Option3_Click() {
 void Section_Main::Option4_Click() {
   tubeNotBar_ = false;
   Picture6_->update();
-  label("Label163")->setText(QStringLiteral("   ---："));
+  Label163_->setText(QStringLiteral("   ---："));
   Text6_->setEnabled(false);
   setBase(Text6_, kLockedBack);
   // A wall already typed as 0 raises no change, yet the bar must be computed all the same.

@@ -58,37 +58,22 @@ QString pickerNotice(PickerCaller caller, PickedKind kind) {
          QStringLiteral("” 仅能调整选定的类型");
 }
 
-namespace {
-// The notice shown and the tab strip disabled, as in every picking session.
-Section_Main* showPicker(Section_Main* w) {
-  w->findChild<QLabel*>(QStringLiteral("Label106"))->show();
-  w->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setEnabled(false);
-  return ui::openWindow<Section_Main>();
-}
-}  // namespace
-
 Section_Main* openSectionPicker(const QString& notice) {
   Section_Main* w = ui::loadWindow<Section_Main>();
   w->setNotice(notice);
-  return showPicker(w);
+  w->showNotice();
+  return ui::openWindow<Section_Main>();
 }
 
 Section_Main* openSectionPicker(SectionPickerCaller& caller, PickerCaller who, PickedKind kind) {
   Section_Main* w = ui::loadWindow<Section_Main>();
   w->startPicking(who, kind, &caller);
-  return showPicker(w);
+  w->showNotice();
+  return ui::openWindow<Section_Main>();
 }
 
 void releaseSectionPicker() {
-  Section_Main* w = ui::findWindow<Section_Main>();
-  if (!w) return;
-  auto* notice = w->findChild<QLabel*>(QStringLiteral("Label106"));
-  if (!notice->text().isEmpty()) {
-    w->close();
-    return;
-  }
-  notice->hide();
-  w->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setEnabled(true);
+  if (Section_Main* w = ui::findWindow<Section_Main>()) w->releaseNotice();
 }
 
 // ---- Section_Main's side ------------------------------------------------------------------------
@@ -96,8 +81,9 @@ void releaseSectionPicker() {
 void Section_Main::setNotice(const QString& notice) {
   caller_ = nullptr;
   callerObject_ = nullptr;
-  callerName_.clear();
+  pickerCaller_.reset();
   pickKind_ = PickNone;
+  noticeSet_ = !notice.isEmpty();
   Label106_->setText(notice);
   for (QPushButton* b : {Command5_, Command6_}) b->show();
 }
@@ -105,7 +91,8 @@ void Section_Main::setNotice(const QString& notice) {
 void Section_Main::startPicking(PickerCaller who, PickedKind kind, SectionPickerCaller* caller) {
   caller_ = caller;
   callerObject_ = caller ? dynamic_cast<QObject*>(caller) : nullptr;
-  callerName_ = who == PickerCaller::SimplySupportedBeam ? kSimplyName : kSingleName;
+  pickerCaller_ = who;
+  noticeSet_ = true;
   Label106_->setText(pickerNotice(who, kind));
   // A picker serves the beam window's section, not a project of its own: the project buttons give
   // their place to the notice.
@@ -124,6 +111,20 @@ void Section_Main::startPicking(PickerCaller who, PickedKind kind, SectionPicker
     calcMode_ = CalcRectTube;
     if (designation.startsWith(kRectPrefix)) prefillRectTube(designation.mid(kRectPrefix.size()));
   }
+}
+
+void Section_Main::showNotice() {
+  Label106_->show();
+  TabStrip1_->setEnabled(false);
+}
+
+void Section_Main::releaseNotice() {
+  if (noticeSet_) {
+    close();
+    return;
+  }
+  Label106_->hide();
+  TabStrip1_->setEnabled(true);
 }
 
 void Section_Main::prefillH(const QString& designation) {

@@ -2,6 +2,7 @@
 // close, open the calculator again (defaults), reopen the project, and compare.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -42,6 +43,13 @@ class FromTheLauncher : public ::testing::Test {
   collect_Form1 launcher;
   QTemporaryDir dir;
   void click(const char* name) { launcher.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+  // Presses a calculator window's button as the user does.
+  static void press(QWidget* window, const char* button) {
+    auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    b->click();
+  }
 };
 
 TEST_F(FromTheLauncher, SimplySupportedBeamProjectRoundTrip) {
@@ -54,12 +62,12 @@ TEST_F(FromTheLauncher, SimplySupportedBeamProjectRoundTrip) {
   EXPECT_EQ(ui::findWindow<beam::beam_Form1>(), beam);
   EXPECT_EQ(text(beam, "Text1"), QStringLiteral("7.5"));
 
-  beam->Command1_Click();
+  press(beam, "Command1");
   const QString checkedMoment = text(beam, "Label19");
   EXPECT_EQ(checkedMoment, QStringLiteral("138.44"));  // 7.5·(7.5·((0.01·40.85·1.2 + 19.2)/8)), truncated
   const QString path = dir.filePath(QStringLiteral("beam.kvr"));
   fake.savePaths.push_back(path);
-  beam->Command6_Click();
+  press(beam, "Command6");
   beam->close();
   flushDeletes();
   ASSERT_EQ(ui::findWindow<beam::beam_Form1>(), nullptr);
@@ -69,9 +77,9 @@ TEST_F(FromTheLauncher, SimplySupportedBeamProjectRoundTrip) {
   ASSERT_NE(beam, nullptr);
   EXPECT_EQ(text(beam, "Text1"), QStringLiteral("6"));  // loaded afresh with its defaults
   fake.openPaths.push_back(path);
-  beam->Command7_Click();
+  press(beam, "Command7");
   EXPECT_EQ(text(beam, "Text1"), QStringLiteral("7.5"));
-  beam->Command1_Click();
+  press(beam, "Command1");
   EXPECT_EQ(text(beam, "Label19"), checkedMoment);
 }
 
@@ -79,14 +87,14 @@ TEST_F(FromTheLauncher, SingleSpanBeamRefusesASimplySupportedBeamProject) {
   click("Command1");
   const QString path = dir.filePath(QStringLiteral("sb.kvr"));
   fake.savePaths.push_back(path);
-  ui::findWindow<beam::beam_Form1>()->Command6_Click();
+  press(ui::findWindow<beam::beam_Form1>(), "Command6");
 
   click("Command7");
   singlebeam::SingleBeam_main* single = ui::findWindow<singlebeam::SingleBeam_main>();
   ASSERT_NE(single, nullptr);
   fake.openPaths.push_back(path);
   const size_t before = fake.messages.size();
-  single->Command6_Click();
+  press(single, "Command6");
   ASSERT_EQ(fake.messages.size(), before + 1);
   EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"));
 }
@@ -95,7 +103,7 @@ TEST_F(FromTheLauncher, SectionWindowOpensOnceFromButtonMenuAndToolbar) {
   click("Command2");
   section::Section_Main* section = ui::findWindow<section::Section_Main>();
   ASSERT_NE(section, nullptr);
-  launcher.Toolbar1_ButtonClick(QStringLiteral("Section"));
+  launcher.findChild<QAction*>(QStringLiteral("Toolbar1_Section"))->trigger();
   EXPECT_EQ(ui::findWindow<section::Section_Main>(), section);
   int count = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -135,21 +143,21 @@ TEST_F(FromTheLauncher, AnchorAndJointProjectsStayInTheirOwnWindows) {
   ASSERT_NE(joint, nullptr);
   const QString jointPath = dir.filePath(QStringLiteral("joint"));
   fake.savePaths.push_back(jointPath);
-  joint->Command5_Click();
+  press(joint, "Command5");
   click("Command4");
   auto* anchor = ui::findWindow<anchor::Anchor_Main>();
   ASSERT_NE(anchor, nullptr);
   const QString anchorPath = dir.filePath(QStringLiteral("anchor"));
   fake.savePaths.push_back(anchorPath);
-  anchor->Command6_Click();
+  press(anchor, "Command6");
 
   // Each refuses the other's record with the mismatch message ...
   fake.openPaths.push_back(jointPath + QStringLiteral(".kvr"));
-  anchor->Command7_Click();
+  press(anchor, "Command7");
   EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。"));
   const size_t before = fake.messages.size();
   fake.openPaths.push_back(anchorPath + QStringLiteral(".kvr"));
-  joint->Command6_Click();
+  press(joint, "Command6");
   ASSERT_EQ(fake.messages.size(), before + 1);
   EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
   // ... and takes its own back in a fresh window.
@@ -159,7 +167,7 @@ TEST_F(FromTheLauncher, AnchorAndJointProjectsStayInTheirOwnWindows) {
   anchor = ui::findWindow<anchor::Anchor_Main>();
   const size_t quiet = fake.messages.size();
   fake.openPaths.push_back(anchorPath + QStringLiteral(".kvr"));
-  anchor->Command7_Click();
+  press(anchor, "Command7");
   EXPECT_EQ(fake.messages.size(), quiet);
 }
 

@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 #include "app/about_windows.h"
@@ -121,17 +124,20 @@ TEST_F(Launcher, AboutWindowLinksOpenThroughTheDialogsService) {
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->windowTitle(), QStringLiteral("关于 Kelvra Ostrel"));
   EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("版本  2007-06-01"));
-  about->Label2_Click();
-  about->Label6_Click();
+  QTest::mouseClick(about->findChild<ui::LinkLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+  QTest::mouseClick(about->findChild<ui::LinkLabel*>(QStringLiteral("Label6")), Qt::LeftButton);
   ASSERT_EQ(fake.opened.size(), 2u);
   EXPECT_TRUE(fake.opened[0].startsWith(QStringLiteral("mailto:")));
   EXPECT_TRUE(fake.opened[1].startsWith(QStringLiteral("https://")));
 
   auto* link = about->findChild<ui::LinkLabel*>(QStringLiteral("Label6"));
-  about->link_MouseMove(link);
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(link, &enter);
   EXPECT_EQ(link->font().pointSizeF(), 10.0);
   EXPECT_EQ(ui::textColour(link), QColor(0xC0, 0, 0));
-  about->Form_MouseMove();
+  QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), about->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(about, &move);
   EXPECT_EQ(link->font().pointSizeF(), 9.0);
   EXPECT_EQ(ui::textColour(link), QColor(0, 0, 0xFF));
 }

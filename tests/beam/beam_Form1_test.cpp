@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <vector>
 
 #include "beam/beam_report_calc.h"
 #include "beam/beam_window_fixture.h"
@@ -434,6 +436,74 @@ TEST_F(BeamWindowTest, PrintsAfterConfirmationAndShowsItsStatusBar) {
   EXPECT_TRUE(panels.contains(QStringLiteral("06-11-09 Edition    ")));
   EXPECT_TRUE(panels.contains(QStringLiteral("Kelvra之简支梁设计验算")));
   EXPECT_TRUE(panels.contains(QStringLiteral("2024-01-02")));
+}
+
+// The results as a screen reader reads them after a check: caption, value and unit together; a
+// verdict by its caption and word; its utilisation beside it.
+struct SpokenRow {
+  const char* label;
+  const char* caption;
+  const char* unit;  // "" when the result has none
+};
+
+QString spokenName(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The name a reader gives a label showing `value`: "caption value unit", the unit left out when none.
+QString expectedName(const SpokenRow& row, const QString& value) {
+  QString name = QString::fromUtf8(row.caption) + QLatin1Char(' ') + value;
+  if (*row.unit) name += QLatin1Char(' ') + QString::fromUtf8(row.unit);
+  return name;
+}
+
+class BeamSpokenTest : public BeamWindowTest {
+ protected:
+  void expectSpoken(QWidget* window, const std::vector<SpokenRow>& rows) {
+    for (const SpokenRow& row : rows) {
+      SCOPED_TRACE(row.label);
+      auto* l = window->findChild<QLabel*>(QString::fromLatin1(row.label));
+      ASSERT_NE(l, nullptr);
+      ASSERT_FALSE(l->text().isEmpty());
+      EXPECT_EQ(spokenName(l), expectedName(row, l->text()));
+    }
+  }
+};
+
+TEST_F(BeamSpokenTest, BeamResultsAreReadWithCaptionValueAndUnit) {
+  const std::vector<SpokenRow> rows = {
+      {"Label13", "荷载标准值 qk", "KN/M2"},   {"Label19", "跨中弯矩 M max", "KN.M"},
+      {"Label21", "支座剪力 V max", "KN"},    {"Label23", "弯曲正应力 σ", "N/mm2"},
+      {"Label27", "跨中挠度 f", "mm"},        {"Label29", "相对挠度 L/", ""},
+      {"Label50", "弯曲正应力验算", ""},      {"Label52", "跨中挠度验算", ""},
+  };
+  // Before a check a result is read by its caption alone.
+  for (const SpokenRow& row : rows) {
+    auto* l = child<QLabel>(row.label);
+    if (l->text().isEmpty()) EXPECT_EQ(spokenName(l), QString::fromUtf8(row.caption)) << row.label;
+  }
+  child<QPushButton>("Command1")->click();
+  expectSpoken(w, rows);
+  // The utilisation beside a verdict is read with the verdict's caption.
+  auto* ratio = child<QLabel>("Label50_ratio");
+  ASSERT_TRUE(ratio->text().startsWith(QStringLiteral("应力比 ")));
+  EXPECT_EQ(spokenName(ratio), QStringLiteral("弯曲正应力验算 ") + ratio->text());
+}
+
+TEST_F(BeamSpokenTest, ConnectionVerdictsAreReadWithTheirCaptions) {
+  child<QPushButton>("Command1")->click();
+  child<QPushButton>("Command5")->click();
+  beam_Form2* c = ui::findWindow<beam_Form2>();
+  ASSERT_NE(c, nullptr);
+  c->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  expectSpoken(c, {{"Label_BoltCheck", "螺栓抗剪验算", ""}, {"Label_PlateCheck", "连接板抗剪验算", ""}});
+  for (const char* name : {"Label_BoltCheck_ratio", "Label_PlateCheck_ratio"}) {
+    auto* ratio = c->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(ratio, nullptr) << name;
+    EXPECT_TRUE(spokenName(ratio).endsWith(QStringLiteral(" ") + ratio->text())) << name;
+    EXPECT_TRUE(ratio->text().startsWith(QStringLiteral("应力比 "))) << name;
+  }
 }
 
 }  // namespace

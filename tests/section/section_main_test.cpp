@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,6 +61,17 @@ class SectionMainTest : public ::testing::Test {
     tabs->setCurrentIndex(key == u"Symmetry" ? 0 : 1);
   }
   void type(const char* name, const QString& text) { edit(name)->setText(text); }
+  // The events a user's mouse sends: entering a widget, moving over it.
+  static void mouseEnters(QWidget* target) {
+    const QPointF at(2, 2);
+    QEnterEvent e(at, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &e);
+  }
+  static void mouseMovesOver(QWidget* target) {
+    const QPointF at(2, 2);
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+  }
   void focus(const char* name) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(edit(name), &in);
@@ -496,21 +510,22 @@ TEST_F(SectionMainTest, EnterPressesTheFocusedButtonOrElseCalculates) {
 
 TEST_F(SectionMainTest, LinksLightUpUnderTheMouseAndFadeOverTheirFrame) {
   const QColor face = label("Label117")->palette().color(QPalette::Window);
-  w->Label117_MouseMove();
+  mouseEnters(label("Label117"));
   EXPECT_EQ(label("Label117")->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
   EXPECT_EQ(label("Label118")->palette().color(QPalette::Window), face);
-  w->Label118_MouseMove();
-  w->Frame4_MouseMove();
+  mouseEnters(label("Label118"));
+  mouseMovesOver(widget("Frame4"));
   EXPECT_EQ(label("Label117")->palette().color(QPalette::Window), face);
   EXPECT_EQ(label("Label118")->palette().color(QPalette::Window), face);
 }
 
 TEST_F(SectionMainTest, SizeTablesOpenFromTheirPicturesAndLinks) {
-  w->Label117_Click();
-  w->Label118_Click();
-  w->Picture6_Click();
+  QTest::mouseClick(label("Label117"), Qt::LeftButton);
+  QTest::mouseClick(label("Label118"), Qt::LeftButton);
+  selectTab(QStringLiteral("OSteel"));
+  QTest::mouseClick(widget("Picture6"), Qt::LeftButton);
   selectTab(QStringLiteral("JSteel"));
-  qobject_cast<SectionPictureBox*>(widget("Picture9"))->clicked();
+  QTest::mouseClick(widget("Picture9"), Qt::LeftButton);
   ASSERT_NE(ui::findWindow<Section_Tabel3>(), nullptr);
   ASSERT_NE(ui::findWindow<Section_HotRolledH>(), nullptr);
   ASSERT_NE(ui::findWindow<Section_Tabel2>(), nullptr);

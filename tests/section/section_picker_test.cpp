@@ -118,7 +118,7 @@ TEST_F(PickerTest, OpeningRestrictsTheWindowToOneKind) {
   EXPECT_FALSE(label("Label106")->isHidden());
   EXPECT_EQ(label("Label106")->text(), pickerNotice(PickerCaller::SimplySupportedBeam, PickedKind::IBeam));
   EXPECT_FALSE(w->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->isEnabled());
-  EXPECT_EQ(w->callerName(), QStringLiteral("简支梁"));
+  EXPECT_EQ(w->pickerCaller(), PickerCaller::SimplySupportedBeam);
   EXPECT_EQ(w->pickKind(), 2);
   EXPECT_FALSE(widget("Frame5")->isHidden());
   EXPECT_TRUE(widget("Frame1")->isHidden());
@@ -288,10 +288,11 @@ TEST_F(PickerTest, CloseBoxWritesNothingAndTheNextCallStartsAfresh) {
   EXPECT_EQ(edit("Text1")->text(), QStringLiteral("300"));
 }
 
-TEST_F(PickerTest, WritesIntoTheWindowTheNoticeNames) {
+TEST_F(PickerTest, HandsBackToTheCallerItWasOpenedFor) {
   StandInBeam single("SingleBeam_main");
   single.setDesignation(QStringLiteral("工字钢：I20a"));
   open(PickedKind::Channel, PickerCaller::SingleSpanBeam, &single);
+  EXPECT_EQ(window()->pickerCaller(), PickerCaller::SingleSpanBeam);
   leave();
   EXPECT_EQ(single.text("Label25"), QStringLiteral("槽钢： [ 20a "));
   EXPECT_EQ(beam->text("Label25"), QStringLiteral("H型钢：350*200*6*8"));
@@ -331,7 +332,7 @@ TEST_F(PickerTest, APickingNoticeWrittenOnItsOwnLeavesFreeUse) {
   // The mode comes from the call that opens the picker, never from the notice text.
   openSectionPicker(pickerNotice(PickerCaller::SimplySupportedBeam, PickedKind::IBeam));
   EXPECT_EQ(window()->pickKind(), 0);
-  EXPECT_EQ(window()->callerName(), QString());
+  EXPECT_EQ(window()->pickerCaller(), std::nullopt);
   EXPECT_EQ(label("Label106")->text(), pickerNotice(PickerCaller::SimplySupportedBeam, PickedKind::IBeam));
   leave();
   EXPECT_EQ(beam->text("Label34"), QString());
