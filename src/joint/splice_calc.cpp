@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/numtext.h"
 #include "common/rounding.h"
@@ -59,6 +60,15 @@ double strengthGroupCorrected(JointSteel steel, double t) {
 }
 
 bool admissibleValue(double v) { return isFiniteNumber(v) && v >= 0; }
+
+float listedMu(int position, float typed) {
+  if (position >= 0 && position < static_cast<int>(std::size(kListedMu))) return kListedMu[position];
+  return typed;
+}
+
+const char* widthLeftWarning(double b) { return b > 0 ? nullptr : kWidthNotPositive; }
+const char* ewLeftWarning(double ew) { return ew > 0 ? nullptr : kEwNotPositive; }
+const char* calculationWarning(double b) { return b == 0 ? kWidthZero : nullptr; }
 
 namespace {
 

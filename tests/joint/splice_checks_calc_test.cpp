@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -193,6 +194,51 @@ TEST(JointBoltSizing, EndsOfTheList) {
   SpliceInput bad;
   bad.M = -1;
   EXPECT_TRUE(smallestSpliceBolts(bad).empty());
+}
+
+
+// A pick from the μ list takes the listed value of its position; a position off the list keeps what
+// was typed.
+TEST(JointSpliceLeftFields, ListedMuByPosition) {
+  const int last = static_cast<int>(std::size(kListedMu)) - 1;
+  for (int p = 0; p <= last; ++p) EXPECT_EQ(listedMu(p, 0.77f), kListedMu[p]) << p;
+  for (int p : {-1, last + 1, 99}) EXPECT_EQ(listedMu(p, 0.77f), 0.77f) << p;
+}
+
+struct LeftValue {
+  double value;
+  bool warned;
+};
+
+// Leaving b or ew warns of a value not above 0 and keeps it; leaving ef, db, dc or tc at 0 warns and
+// puts the guard in its place, so the computation that follows stays finite.
+TEST(JointSpliceLeftFields, WarningsAndGuardOnLeaving) {
+  const LeftValue cases[] = {{-3, true}, {0, true}, {0.00001, false}, {220, false}};
+  for (const LeftValue& c : cases) {
+    EXPECT_EQ(widthLeftWarning(c.value) != nullptr, c.warned) << c.value;
+    EXPECT_EQ(ewLeftWarning(c.value) != nullptr, c.warned) << c.value;
+    if (c.warned) {
+      EXPECT_STREQ(widthLeftWarning(c.value), kWidthNotPositive);
+      EXPECT_STREQ(ewLeftWarning(c.value), kEwNotPositive);
+    }
+    EXPECT_EQ(calculationWarning(c.value) != nullptr, c.value == 0) << c.value;
+  }
+  EXPECT_STREQ(calculationWarning(0), kWidthZero);
+  EXPECT_EQ(widthLeftWarning(std::nan("")) != nullptr, true);
+
+  double db = 0;
+  EXPECT_STREQ(guardZeroOnLeaving(db), kNotPositive);
+  EXPECT_EQ(db, kZeroGuard);
+  float tc = 0;
+  EXPECT_STREQ(guardZeroOnLeaving(tc), kNotPositive);
+  EXPECT_EQ(tc, static_cast<float>(kZeroGuard));
+  for (double kept : {-2.0, 0.5, 400.0}) {
+    double v = kept;
+    EXPECT_EQ(guardZeroOnLeaving(v), nullptr) << kept;
+    EXPECT_EQ(v, kept);
+  }
+  // A guarded value is no longer 0: leaving again does not warn twice.
+  EXPECT_EQ(guardZeroOnLeaving(db), nullptr);
 }
 
 }  // namespace
