@@ -13,6 +13,10 @@
 //   window           instructions (callgrind)      CPU ms (mean of 3)
 //   SingleBeam_main  153.7 M -> 133.0 M            53.8 -> 19.7   gallery pictures drawn on first show
 //   Section_Main      96.7 M ->  90.3 M            14.8 -> 16.7   labels found in one walk per fill
+//   Joint_Main       121.9 M -> 121.4 M            18.2 -> 11.6   controls held from their making, no
+//                                                                  name walks; most of the rest is the
+//                                                                  first label sizes (font loading) and
+//                                                                  the two drawings (2026-12-14)
 // The milliseconds moved with the machine's load (other builds ran alongside); the instruction
 // counts are the comparison to trust.
 #include <benchmark/benchmark.h>
