@@ -16,6 +16,7 @@
 #include "common/records.h"
 #include "joint/Joint_Standard0.h"
 #include "joint/joint_drawing.h"
+#include "joint/joint_record_calc.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
@@ -486,9 +487,7 @@ void Joint_Main::Command4_Click() {
 }
 
 void Joint_Main::Command5_Click() {
-  std::vector<std::string> record = fields_.recordFields();
-  record.push_back(kJointRecordTag);
-  ui::saveProject(fields_, buildRecord(record), 2);
+  ui::saveProject(fields_, buildRecord(taggedJointRecord(fields_.recordFields())), 2);
 }
 
 void Joint_Main::Command6_Click() {

@@ -6,7 +6,9 @@
 #include <random>
 #include <string>
 
+#include "common/records.h"
 #include "joint/bolt_sizing_calc.h"
+#include "joint/joint_record_calc.h"
 #include "joint/splice_calc.h"
 
 namespace ostrel::joint {
@@ -239,6 +241,24 @@ TEST(JointSpliceLeftFields, WarningsAndGuardOnLeaving) {
   }
   // A guarded value is no longer 0: leaving again does not warn twice.
   EXPECT_EQ(guardZeroOnLeaving(db), nullptr);
+}
+
+
+// The saved record closes the window's 33 fields with the tag as field 34, where opening looks for it,
+// and keeps every field as given.
+TEST(JointSpliceRecordTag, SavedRecordIsTaggedAsField34) {
+  std::vector<std::string> fields;
+  for (int i = 1; i <= 33; ++i) fields.push_back(" " + std::to_string(i));
+  const std::vector<std::string> record = taggedJointRecord(fields);
+  const std::optional<std::vector<std::string>> split = splitRecord(buildRecord(record), kMaxRecordFields);
+  ASSERT_TRUE(split.has_value());
+  EXPECT_TRUE(recordHasTag(*split, kJointRecordTagIndex, kJointRecordTag));
+  for (int i = 1; i <= 33; ++i) EXPECT_EQ(recordField(*split, i), fields[static_cast<size_t>(i - 1)]) << i;
+  // A record one field short has no tag where it belongs.
+  fields.pop_back();
+  const auto shortSplit = splitRecord(buildRecord(taggedJointRecord(fields)), kMaxRecordFields);
+  ASSERT_TRUE(shortSplit.has_value());
+  EXPECT_FALSE(recordHasTag(*shortSplit, kJointRecordTagIndex, kJointRecordTag));
 }
 
 }  // namespace
