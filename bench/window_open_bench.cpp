@@ -17,6 +17,10 @@
 //   Section_Main      94.9 M ->  87.5 M            15.0 -> 10.9   result labels looked up in their tab,
 //                                                                 not the whole window (94.9 M: catalogue
 //                                                                 rows written through result tables)
+//   Joint_Main       121.9 M -> 121.4 M            18.2 -> 11.6   controls held from their making, no
+//                                                                  name walks; most of the rest is the
+//                                                                  first label sizes (font loading) and
+//                                                                  the two drawings (2026-12-14)
 // The milliseconds moved with the machine's load (other builds ran alongside); the instruction
 // counts are the comparison to trust.
 // Measured on 2026-12-14 (2 shared cores, load average about 9, Release), SingleBeam_main, three

@@ -11,12 +11,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <iterator>
 
 #include "common/numtext.h"
 #include "common/records.h"
 #include "joint/Joint_Standard0.h"
 #include "joint/joint_drawing.h"
+#include "joint/joint_record_calc.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
@@ -62,16 +62,13 @@ Joint_Main::Joint_Main(QWidget* parent) : QMainWindow(parent) {
   buildForm();
   ui::installStatusBar(*this, QStringLiteral("03-12-03 Edition    "), kTitle);
   setFixedSize(ui::twips(12315), ui::twips(9450));
-  connectEvents();
   makeFieldTable();
+  connectEvents();
   makeResultTable();
   load();
 }
 
 Joint_Main::~Joint_Main() = default;
-
-QLineEdit* Joint_Main::text(int index) const { return texts_[index]; }
-QLabel* Joint_Main::label(int index) const { return labels_[index]; }
 
 void Joint_Main::connectEvents() {
   connect(Combo1_, &QComboBox::activated, this, &Joint_Main::Combo1_Click);
@@ -86,25 +83,26 @@ void Joint_Main::connectEvents() {
     });
   connect(Option_[3], &QRadioButton::toggled, this, [this](bool on) { input_.grade = on ? BoltGrade::G10_9 : BoltGrade::G8_8; });
   connect(Option_[5], &QRadioButton::toggled, this, [this](bool on) { input_.steel = on ? JointSteel::Q235 : JointSteel::Q345; });
-  for (int i = 3; i <= 29; ++i) {
-    if (!texts_[i]) continue;
-    connect(texts_[i], &QLineEdit::textChanged, this, [this, i] { Text_Change(i); });
-    ui::selectAllOnFocus(texts_[i]);
+  for (const Follower& f : followers_) {
+    auto* edit = static_cast<QLineEdit*>(fields_.widget(f.objectName));
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, follow = f.follow] { Text_Change(edit, follow); });
+    ui::selectAllOnFocus(edit);
   }
-  ui::selectAllOnFocus(texts_[1]);
-  ui::selectAllOnFocus(texts_[2]);
-  ui::onFieldLeft(texts_[16], [this] { Text16_LostFocus(); });
-  ui::onFieldLeft(texts_[17], [this] { Text17_LostFocus(); });
-  for (int i : {19, 27, 28, 29})
-    ui::onFieldLeft(texts_[i], [this, i] { NotZero_LostFocus(i); });
+  ui::selectAllOnFocus(Text1_);
+  ui::selectAllOnFocus(Text2_);
+  ui::onFieldLeft(Text16_, [this] { Text16_LostFocus(); });
+  ui::onFieldLeft(Text17_, [this] { Text17_LostFocus(); });
+  ui::onFieldLeft(Text19_, [this] { Text19_LostFocus(); });
+  ui::onFieldLeft(Text27_, [this] { Text27_LostFocus(); });
+  ui::onFieldLeft(Text28_, [this] { Text28_LostFocus(); });
+  ui::onFieldLeft(Text29_, [this] { Text29_LostFocus(); });
 
-  const std::pair<const char*, Handler> buttons[] = {
-      {"Command1", &Joint_Main::Command1_Click}, {"Command2", &Joint_Main::Command2_Click},
-      {"Command3", &Joint_Main::Command3_Click}, {"Command4", &Joint_Main::Command4_Click},
-      {"Command5", &Joint_Main::Command5_Click}, {"Command6", &Joint_Main::Command6_Click},
-      {"SizingButton", &Joint_Main::Sizing_Click}, {"CommandBook", &Joint_Main::CommandBook_Click}};
-  for (const auto& [name, handler] : buttons)
-    connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+  const std::pair<QPushButton*, Handler> buttons[] = {
+      {Command1_, &Joint_Main::Command1_Click}, {Command2_, &Joint_Main::Command2_Click},
+      {Command3_, &Joint_Main::Command3_Click}, {Command4_, &Joint_Main::Command4_Click},
+      {Command5_, &Joint_Main::Command5_Click}, {Command6_, &Joint_Main::Command6_Click},
+      {SizingButton_, &Joint_Main::Sizing_Click}, {CommandBook_, &Joint_Main::CommandBook_Click}};
+  for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, handler);
   connect(Label32_, &ui::LinkLabel::clicked, this, &Joint_Main::Label32_Click);
   connect(Label65_, &ui::LinkLabel::clicked, this, &Joint_Main::Label65_Click);
   for (ui::LinkLabel* link : {Label32_, Label65_}) {
@@ -169,6 +167,21 @@ void Joint_Main::makeFieldTable() {
     o.checked = false;
     return o;
   };
+  // A typed field bound to the input value it feeds: read at the check (bound), and followed as the
+  // user types by the leading-number reading, so the drawings show what is typed.
+  const QString mm = QStringLiteral("mm");
+  auto typed = [this]<class T>(const char* name, int position, T& place, QString caption, QString unit,
+                               bool keepsGuard = false) {
+    followers_.push_back({name, [&place](double v) { place = static_cast<T>(v); }});
+    return ui::FieldSpec{name, position, bound(place, std::move(caption), std::move(unit), keepsGuard)};
+  };
+  // ef1 and ef2 (Text3, Text4) feed the layout drawing and the report, not the check: followed as
+  // typed, never refused.
+  auto outerGap = [this, &mm](const char* name, int position, int k) {
+    double& place = input_.ef[static_cast<size_t>(k)];
+    followers_.push_back({name, [&place](double v) { place = v; }});
+    return ui::FieldSpec{name, position, unchecked(QStringLiteral("ef%1").arg(k), mm)};
+  };
   // The row list: its text must be one of the entries (a typed entry is picked before the reading,
   // see takeTypedRows).
   ui::FieldOptions rows{.after = [this] {
@@ -189,41 +202,53 @@ void Joint_Main::makeFieldTable() {
     Combo3_Change();
     if (Combo3_->currentIndex() >= 0) Combo3_Click();
   };
-  const QString mm = QStringLiteral("mm");
+  followers_.clear();
   std::vector<ui::FieldSpec> specs = {
       {"Text1", 1, unchecked(QStringLiteral("工程名称"))},
       {"Text2", 2, unchecked(QStringLiteral("节点号"))},
       {"Option8", 3, pair(7, 8, QStringLiteral("节点连接类型"))},
       {"Option2", 4, notChecked(pair(1, 2, QStringLiteral("螺栓布置")))},
       {"Combo1", 5, rows},
-      {"Text3", 6, unchecked(QStringLiteral("ef1"), QStringLiteral("mm"))},
-      {"Text4", 7, unchecked(QStringLiteral("ef2"), QStringLiteral("mm"))},
-  };
-  static const char* const gapFields[] = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-                                          "Text12", "Text13", "Text14"};
-  for (int k = 3; k <= 12; ++k)
-    specs.push_back({gapFields[k - 3], k + 5, bound(input_.ef[static_cast<size_t>(k)], QStringLiteral("ef%1").arg(k), mm)});
-  specs.push_back({"Text15", 18, bound(input_.ef13, QStringLiteral("ef13"), mm)});
-  const std::vector<ui::FieldSpec> rest = {
-      {"Text16", 19, bound(input_.b, QStringLiteral("端板宽度 b"), mm)},
-      {"Text18", 20, bound(input_.bs, QStringLiteral("加劲肋板宽度 bs"), mm)},
-      {"Text17", 21, bound(input_.ew, QStringLiteral("螺栓中心至腹板距离 ew"), mm)},
-      {"Text19", 22, bound(input_.efFlange, QStringLiteral("螺栓中心至翼缘距离 ef"), mm, true)},
-      {"Text27", 23, bound(input_.db, QStringLiteral("节点域高度 db"), mm, true)},
-      {"Text28", 24, bound(input_.dc, QStringLiteral("节点域宽度 dc"), mm, true)},
-      {"Text29", 25, bound(input_.tc, QStringLiteral("节点域厚度 tc"), mm, true)},
-      {"Text23", 26, bound(input_.tw, QStringLiteral("梁腹板厚度 tw"), mm)},
-      {"Text20", 27, bound(input_.a, QStringLiteral("螺栓间距 a"), mm)},
+      outerGap("Text3", 6, 1),
+      outerGap("Text4", 7, 2),
+      typed("Text5", 8, input_.ef[3], QStringLiteral("ef3"), mm),
+      typed("Text6", 9, input_.ef[4], QStringLiteral("ef4"), mm),
+      typed("Text7", 10, input_.ef[5], QStringLiteral("ef5"), mm),
+      typed("Text8", 11, input_.ef[6], QStringLiteral("ef6"), mm),
+      typed("Text9", 12, input_.ef[7], QStringLiteral("ef7"), mm),
+      typed("Text10", 13, input_.ef[8], QStringLiteral("ef8"), mm),
+      typed("Text11", 14, input_.ef[9], QStringLiteral("ef9"), mm),
+      typed("Text12", 15, input_.ef[10], QStringLiteral("ef10"), mm),
+      typed("Text13", 16, input_.ef[11], QStringLiteral("ef11"), mm),
+      typed("Text14", 17, input_.ef[12], QStringLiteral("ef12"), mm),
+      typed("Text15", 18, input_.ef13, QStringLiteral("ef13"), mm),
+      typed("Text16", 19, input_.b, QStringLiteral("端板宽度 b"), mm),
+      typed("Text18", 20, input_.bs, QStringLiteral("加劲肋板宽度 bs"), mm),
+      typed("Text17", 21, input_.ew, QStringLiteral("螺栓中心至腹板距离 ew"), mm),
+      typed("Text19", 22, input_.efFlange, QStringLiteral("螺栓中心至翼缘距离 ef"), mm, true),
+      typed("Text27", 23, input_.db, QStringLiteral("节点域高度 db"), mm, true),
+      typed("Text28", 24, input_.dc, QStringLiteral("节点域宽度 dc"), mm, true),
+      typed("Text29", 25, input_.tc, QStringLiteral("节点域厚度 tc"), mm, true),
+      typed("Text23", 26, input_.tw, QStringLiteral("梁腹板厚度 tw"), mm),
+      typed("Text20", 27, input_.a, QStringLiteral("螺栓间距 a"), mm),
       {"Combo2", 28, size},
       {"Option4", 29, pair(3, 4, QStringLiteral("螺栓强度等级"))},
       {"Combo3", 30, mu},
       {"Option6", 31, pair(5, 6, QStringLiteral("连接构件材质"))},
-      {"Text21", 32, bound(input_.M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
-      {"Text22", 33, bound(input_.V, QStringLiteral("剪力 V"), QStringLiteral("kN"))},
+      typed("Text21", 32, input_.M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m")),
+      typed("Text22", 33, input_.V, QStringLiteral("剪力 V"), QStringLiteral("kN")),
   };
-  specs.insert(specs.end(), rest.begin(), rest.end());
   fields_ = ui::FieldTable(*this, std::move(specs));
 }
+
+namespace {
+
+// The texts of the results shown before the result message (Nt, and τ for the beam-to-column kind:
+// the panel check is made for that kind only); the other results follow the message.
+std::string spliceNtText(const SpliceResult& r) { return plainText(r.Nt); }
+std::string spliceTauText(const SpliceResult& r) { return findCheck(r, kPanelCheck) ? plainText(r.tau) : std::string(); }
+
+}  // namespace
 
 void Joint_Main::makeResultTable() {
   using R = SpliceResult;
@@ -232,16 +257,14 @@ void Joint_Main::makeResultTable() {
   // The values keep their colour: the verdicts are in the message and beside them the utilisations.
   const Colour asItIs = [](const R&) { return std::optional<bool>(); };
   const QString kN = QStringLiteral("KN");
-  const Text tau = [](const R& r) { return findCheck(r, kPanelCheck) ? plainText(r.tau) : std::string(); };
   const Text t = [](const R& r) { return r.tIsSingle ? plainText(static_cast<float>(r.t)) : plainText(r.t); };
-  // τ is shown for the beam-to-column kind only; the panel check is made for that kind only.
   results_ = ui::ResultTable<R>(
       *this, {
-                 {"Label29", QStringLiteral("受力最大螺栓承受的拉力 Nt"), kN, Text([](const R& r) { return plainText(r.Nt); }), asItIs},
+                 {"Label29", QStringLiteral("受力最大螺栓承受的拉力 Nt"), kN, Text(spliceNtText), asItIs},
                  {"Label45", QStringLiteral("高强度螺栓设计预拉力值 P"), kN, Text([](const R& r) { return plainText(r.P); }), asItIs},
                  {"Label27", QStringLiteral("每个高强螺栓承受的剪力 Nv"), kN, Text([](const R& r) { return plainText(r.Nv); }), asItIs},
                  {"Label46", QStringLiteral("每个高强螺栓抗剪承载力设计值 Nvb"), kN, Text([](const R& r) { return plainText(r.Nvb); }), asItIs},
-                 {"Label60", QStringLiteral("节点域剪应力 τ"), QStringLiteral("N/mm2"), tau, asItIs},
+                 {"Label60", QStringLiteral("节点域剪应力 τ"), QStringLiteral("N/mm2"), Text(spliceTauText), asItIs},
                  {"Label55", QStringLiteral("端板所需厚度 t≥"), QStringLiteral("mm"), t, asItIs},
              });
   results_.withRatios({{"Label29", [](const R& r) { return findCheck(r, kTensionCheck); }},
@@ -263,17 +286,16 @@ void Joint_Main::load() {
   ui::setListedText(Combo3_, QStringLiteral(" 0.35"));
   input_.mu = 0.35f;
   n_ = 4;
-  label(34)->setText(QString::fromUtf8(kRowCaptions[2]));
-  const std::pair<int, const char*> starts[] = {
-      {5, "50"},   {6, "50"},   {7, "60"},   {8, "60"},   {9, "230"}, {16, "220"}, {18, "100"}, {17, "61"},
-      {19, "50"},  {27, "400"}, {28, "400"}, {29, "6"},   {23, "6"},  {20, "0"},   {21, "90"},  {22, "15"}};
-  for (const auto& [i, t] : starts) text(i)->setText(QString::fromLatin1(t));
+  Label34_->setText(QString::fromUtf8(kRowCaptions[2]));
+  const std::pair<const char*, const char*> starts[] = {
+      {"Text5", "50"},   {"Text6", "50"},   {"Text7", "60"},   {"Text8", "60"},  {"Text9", "230"}, {"Text16", "220"},
+      {"Text18", "100"}, {"Text17", "61"},  {"Text19", "50"},  {"Text27", "400"}, {"Text28", "400"}, {"Text29", "6"},
+      {"Text23", "6"},   {"Text20", "0"},   {"Text21", "90"},  {"Text22", "15"}};
+  for (const auto& [name, t] : starts) fields_.write(name, QString::fromLatin1(t));
   for (int k = 1; k <= 13; ++k) setGapEnabled(k, k == 3 || k == 5 || k == 7);
-  for (int i : {16, 18, 17, 19, 27, 28, 29, 23, 20}) setGround(text(i), kWhite);
-  for (int i : {29, 45, 27, 46, 60, 55}) label(i)->clear();
-  for (const char* verdict : {"Label29", "Label27", "Label60"}) results_.ratioLabelOf(verdict)->clear();
-  label(35)->hide();
-  label(37)->clear();
+  for (QLineEdit* e : {Text16_, Text18_, Text17_, Text19_, Text27_, Text28_, Text29_, Text23_, Text20_})
+    setGround(e, kWhite);
+  Label35_->hide();
   Form_MouseMove();
   Timer1_Timer();
   Timer1_->start();
@@ -285,14 +307,14 @@ void Joint_Main::setFieldEnabled(QLineEdit* edit, QLabel* caption, bool enabled)
   setGround(edit, enabled ? kWhite : kGrey);
 }
 
-void Joint_Main::setGapEnabled(int k, bool enabled) { setFieldEnabled(gap(k), gapLabel(k), enabled); }
+void Joint_Main::setGapEnabled(int k, bool enabled) { setFieldEnabled(gaps_[k], gapCaptions_[k], enabled); }
 
 void Joint_Main::Combo1_Click() {
   const int p = Combo1_->currentIndex();
   if (p < 0) return;
   const int n = p + 2;
   for (int k = 3; k <= 13; ++k) setGapEnabled(k, false);
-  label(34)->setText(QString::fromUtf8(kRowCaptions[p]));
+  Label34_->setText(QString::fromUtf8(kRowCaptions[p]));
   n_ = n;
   input_.n = static_cast<float>(n);
   if (Option_[1]->isChecked()) {
@@ -300,55 +322,34 @@ void Joint_Main::Combo1_Click() {
     setGapEnabled(5, true);
     for (int k = 7, need = 4; k <= 13; k += 2, need += 2)
       if (n >= need) setGapEnabled(k, true);
-    gap(4)->setText(gap(3)->text());
+    gaps_[4]->setText(gaps_[3]->text());
     for (int k = 5, need = 3; k <= 11; k += 2, need += 2)
-      if (n >= need) gap(k + 1)->setText(gap(k)->text());
+      if (n >= need) gaps_[k + 1]->setText(gaps_[k]->text());
   } else {
     for (int k = 3; k <= n + 3; ++k) setGapEnabled(k, true);
   }
-  for (int k = n + 4; k <= 13; ++k) gap(k)->clear();
+  for (int k = n + 4; k <= 13; ++k) gaps_[k]->clear();
   Image2_->update();
 }
 
 void Joint_Main::mirror(int k) {
   if (!Option_[1]->isChecked()) return;
   if (k == 1 || k == 3) {
-    gap(k + 1)->setText(gap(k)->text());
+    gaps_[k + 1]->setText(gaps_[k]->text());
   } else if (k == 5 || k == 7 || k == 9 || k == 11) {
     const bool middle = k == n_ + 3;
     if (middle) {
-      gap(k + 1)->clear();
+      gaps_[k + 1]->clear();
     } else {
-      gap(k + 1)->setText(gap(k)->text());
+      gaps_[k + 1]->setText(gaps_[k]->text());
     }
   }
 }
 
-void Joint_Main::Text_Change(int index) {
-  const double v = val(ui::s(text(index)->text()));
-  if (index >= 3 && index <= 15) {
-    const int k = index - 2;
-    if (k == 13) {
-      input_.ef13 = static_cast<float>(v);
-    } else {
-      input_.ef[static_cast<size_t>(k)] = v;
-    }
-    mirror(k);
-  }
-  switch (index) {
-    case 16: input_.b = v; break;
-    case 18: input_.bs = static_cast<float>(v); break;
-    case 17: input_.ew = v; break;
-    case 19: input_.efFlange = v; break;
-    case 27: input_.db = v; break;
-    case 28: input_.dc = v; break;
-    case 29: input_.tc = static_cast<float>(v); break;
-    case 23: input_.tw = static_cast<float>(v); break;
-    case 20: input_.a = v; break;
-    case 21: input_.M = static_cast<float>(v); break;
-    case 22: input_.V = v; break;
-    default: break;
-  }
+void Joint_Main::Text_Change(QLineEdit* edit, const std::function<void(double)>& follow) {
+  follow(val(ui::s(edit->text())));
+  for (int k = 1; k <= 13; ++k)
+    if (gaps_[k] == edit) mirror(k);
   Image1_->update();
   Image2_->update();
 }
@@ -356,13 +357,13 @@ void Joint_Main::Text_Change(int index) {
 void Joint_Main::Option1_Click() {
   input_.arrangement = Arrangement::Symmetric;
   setGapEnabled(2, false);
-  gap(2)->setText(gap(1)->text());
+  gaps_[2]->setText(gaps_[1]->text());
   setGapEnabled(4, false);
-  gap(4)->setText(gap(3)->text());
+  gaps_[4]->setText(gaps_[3]->text());
   for (int k = 6, need = 3; k <= 12; k += 2, need += 2) {
     if (n_ < need) continue;
     setGapEnabled(k, false);
-    gap(k)->setText(gap(k - 1)->text());
+    gaps_[k]->setText(gaps_[k - 1]->text());
   }
 }
 
@@ -376,54 +377,45 @@ void Joint_Main::Option2_Click() {
 
 void Joint_Main::Option7_Click() {
   input_.kind = JointKind::BeamToColumn;
-  for (int i : {27, 28, 29}) setFieldEnabled(text(i), nullptr, true);
+  for (QLineEdit* e : {Text27_, Text28_, Text29_}) setFieldEnabled(e, nullptr, true);
 }
 
 void Joint_Main::Option8_Click() {
   input_.kind = JointKind::BeamToBeam;
-  for (int i : {27, 28, 29}) {
-    text(i)->clear();
-    setFieldEnabled(text(i), nullptr, false);
+  for (QLineEdit* e : {Text27_, Text28_, Text29_}) {
+    e->clear();
+    setFieldEnabled(e, nullptr, false);
   }
 }
 
 void Joint_Main::Combo3_Click() {
-  input_.mu = static_cast<float>(val(ui::s(Combo3_->currentText())));
-  const int p = Combo3_->currentIndex();
-  if (p >= 0 && p < static_cast<int>(std::size(kListedMu))) input_.mu = kListedMu[p];
+  input_.mu = listedMu(Combo3_->currentIndex(), static_cast<float>(val(ui::s(Combo3_->currentText()))));
 }
 
 void Joint_Main::Combo3_Change() { input_.mu = static_cast<float>(val(ui::s(Combo3_->currentText()))); }
 
-void Joint_Main::warn(const QString& message) {
-  ui::dialogs().message(message, QString::fromUtf8(kWarningTitle), ui::Buttons::Ok, ui::Icon::Exclamation);
+void Joint_Main::warn(const char* message) {
+  ui::dialogs().message(QString::fromUtf8(message), QString::fromUtf8(kWarningTitle), ui::Buttons::Ok,
+                        ui::Icon::Exclamation);
 }
 
 void Joint_Main::Text16_LostFocus() {
-  if (!(input_.b > 0)) warn(QString::fromUtf8(kWidthNotPositive));
+  if (const char* m = widthLeftWarning(input_.b)) warn(m);
 }
 
 void Joint_Main::Text17_LostFocus() {
-  if (!(input_.ew > 0)) warn(QString::fromUtf8(kEwNotPositive));
+  if (const char* m = ewLeftWarning(input_.ew)) warn(m);
 }
 
-void Joint_Main::NotZero_LostFocus(int index) {
-  double* stored = nullptr;
-  switch (index) {
-    case 19: stored = &input_.efFlange; break;
-    case 27: stored = &input_.db; break;
-    case 28: stored = &input_.dc; break;
-    default: break;
-  }
-  const bool zero = stored ? *stored == 0 : input_.tc == 0;
-  if (!zero) return;
-  warn(QString::fromUtf8(kNotPositive));
-  if (stored) {
-    *stored = kZeroGuard;
-  } else {
-    input_.tc = static_cast<float>(kZeroGuard);
-  }
+template <class T>
+void Joint_Main::guardLeftZero(T& stored) {
+  if (const char* m = guardZeroOnLeaving(stored)) warn(m);
 }
+
+void Joint_Main::Text19_LostFocus() { guardLeftZero(input_.efFlange); }
+void Joint_Main::Text27_LostFocus() { guardLeftZero(input_.db); }
+void Joint_Main::Text28_LostFocus() { guardLeftZero(input_.dc); }
+void Joint_Main::Text29_LostFocus() { guardLeftZero(input_.tc); }
 
 void Joint_Main::takeTypedRows() {
   // A row count typed into the list is the entry it matches, picked as a user's choice would be, so
@@ -439,8 +431,7 @@ void Joint_Main::takeTypedRows() {
 void Joint_Main::Command2_Click() {
   takeTypedRows();
   if (!fields_.readInputs()) return;
-  if (input_.b == 0) warn(QString::fromUtf8(kWidthZero));
-  for (int k = 1; k <= 2; ++k) input_.ef[static_cast<size_t>(k)] = val(ui::s(gap(k)->text()));
+  if (const char* m = calculationWarning(input_.b)) warn(m);
   input_.n = static_cast<float>(n_);
   const Outcome<SpliceResult> o = CheckSplice(input_);
   if (!o.ok()) {
@@ -457,19 +448,20 @@ void Joint_Main::Command2_Click() {
   last_ = r;
   checkedTexts_ = fields_.checkedTexts();
 
-  label(29)->setText(ui::q(plainText(r.Nt)));
-  label(60)->setText(input_.kind == JointKind::BeamToColumn ? ui::q(plainText(r.tau)) : QString());
+  // Nt and τ stand on screen while the message is read; the other values and the utilisations
+  // follow the message (the labels above are unchanged by it).
+  Label29_->setText(ui::q(spliceNtText(r)));
+  Label60_->setText(ui::q(spliceTauText(r)));
   for (const Message& m : o.messages) ui::showMessage(m);
-  // The other values and the utilisations follow the message (the labels above are unchanged by it).
   results_.write(r);
 }
 
 SpliceReportTexts Joint_Main::reportTexts() {
   Timer1_Timer();
   SpliceReportTexts x;
-  x.projectName = ui::s(text(1)->text());
-  x.nodeNumber = ui::s(text(2)->text());
-  x.clock = ui::s(label(4)->text());
+  x.projectName = ui::s(Text1_->text());
+  x.nodeNumber = ui::s(Text2_->text());
+  x.clock = ui::s(clockText());
   x.rows = ui::s(Combo1_->currentText());
   x.boltSize = ui::s(Combo2_->currentText());
   x.mu = ui::s(Combo3_->currentText());
@@ -484,20 +476,18 @@ void Joint_Main::Command4_Click() {
   // A report shows the inputs of its own calculation: after a change of any input that enters the
   // computation it waits for the next calculation, as before the first.
   if (!resultsCurrent()) {
-    warn(QString::fromUtf8(kNotCalculated));
+    warn(kNotCalculated);
     return;
   }
   const std::optional<QString> written = ui::saveCalcFileAs(buildSpliceReport(reportTexts(), input_, *last_));
   if (!written) return;
-  label(37)->setText(*written);
-  label(35)->show();
-  label(37)->show();
+  Label37_->setText(*written);
+  Label35_->show();
+  Label37_->show();
 }
 
 void Joint_Main::Command5_Click() {
-  std::vector<std::string> record = fields_.recordFields();
-  record.push_back(kJointRecordTag);
-  ui::saveProject(fields_, buildRecord(record), 2);
+  ui::saveProject(fields_, buildRecord(taggedJointRecord(fields_.recordFields())), 2);
 }
 
 void Joint_Main::Command6_Click() {
@@ -537,13 +527,15 @@ void Joint_Main::mouseMoveEvent(QMouseEvent* event) {
   QMainWindow::mouseMoveEvent(event);
 }
 
-void Joint_Main::Timer1_Timer() { label(4)->setText(ui::currentDateText() + QLatin1Char(' ') + ui::currentTimeText()); }
+QString Joint_Main::clockText() { return ui::currentDateText() + QLatin1Char(' ') + ui::currentTimeText(); }
+
+void Joint_Main::Timer1_Timer() { Label4_->setText(clockText()); }
 
 void Joint_Main::keyPressEvent(QKeyEvent* event) {
   // Enter runs the calculation, the window's default button; on another button Enter presses that one.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    (focused ? focused : findChild<QPushButton*>(QStringLiteral("Command2")))->click();
+    (focused ? focused : Command2_)->click();
     return;
   }
   QMainWindow::keyPressEvent(event);

@@ -31,6 +31,7 @@ class QRadioButton;
 class QTimer;
 class QGroupBox;
 class QLayout;
+class QGridLayout;
 
 namespace ostrel {
 namespace ui {
@@ -65,10 +66,15 @@ class Joint_Main final : public QMainWindow {
   void Option2_Click();
   void Option7_Click();
   void Option8_Click();
-  void Text_Change(int index);  // the distance, dimension and force fields Text3 ... Text29
+  // A typed distance, dimension or force: its input value follows, a gap's partner is mirrored and
+  // the drawings are repainted.
+  void Text_Change(QLineEdit* edit, const std::function<void(double)>& follow);
   void Text16_LostFocus();
   void Text17_LostFocus();
-  void NotZero_LostFocus(int index);  // Text19, Text27, Text28, Text29
+  void Text19_LostFocus();
+  void Text27_LostFocus();
+  void Text28_LostFocus();
+  void Text29_LostFocus();
   void Command1_Click();  // 退出
   void Command2_Click();  // 验算
   void Command3_Click();  // 界面打印
@@ -110,26 +116,59 @@ class Joint_Main final : public QMainWindow {
   void placeRatioLabels();
   void load();
 
-  QLineEdit* text(int index) const;  // Text1 ... Text29
-  QLabel* label(int index) const;    // Label1 ... Label65
-  QLineEdit* gap(int k) const { return text(k + 2); }    // ef k (1 ... 13)
-  QLabel* gapLabel(int k) const { return label(k + 5); }  // its caption
   void setGapEnabled(int k, bool enabled);
   void setFieldEnabled(QLineEdit* edit, QLabel* caption, bool enabled);
   void mirror(int k);  // symmetric arrangement: the partner of ef k follows it
-  void warn(const QString& text);
+  void warn(const char* message);
+  // Leaving a field that must not be 0: the warning, and the stored value becomes the zero guard.
+  template <class T>
+  void guardLeftZero(T& stored);
   SpliceReportTexts reportTexts();
+  static QString clockText();  // date, a blank, time: the clock of the report header
   void takeTypedRows();
 
   ui::FieldTable fields_;
   ui::ResultTable<SpliceResult> results_;
-  QLineEdit* texts_[30] = {};  // by number; gaps in the numbering stay null
-  QLabel* labels_[66] = {};
+  // The follower of every typed field: the input value it feeds, kept as the user types.
+  struct Follower {
+    const char* objectName;
+    std::function<void(double)> follow;
+  };
+  std::vector<Follower> followers_;
+
   QTimer* Timer1_ = nullptr;
   QComboBox* Combo1_ = nullptr;
   QComboBox* Combo2_ = nullptr;
   QComboBox* Combo3_ = nullptr;
-  QRadioButton* Option_[9] = {};  // Option1 ... Option8
+  QRadioButton* Option_[9] = {};  // Option1 ... Option8, index 0 unused
+  QLineEdit* gaps_[14] = {};  // ef1 ... ef13 (Text3 ... Text15), index 0 unused
+  QLabel* gapCaptions_[14] = {};  // their captions (Label6 ... Label18)
+  QLineEdit* Text1_ = nullptr;
+  QLineEdit* Text2_ = nullptr;
+  QLineEdit* Text16_ = nullptr;
+  QLineEdit* Text17_ = nullptr;
+  QLineEdit* Text18_ = nullptr;
+  QLineEdit* Text19_ = nullptr;
+  QLineEdit* Text20_ = nullptr;
+  QLineEdit* Text23_ = nullptr;
+  QLineEdit* Text27_ = nullptr;
+  QLineEdit* Text28_ = nullptr;
+  QLineEdit* Text29_ = nullptr;
+  QLabel* Label4_ = nullptr;   // the clock of the report header (hidden)
+  QLabel* Label34_ = nullptr;  // the row count above the layout drawing
+  QLabel* Label35_ = nullptr;  // "路径：" and the calculation file written
+  QLabel* Label37_ = nullptr;
+  QLabel* Label29_ = nullptr;  // Nt and τ, written before the result message
+  QLabel* Label60_ = nullptr;
+  QGridLayout* resultsGrid_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+  QPushButton* Command5_ = nullptr;
+  QPushButton* Command6_ = nullptr;
+  QPushButton* SizingButton_ = nullptr;
+  QPushButton* CommandBook_ = nullptr;
   ui::PictureBox* Image1_ = nullptr;
   ui::PictureBox* Image2_ = nullptr;
   ui::LinkLabel* Label32_ = nullptr;

@@ -55,7 +55,7 @@ ui::Book Joint_Main::calculationBook() {
 void Joint_Main::CommandBook_Click() {
   // As the calculation file: only for the inputs of the last calculation.
   if (!resultsCurrent()) {
-    warn(QString::fromUtf8(kNotCalculated));
+    warn(kNotCalculated);
     return;
   }
   ui::saveCalculationBook(calculationBook());

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "joint/Joint_Main.h"
 #include "ui/form.h"
@@ -57,21 +58,9 @@ void Joint_Main::buildForm() {
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName(QStringLiteral("Timer1"));
   Timer1_->setInterval(1000);
-  auto* clock = named("Label4", QString());
-  clock->setParent(central);
-  clock->hide();
-
-  for (QLineEdit* e : findChildren<QLineEdit*>()) {
-    const QString name = e->objectName();
-    if (name.startsWith(QLatin1String("Text"))) texts_[name.mid(4).toInt()] = e;
-  }
-  for (QLabel* l : findChildren<QLabel*>()) {
-    const QString name = l->objectName();
-    if (!name.startsWith(QLatin1String("Label"))) continue;
-    const int i = name.mid(5).toInt();
-    if (i > 0 && i < 66) labels_[i] = l;
-  }
-  for (int i = 1; i <= 8; ++i) Option_[i] = findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i));
+  Label4_ = named("Label4", QString());
+  Label4_->setParent(central);
+  Label4_->hide();
 }
 
 QWidget* Joint_Main::buildHeader() {
@@ -82,17 +71,19 @@ QWidget* Joint_Main::buildHeader() {
   ui::setTextColour(title, QColor(0, 0, 255));
   row->addWidget(title);
   row->addSpacing(12);
-  auto* name = ui::textBox("Text1", 150);
-  row->addWidget(ui::caption(QStringLiteral("工程名称："), name, "Label1"));
-  row->addWidget(name);
-  auto* node = ui::textBox("Text2", 80);
-  row->addWidget(ui::caption(QStringLiteral("节点号："), node, "Label2"));
-  row->addWidget(node);
+  Text1_ = ui::textBox("Text1", 150);
+  row->addWidget(ui::caption(QStringLiteral("工程名称："), Text1_, "Label1"));
+  row->addWidget(Text1_);
+  Text2_ = ui::textBox("Text2", 80);
+  row->addWidget(ui::caption(QStringLiteral("节点号："), Text2_, "Label2"));
+  row->addWidget(Text2_);
   row->addStretch(1);
   auto* kind = new QHBoxLayout;
   tight(kind, 10);
-  kind->addWidget(ui::optionButton("Option7", QStringLiteral("梁柱连接")));
-  kind->addWidget(ui::optionButton("Option8", QStringLiteral("梁梁、柱柱连接")));
+  Option_[7] = ui::optionButton("Option7", QStringLiteral("梁柱连接"));
+  Option_[8] = ui::optionButton("Option8", QStringLiteral("梁梁、柱柱连接"));
+  kind->addWidget(Option_[7]);
+  kind->addWidget(Option_[8]);
   row->addWidget(noBorderFrame("Frame9", kind));
   auto* w = new QWidget;
   w->setLayout(row);
@@ -103,9 +94,9 @@ QGroupBox* Joint_Main::buildLayoutFrame() {
   auto* frame = ui::frame("Frame1", QStringLiteral("高强螺栓布置图"));
   auto* l = new QVBoxLayout(frame);
   tight(l);
-  auto* rows = named("Label34", QString());
-  rows->setFont(ui::namedFont(QStringLiteral("宋体"), 10.5, true));
-  l->addWidget(rows);
+  Label34_ = named("Label34", QString());
+  Label34_->setFont(ui::namedFont(QStringLiteral("宋体"), 10.5, true));
+  l->addWidget(Label34_);
   Image2_ = new ui::PictureBox(nullptr, "Image2");
   Image2_->setAccessibleName(QStringLiteral("高强螺栓布置图"));
   l->addWidget(Image2_, 1);
@@ -131,8 +122,10 @@ QGroupBox* Joint_Main::buildBoltFrame() {
   // their parent, the grade pair's frame below included, and the grade must stay a Tab stop of its own.
   auto* arrangement = new QHBoxLayout;
   arrangement->setContentsMargins(0, 0, 0, 0);
-  arrangement->addWidget(ui::optionButton("Option1", QStringLiteral("对称布置")));
-  arrangement->addWidget(ui::optionButton("Option2", QStringLiteral("不对称布置")));
+  Option_[1] = ui::optionButton("Option1", QStringLiteral("对称布置"));
+  Option_[2] = ui::optionButton("Option2", QStringLiteral("不对称布置"));
+  arrangement->addWidget(Option_[1]);
+  arrangement->addWidget(Option_[2]);
   arrangement->addStretch(1);
   auto* arrangementFrame = new QWidget;
   arrangementFrame->setLayout(arrangement);
@@ -143,10 +136,14 @@ QGroupBox* Joint_Main::buildBoltFrame() {
   grid->setContentsMargins(4, 2, 4, 2);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(2);
-  auto put = [&](int row, int col, const char* labelName, const QString& caption, const char* textName) {
+  auto put = [&](int row, int col, const char* labelName, const QString& caption, const char* textName,
+                 QLabel** captionLabel = nullptr) {
     auto* edit = ui::textBox(textName, 56);
-    grid->addWidget(ui::caption(caption, edit, labelName), row, col * 2, Qt::AlignRight);
+    QLabel* c = ui::caption(caption, edit, labelName);
+    if (captionLabel) *captionLabel = c;
+    grid->addWidget(c, row, col * 2, Qt::AlignRight);
     grid->addWidget(edit, row, col * 2 + 1);
+    return edit;
   };
   static const char* const gapLabels[] = {"Label6",  "Label7",  "Label8",  "Label9",  "Label10",
                                           "Label11", "Label12", "Label13", "Label14", "Label15",
@@ -155,17 +152,17 @@ QGroupBox* Joint_Main::buildBoltFrame() {
                                          "Text10", "Text11", "Text12", "Text13", "Text14", "Text15"};
   for (int k = 1; k <= 13; ++k) {
     const QString caption = k == 5 ? QStringLiteral("ef5") : QStringLiteral("ef%1:").arg(k);
-    put((k - 1) / 2, (k - 1) % 2, gapLabels[k - 1], caption, gapTexts[k - 1]);
+    gaps_[k] = put((k - 1) / 2, (k - 1) % 2, gapLabels[k - 1], caption, gapTexts[k - 1], &gapCaptions_[k]);
   }
-  put(7, 0, "Label22", QStringLiteral("b:"), "Text16");
-  put(7, 1, "Label24", QStringLiteral("bs:"), "Text18");
-  put(8, 0, "Label23", QStringLiteral("ew:"), "Text17");
-  put(8, 1, "Label43", QStringLiteral("ef:"), "Text19");
-  put(9, 0, "Label56", QStringLiteral("db:"), "Text27");
-  put(9, 1, "Label57", QStringLiteral("dc:"), "Text28");
-  put(10, 0, "Label58", QStringLiteral("tc:"), "Text29");
-  put(10, 1, "Label38", QStringLiteral("tw:"), "Text23");
-  put(11, 0, "Label50", QStringLiteral("a:"), "Text20");
+  Text16_ = put(7, 0, "Label22", QStringLiteral("b:"), "Text16");
+  Text18_ = put(7, 1, "Label24", QStringLiteral("bs:"), "Text18");
+  Text17_ = put(8, 0, "Label23", QStringLiteral("ew:"), "Text17");
+  Text19_ = put(8, 1, "Label43", QStringLiteral("ef:"), "Text19");
+  Text27_ = put(9, 0, "Label56", QStringLiteral("db:"), "Text27");
+  Text28_ = put(9, 1, "Label57", QStringLiteral("dc:"), "Text28");
+  Text29_ = put(10, 0, "Label58", QStringLiteral("tc:"), "Text29");
+  Text23_ = put(10, 1, "Label38", QStringLiteral("tw:"), "Text23");
+  Text20_ = put(11, 0, "Label50", QStringLiteral("a:"), "Text20");
   int row = 12;
   for (const auto& [name, text] : {std::pair{"Label28", QStringLiteral("dc、tc、tw-节点域宽度和厚度、梁腹板厚度")},
                                    std::pair{"Label61", QStringLiteral("db -- 斜梁端部高度或节点域高度")},
@@ -185,15 +182,17 @@ QGroupBox* Joint_Main::buildBoltFrame() {
   sizeLine->addWidget(Combo2_);
   sizeLine->addStretch(1);
   // The search for the smallest passing bolt stands beside the list it fills.
-  auto* sizing = ui::button("SizingButton", QStringLiteral("螺栓选型(&Z)"));
-  sizing->setToolTip(QStringLiteral("按当前布置与内力找出拉力和抗剪均满足要求的最小螺栓"));
-  sizeLine->addWidget(sizing);
+  SizingButton_ = ui::button("SizingButton", QStringLiteral("螺栓选型(&Z)"));
+  SizingButton_->setToolTip(QStringLiteral("按当前布置与内力找出拉力和抗剪均满足要求的最小螺栓"));
+  sizeLine->addWidget(SizingButton_);
   l->addLayout(sizeLine);
   auto* grade = new QHBoxLayout;
   tight(grade, 8);
   grade->addWidget(named("Label20", QStringLiteral("螺栓强度等级：")));
-  grade->addWidget(ui::optionButton("Option3", QStringLiteral("10.9级")));
-  grade->addWidget(ui::optionButton("Option4", QStringLiteral("8.8级")));
+  Option_[3] = ui::optionButton("Option3", QStringLiteral("10.9级"));
+  Option_[4] = ui::optionButton("Option4", QStringLiteral("8.8级"));
+  grade->addWidget(Option_[3]);
+  grade->addWidget(Option_[4]);
   grade->addStretch(1);
   l->addWidget(noBorderFrame("Frame4", grade));
   l->addStretch(1);
@@ -213,8 +212,10 @@ QWidget* Joint_Main::buildMembersFrame() {
   ml->addWidget(Combo3_, 0, 1, 1, 2);
   auto* steel = new QHBoxLayout;
   tight(steel, 8);
-  steel->addWidget(ui::optionButton("Option5", QStringLiteral("Q235")));
-  steel->addWidget(ui::optionButton("Option6", QStringLiteral("Q345")));
+  Option_[5] = ui::optionButton("Option5", QStringLiteral("Q235"));
+  Option_[6] = ui::optionButton("Option6", QStringLiteral("Q345"));
+  steel->addWidget(Option_[5]);
+  steel->addWidget(Option_[6]);
   auto* steelFrame = new QWidget;
   steelFrame->setLayout(steel);
   ml->addWidget(named("Label26", QStringLiteral("连接构件材质：")), 1, 0);
@@ -249,73 +250,87 @@ QWidget* Joint_Main::buildSupportFrame() {
   return support;
 }
 
+namespace {
+
+// The result cells, two a line: caption, value and, beside Nt, Nv and τ, their utilisation. What a
+// screen reader says of each value (caption, value, unit) comes from the window's result table.
+struct JointResultCell {
+  const char* name;
+  const char16_t* caption;
+  const char16_t* tip;
+};
+const JointResultCell kJointResultCells[] = {
+    {"Label29", u"Nt：", u"受力最大螺栓承受的拉力"},
+    {"Label45", u"P：", u"高强度螺栓设计预拉力值"},
+    {"Label27", u"Nv：", u"每个高强螺栓承受的剪力"},
+    {"Label46", u"Nvb：", u"每个高强螺栓抗剪承载力设计值"},
+    {"Label60", u"τ：", u"节点域剪应力"},
+    {"Label55", u"t≥", u"比较结果所需端板厚度"},
+};
+constexpr int kJointResultCellCount = static_cast<int>(std::size(kJointResultCells));
+
+int jointCellRow(int i) { return i / 2; }
+int jointCellColumn(int i) { return (i % 2) * 3; }
+
+}  // namespace
+
 QWidget* Joint_Main::buildResultsFrame() {
   auto* results = ui::frame("Frame8", QStringLiteral("验算结果"));
-  auto* rl = new QGridLayout(results);
-  rl->setContentsMargins(4, 2, 4, 2);
-  rl->setVerticalSpacing(3);
-  struct R {
-    const char* name;
-    QString caption, tip, unit;
-  };
-  const R rs[] = {
-      {"Label29", QStringLiteral("Nt："), QStringLiteral("受力最大螺栓承受的拉力"), QStringLiteral("KN")},
-      {"Label45", QStringLiteral("P："), QStringLiteral("高强度螺栓设计预拉力值"), QStringLiteral("KN")},
-      {"Label27", QStringLiteral("Nv："), QStringLiteral("每个高强螺栓承受的剪力"), QStringLiteral("KN")},
-      {"Label46", QStringLiteral("Nvb："), QStringLiteral("每个高强螺栓抗剪承载力设计值"), QStringLiteral("KN")},
-      {"Label60", QStringLiteral("τ："), QStringLiteral("节点域剪应力"), QStringLiteral("N/mm2")},
-      {"Label55", QStringLiteral("t≥"), QStringLiteral("比较结果所需端板厚度"), QStringLiteral("mm")},
-  };
-  for (int i = 0; i < 6; ++i) {
-    auto* value = ui::resultLabel(rs[i].name, 64);
+  resultsGrid_ = new QGridLayout(results);
+  resultsGrid_->setContentsMargins(4, 2, 4, 2);
+  resultsGrid_->setVerticalSpacing(3);
+  for (int i = 0; i < kJointResultCellCount; ++i) {
+    const JointResultCell& cell = kJointResultCells[i];
+    const QString caption = QString::fromUtf16(cell.caption);
+    const QString tip = QString::fromUtf16(cell.tip);
+    auto* value = ui::resultLabel(cell.name, 64);
     value->setAutoFillBackground(true);
     QPalette pal = value->palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     value->setPalette(pal);
-    value->setToolTip(rs[i].tip);
-    ui::describeResult(value, rs[i].caption, rs[i].unit);
-    auto* cap = new QLabel(rs[i].caption);
-    cap->setToolTip(rs[i].tip);
-    // Two results a line; column 2 holds the utilisation of the left one (Nt, Nv, τ).
-    rl->addWidget(cap, i / 2, (i % 2) * 3, Qt::AlignRight);
-    rl->addWidget(value, i / 2, (i % 2) * 3 + 1);
+    value->setToolTip(tip);
+    if (i == 0) Label29_ = value;
+    if (i == 4) Label60_ = value;
+    auto* cap = new QLabel(caption);
+    cap->setToolTip(tip);
+    // Two results a line; the column after a value holds the utilisation of the left one (Nt, Nv, τ).
+    resultsGrid_->addWidget(cap, jointCellRow(i), jointCellColumn(i), Qt::AlignRight);
+    resultsGrid_->addWidget(value, jointCellRow(i), jointCellColumn(i) + 1);
   }
-  rl->addWidget(named("Label63", QStringLiteral("t--端板所需厚度")), 3, 0, 1, 3);
-  rl->addWidget(named("Label64", QStringLiteral("τ--节点域剪应力 ")), 3, 3, 1, 2);
+  resultsGrid_->addWidget(named("Label63", QStringLiteral("t--端板所需厚度")), 3, 0, 1, 3);
+  resultsGrid_->addWidget(named("Label64", QStringLiteral("τ--节点域剪应力 ")), 3, 3, 1, 2);
   return results;
 }
 
 void Joint_Main::placeRatioLabels() {
-  auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("Frame8"))->layout());
-  for (const char* verdict : {"Label29", "Label27", "Label60"}) {
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(grid->indexOf(findChild<QLabel*>(QString::fromLatin1(verdict))), &row, &column, &rows,
-                          &columns);
-    grid->addWidget(results_.ratioLabelOf(verdict), row, column + 1);
-  }
+  for (int i = 0; i < kJointResultCellCount; ++i)
+    if (QLabel* ratio = results_.ratioLabelOf(kJointResultCells[i].name))
+      resultsGrid_->addWidget(ratio, jointCellRow(i), jointCellColumn(i) + 2);
 }
 
 QLayout* Joint_Main::buildButtons() {
   auto* buttons = new QGridLayout;
   buttons->setSpacing(4);
-  auto* calc = ui::button("Command2", QStringLiteral("验算(&C)"));
-  calc->setDefault(true);
-  calc->setToolTip(QStringLiteral("验算"));
-  auto* print = ui::button("Command3", QStringLiteral("界面打印(&P)"));
-  print->setToolTip(QStringLiteral("打印界面"));
-  auto* report = ui::button("Command4", QStringLiteral("保存计算文件(&S)"));
-  report->setToolTip(QStringLiteral("保存计算结果文件"));
-  auto* exit = ui::button("Command1", QStringLiteral("退出(&E)"));
-  exit->setToolTip(QStringLiteral("退出程序"));
-  auto* book = ui::button("CommandBook", QStringLiteral("计算书(&B)"));
-  book->setToolTip(QStringLiteral("保存可打印、可编辑的计算书"));
-  buttons->addWidget(calc, 0, 0);
-  buttons->addWidget(report, 0, 1);
-  buttons->addWidget(book, 1, 0);
-  buttons->addWidget(print, 1, 1);
-  buttons->addWidget(ui::button("Command5", QStringLiteral("保存工程记录(&K)")), 2, 0);
-  buttons->addWidget(ui::button("Command6", QStringLiteral("打开工程(&O)")), 2, 1);
-  buttons->addWidget(exit, 3, 1);
+  Command2_ = ui::button("Command2", QStringLiteral("验算(&C)"));
+  Command2_->setDefault(true);
+  Command2_->setToolTip(QStringLiteral("验算"));
+  Command3_ = ui::button("Command3", QStringLiteral("界面打印(&P)"));
+  Command3_->setToolTip(QStringLiteral("打印界面"));
+  Command4_ = ui::button("Command4", QStringLiteral("保存计算文件(&S)"));
+  Command4_->setToolTip(QStringLiteral("保存计算结果文件"));
+  Command1_ = ui::button("Command1", QStringLiteral("退出(&E)"));
+  Command1_->setToolTip(QStringLiteral("退出程序"));
+  CommandBook_ = ui::button("CommandBook", QStringLiteral("计算书(&B)"));
+  CommandBook_->setToolTip(QStringLiteral("保存可打印、可编辑的计算书"));
+  Command5_ = ui::button("Command5", QStringLiteral("保存工程记录(&K)"));
+  Command6_ = ui::button("Command6", QStringLiteral("打开工程(&O)"));
+  buttons->addWidget(Command2_, 0, 0);
+  buttons->addWidget(Command4_, 0, 1);
+  buttons->addWidget(CommandBook_, 1, 0);
+  buttons->addWidget(Command3_, 1, 1);
+  buttons->addWidget(Command5_, 2, 0);
+  buttons->addWidget(Command6_, 2, 1);
+  buttons->addWidget(Command1_, 3, 1);
   return buttons;
 }
 
@@ -350,10 +365,11 @@ QWidget* Joint_Main::buildRightColumn() {
   column->addLayout(buildButtons());
   column->addLayout(buildLinks());
   auto* path = new QHBoxLayout;
-  path->addWidget(named("Label35", QStringLiteral("路径：")));
-  auto* shown = named("Label37", QString());
-  shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  path->addWidget(shown, 1);
+  Label35_ = named("Label35", QStringLiteral("路径："));
+  path->addWidget(Label35_);
+  Label37_ = named("Label37", QString());
+  Label37_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  path->addWidget(Label37_, 1);
   column->addLayout(path);
 
   auto* w = new QWidget;

@@ -25,7 +25,6 @@ void Joint_Main::Sizing_Click() {
   takeTypedRows();
   if (!fields_.readInputs()) return;
   SpliceInput in = input_;
-  for (int k = 1; k <= 2; ++k) in.ef[static_cast<size_t>(k)] = val(ui::s(gap(k)->text()));
   in.n = static_cast<float>(n_);
   if (!CheckSplice(in).ok()) {
     ui::showInputError();

@@ -35,6 +35,11 @@ bool second(const std::string& text) { return val(text) != 0; }
 
 }  // namespace
 
+std::vector<std::string> taggedJointRecord(std::vector<std::string> fields) {
+  fields.push_back(kJointRecordTag);
+  return fields;
+}
+
 JointRecordReading readJointRecord(const std::vector<std::string>& fields) {
   JointRecordReading out;
   if (!recordHasTag(fields, kJointRecordTagIndex, kJointRecordTag)) {

@@ -21,6 +21,10 @@ struct JointRecordReading {
 
 JointRecordReading readJointRecord(const std::vector<std::string>& fields);
 
+// The record the window saves: its fields 1 ... 33 in record order, closed by the joint's tag as
+// field 34 (kJointRecordTag).
+std::vector<std::string> taggedJointRecord(std::vector<std::string> fields);
+
 // The window's "验算" and the calculation file "保存计算文件" then writes, its header dated clock
 // (date, a blank, time).
 RecordCheck checkJointRecord(const std::vector<std::string>& fields, const std::string& clock);

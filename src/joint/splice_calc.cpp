@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/numtext.h"
 #include "common/rounding.h"
@@ -60,6 +61,15 @@ double strengthGroupCorrected(JointSteel steel, double t) {
 
 bool admissibleValue(double v) { return isFiniteNumber(v) && v >= 0; }
 
+float listedMu(int position, float typed) {
+  if (position >= 0 && position < static_cast<int>(std::size(kListedMu))) return kListedMu[position];
+  return typed;
+}
+
+const char* widthLeftWarning(double b) { return b > 0 ? nullptr : kWidthNotPositive; }
+const char* ewLeftWarning(double ew) { return ew > 0 ? nullptr : kEwNotPositive; }
+const char* calculationWarning(double b) { return b == 0 ? kWidthZero : nullptr; }
+
 namespace {
 
 // Every input the computation uses holds a value a joint can have.
@@ -94,9 +104,9 @@ bool finiteInput(const SpliceInput& in) {
   return true;
 }
 
-// Steps 3-6: the gaps as the rows use them, efh, the row distances and their sum of squares.
+// The row geometry: the gaps as the rows use them, efh, the row distances and their sum of squares.
 void rowDistances(const SpliceInput& in, SpliceResult& r) {
-  // 3. The right-hand gap without a partner when the middle gap is ef(n+3).
+  // The right-hand gap without a partner when the middle gap is ef(n+3).
   std::array<double, 14> ef = in.ef;
   ef[13] = in.ef13;
   const int n = static_cast<int>(in.n);
@@ -105,13 +115,13 @@ void rowDistances(const SpliceInput& in, SpliceResult& r) {
   if (n == 6) ef[10] = 0;
   if (n == 8) ef[12] = 0;
 
-  // 4. Distance of the outermost rows from the centroid.
+  // Distance of the outermost rows from the centroid.
   double sum = 0;
   for (int k = 3; k <= 13; ++k) sum += ef[k];
   r.efh = single(sum / 2);
   if (r.efh == 0) r.efh = static_cast<float>(kGuard);
 
-  // 5. Row distances, all ten whatever n is.
+  // Row distances, all ten whatever n is.
   auto& y = r.y;
   y[1] = r.efh;
   y[2] = r.efh;
@@ -119,20 +129,20 @@ void rowDistances(const SpliceInput& in, SpliceResult& r) {
   y[4] = single(y[2] - ef[4] - ef[6]);
   for (int i = 5; i <= 10; ++i) y[i] = single(y[i - 2] - ef[i + 2]);
 
-  // 6. Sum of squares, held as single at each addition.
+  // Sum of squares, held as single at each addition.
   float s = 0;
   for (int i = 1; i <= n && i <= 10; ++i) s = single(s + static_cast<double>(y[i]) * y[i]);
   r.sumY2 = s == 0 ? static_cast<float>(kGuard) : s;
 }
 
-// Steps 7-9: the bolt forces.
+// The bolt forces: tension Nt of the outermost row, slip resistance Nvb and shear Nv of one bolt.
 void boltForces(const SpliceInput& in, SpliceResult& r) {
   r.Nt = single(truncTo(single(1000 * static_cast<double>(in.M) * r.efh / (2 * static_cast<double>(r.sumY2))), 2));
   r.Nvb = single(truncTo(single(0.9 * in.mu * (r.P - 1.25 * r.Nt)), 2));
   r.Nv = truncTo(0.5 * in.V / in.n, 2);
 }
 
-// Step 10: the end-plate thickness; false when a denominator vanishes or a root has no value.
+// The end-plate thickness; false when a denominator vanishes or a root has no value.
 bool endPlateThickness(const SpliceInput& in, SpliceResult& r) {
   const double f = steelData(in.steel).f;
   const double ew = in.ew;
@@ -168,7 +178,7 @@ bool endPlateThickness(const SpliceInput& in, SpliceResult& r) {
   return true;
 }
 
-// Steps 11-12: the panel zone (its guarded db, dc and tc are kept in the result).
+// The panel zone (its guarded db, dc and tc are kept in the result).
 void panelZone(const SpliceInput& in, SpliceResult& r) {
   r.fv = panelShearStrength(in.steel, in.tc);
   r.db = in.db;
@@ -184,7 +194,7 @@ void panelZone(const SpliceInput& in, SpliceResult& r) {
   }
 }
 
-// Step 13: the web at the second row inside the tension flange (guarded ew and tw kept).
+// The web at the second row inside the tension flange (guarded ew and tw kept).
 void webStress(const SpliceInput& in, SpliceResult& r) {
   const float y5 = std::max(r.y[5], r.y[6]);
   r.N2 = single(r.Nt * (static_cast<double>(y5) / r.efh));
@@ -194,7 +204,7 @@ void webStress(const SpliceInput& in, SpliceResult& r) {
   r.sigmaW = single(1000 * static_cast<double>(r.N2) / (r.tw * r.ew));
 }
 
-// Step 14: the verdicts, the four lines, the advice and the message.
+// The verdicts, the four lines, the advice and the message.
 void verdictsAndMessage(const SpliceInput& in, SpliceResult& r) {
   const double P08 = 0.8 * r.P;
   r.tension = verdict(r.Nt, P08);
@@ -251,8 +261,8 @@ Outcome<SpliceResult> CheckSplice(const SpliceInput& in) {
   Outcome<SpliceResult> out;
   if (!finiteInput(in) || !admissibleInput(in)) return out;
   SpliceResult& r = out.result;
-  r.b = in.b == 0 ? kGuard : in.b;              // 1. zero guard of the plate width
-  r.P = boltPretension(in.boltSize, in.grade);  // 2. pretension
+  r.b = in.b == 0 ? kGuard : in.b;              // zero guard of the plate width
+  r.P = boltPretension(in.boltSize, in.grade);  // pretension
   rowDistances(in, r);
   boltForces(in, r);
   if (!endPlateThickness(in, r)) return out;

@@ -32,6 +32,10 @@ inline constexpr double kZeroGuard = 0.00001;
 // The slip coefficients of the μ list, by list position (" 0.30" ... " 0.50").
 inline constexpr float kListedMu[] = {0.30f, 0.35f, 0.40f, 0.45f, 0.50f};
 
+// The slip coefficient of a pick from the μ list: the listed value of the position picked; a position
+// off the list keeps the typed value.
+float listedMu(int position, float typed);
+
 // The window's warnings, each titled "注意": a plate width or ew not above 0 on leaving its field, a
 // zero ef, db, dc or tc on leaving its field (the value then becomes kZeroGuard), a zero plate width
 // at the calculation, and a report asked for before a calculation of the current inputs.
@@ -41,6 +45,22 @@ inline constexpr const char* kEwNotPositive = "ew 不应 ≤ 0 ";
 inline constexpr const char* kNotPositive = "不应≤0";
 inline constexpr const char* kWidthZero = "截面宽不应为 0 ";
 inline constexpr const char* kNotCalculated = " 节点尚未进行验算！";
+
+// The warning on leaving the plate width b (kWidthNotPositive) or ew (kEwNotPositive) when the value
+// is not above 0; nullptr when there is none. The value stays as typed.
+const char* widthLeftWarning(double b);
+const char* ewLeftWarning(double ew);
+// Leaving ef, db, dc or tc at 0: the warning kNotPositive, and the stored value becomes kZeroGuard so
+// that the panel-zone and web formulas stay finite; nullptr (value unchanged) otherwise.
+template <class T>
+const char* guardZeroOnLeaving(T& stored) {
+  if (stored != 0) return nullptr;
+  stored = static_cast<T>(kZeroGuard);
+  return kNotPositive;
+}
+// The warning before a calculation: a plate width of 0 (kWidthZero; the calculation goes on with the
+// guard); nullptr when there is none.
+const char* calculationWarning(double b);
 
 // The joint's project record ends in its tag, field 34.
 inline constexpr int kJointRecordTagIndex = 34;

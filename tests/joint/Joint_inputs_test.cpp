@@ -1,5 +1,6 @@
 // How "验算" reads the fields: every enabled field must hold a value the joint can have, the lists'
 // texts must be entries of their lists, and a project is saved only when every field fits a record.
+#include <QAccessible>
 #include <QApplication>
 
 #include "joint/joint_window_fixture.h"
@@ -150,6 +151,39 @@ TEST_F(JointWindowTest, EveryBoundFieldHasACaption) {
   }
   // ef3 ... ef13, b, bs, ew, ef, db, dc, tc, tw, a, M, V, μ, the rows and the size.
   EXPECT_EQ(bound, 11 + 11 + 3);
+}
+
+
+struct ReadResult {
+  const char* label;
+  const char* caption;
+  const char* unit;
+};
+
+// Every result label is read by a screen reader as its caption, the value shown and its unit, before
+// and after a change of the joint's kind (τ is no result of the beam-to-beam kind: caption alone).
+TEST_F(JointWindowTest, ScreenReaderReadsEveryResultWithCaptionValueAndUnit) {
+  const ReadResult rows[] = {{"Label29", "受力最大螺栓承受的拉力 Nt", "KN"},
+                             {"Label45", "高强度螺栓设计预拉力值 P", "KN"},
+                             {"Label27", "每个高强螺栓承受的剪力 Nv", "KN"},
+                             {"Label46", "每个高强螺栓抗剪承载力设计值 Nvb", "KN"},
+                             {"Label60", "节点域剪应力 τ", "N/mm2"},
+                             {"Label55", "端板所需厚度 t≥", "mm"}};
+  for (const char* kind : {"Option7", "Option8"}) {
+    option(kind)->click();
+    click("Command2");
+    for (const ReadResult& row : rows) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child<QLabel>(row.label));
+      ASSERT_NE(a, nullptr) << row.label;
+      const QString shown = text(row.label);
+      const QString caption = QString::fromUtf8(row.caption);
+      const QString expected =
+          shown.isEmpty() ? caption : caption + u' ' + shown + u' ' + QString::fromUtf8(row.unit);
+      EXPECT_EQ(a->text(QAccessible::Name), expected) << kind << " " << row.label;
+      EXPECT_EQ(a->text(QAccessible::Value), shown) << kind << " " << row.label;
+    }
+    EXPECT_EQ(text("Label60").isEmpty(), std::string(kind) == "Option8") << kind;
+  }
 }
 
 }  // namespace

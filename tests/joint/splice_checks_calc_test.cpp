@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 
+#include "common/records.h"
 #include "joint/bolt_sizing_calc.h"
+#include "joint/joint_record_calc.h"
 #include "joint/splice_calc.h"
 
 namespace ostrel::joint {
@@ -193,6 +196,69 @@ TEST(JointBoltSizing, EndsOfTheList) {
   SpliceInput bad;
   bad.M = -1;
   EXPECT_TRUE(smallestSpliceBolts(bad).empty());
+}
+
+
+// A pick from the μ list takes the listed value of its position; a position off the list keeps what
+// was typed.
+TEST(JointSpliceLeftFields, ListedMuByPosition) {
+  const int last = static_cast<int>(std::size(kListedMu)) - 1;
+  for (int p = 0; p <= last; ++p) EXPECT_EQ(listedMu(p, 0.77f), kListedMu[p]) << p;
+  for (int p : {-1, last + 1, 99}) EXPECT_EQ(listedMu(p, 0.77f), 0.77f) << p;
+}
+
+struct LeftValue {
+  double value;
+  bool warned;
+};
+
+// Leaving b or ew warns of a value not above 0 and keeps it; leaving ef, db, dc or tc at 0 warns and
+// puts the guard in its place, so the computation that follows stays finite.
+TEST(JointSpliceLeftFields, WarningsAndGuardOnLeaving) {
+  const LeftValue cases[] = {{-3, true}, {0, true}, {0.00001, false}, {220, false}};
+  for (const LeftValue& c : cases) {
+    EXPECT_EQ(widthLeftWarning(c.value) != nullptr, c.warned) << c.value;
+    EXPECT_EQ(ewLeftWarning(c.value) != nullptr, c.warned) << c.value;
+    if (c.warned) {
+      EXPECT_STREQ(widthLeftWarning(c.value), kWidthNotPositive);
+      EXPECT_STREQ(ewLeftWarning(c.value), kEwNotPositive);
+    }
+    EXPECT_EQ(calculationWarning(c.value) != nullptr, c.value == 0) << c.value;
+  }
+  EXPECT_STREQ(calculationWarning(0), kWidthZero);
+  EXPECT_EQ(widthLeftWarning(std::nan("")) != nullptr, true);
+
+  double db = 0;
+  EXPECT_STREQ(guardZeroOnLeaving(db), kNotPositive);
+  EXPECT_EQ(db, kZeroGuard);
+  float tc = 0;
+  EXPECT_STREQ(guardZeroOnLeaving(tc), kNotPositive);
+  EXPECT_EQ(tc, static_cast<float>(kZeroGuard));
+  for (double kept : {-2.0, 0.5, 400.0}) {
+    double v = kept;
+    EXPECT_EQ(guardZeroOnLeaving(v), nullptr) << kept;
+    EXPECT_EQ(v, kept);
+  }
+  // A guarded value is no longer 0: leaving again does not warn twice.
+  EXPECT_EQ(guardZeroOnLeaving(db), nullptr);
+}
+
+
+// The saved record closes the window's 33 fields with the tag as field 34, where opening looks for it,
+// and keeps every field as given.
+TEST(JointSpliceRecordTag, SavedRecordIsTaggedAsField34) {
+  std::vector<std::string> fields;
+  for (int i = 1; i <= 33; ++i) fields.push_back(" " + std::to_string(i));
+  const std::vector<std::string> record = taggedJointRecord(fields);
+  const std::optional<std::vector<std::string>> split = splitRecord(buildRecord(record), kMaxRecordFields);
+  ASSERT_TRUE(split.has_value());
+  EXPECT_TRUE(recordHasTag(*split, kJointRecordTagIndex, kJointRecordTag));
+  for (int i = 1; i <= 33; ++i) EXPECT_EQ(recordField(*split, i), fields[static_cast<size_t>(i - 1)]) << i;
+  // A record one field short has no tag where it belongs.
+  fields.pop_back();
+  const auto shortSplit = splitRecord(buildRecord(taggedJointRecord(fields)), kMaxRecordFields);
+  ASSERT_TRUE(shortSplit.has_value());
+  EXPECT_FALSE(recordHasTag(*shortSplit, kJointRecordTagIndex, kJointRecordTag));
 }
 
 }  // namespace
