@@ -125,7 +125,7 @@ void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts) {
 
   // Main girder in section, its web carrying the stiffener the plate is welded to.
   p.setPen(QPen(kSteel, 1));
-  p.setBrush(QColor(220, 220, 220));
+  p.setBrush(ui::palette::kSteelFill);
   const double web = 6;
   const double halfFlange = 24;
   p.drawRect(QRectF(girderX - web / 2 - halfFlange, top - flange - 4, 2 * halfFlange, flange));
@@ -135,7 +135,7 @@ void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts) {
   // Secondary beam in elevation, its flanges stopping clear of the girder's flanges.
   const double beamX = girderX - web / 2 + halfFlange + 4;
   const double beamRight = area.right() - 6;
-  p.setBrush(QColor(235, 235, 235));
+  p.setBrush(ui::palette::kPlateFill);
   p.drawRect(QRectF(beamX, top, beamRight - beamX, flange));
   p.drawRect(QRectF(beamX, top + h - flange, beamRight - beamX, flange));
   p.setBrush(Qt::NoBrush);
