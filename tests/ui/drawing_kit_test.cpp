@@ -11,7 +11,7 @@
 namespace ostrel::ui {
 namespace {
 
-double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double kitDistance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
 struct HeadCase {
   const char* name;
@@ -31,9 +31,9 @@ TEST_P(ArrowHeadShape, KeepsOneProportionInEveryDirection) {
   ASSERT_EQ(head.size(), 3) << c.name;
   EXPECT_EQ(head[0], c.tip) << c.name;
   const QPointF baseMiddle = (head[1] + head[2]) / 2;
-  EXPECT_NEAR(distance(baseMiddle, c.tip), c.length, 1e-9) << c.name;
-  EXPECT_NEAR(distance(head[1], head[2]), kArrowWidth * c.length, 1e-9) << c.name;
-  EXPECT_NEAR(distance(head[1], c.tip), distance(head[2], c.tip), 1e-9) << c.name;
+  EXPECT_NEAR(kitDistance(baseMiddle, c.tip), c.length, 1e-9) << c.name;
+  EXPECT_NEAR(kitDistance(head[1], head[2]), kArrowWidth * c.length, 1e-9) << c.name;
+  EXPECT_NEAR(kitDistance(head[1], c.tip), kitDistance(head[2], c.tip), 1e-9) << c.name;
   // The base lies on the shaft, between the tip and where the shaft starts.
   const QLineF shaft(c.from, c.tip);
   const QLineF toBase(c.tip, baseMiddle);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, TextBesideLine,
                                            BesideCase{"right", {30, 10}, {30, 70}, Beside::Right, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-int pixelsOf(const QImage& image, const QColor& colour, const QRect& where) {
+int kitPixelsOf(const QImage& image, const QColor& colour, const QRect& where) {
   int n = 0;
   for (int y = where.top(); y <= where.bottom(); ++y)
     for (int x = where.left(); x <= where.right(); ++x)
@@ -137,12 +137,12 @@ TEST(DrawingKitPainting, TicksAtBothEndsHeadAtTheTipOnly) {
   }
   // Off the line, only a tick can ink the corner squares beside each end.
   for (const int x : {20, 100}) {
-    EXPECT_GT(pixelsOf(image, palette::kDimension, QRect(x + 1, 12, 2, 2)), 0) << x;
-    EXPECT_GT(pixelsOf(image, palette::kDimension, QRect(x - 2, 16, 2, 2)), 0) << x;
+    EXPECT_GT(kitPixelsOf(image, palette::kDimension, QRect(x + 1, 12, 2, 2)), 0) << x;
+    EXPECT_GT(kitPixelsOf(image, palette::kDimension, QRect(x - 2, 16, 2, 2)), 0) << x;
   }
   // The head widens the arrow just behind its tip, and nowhere near its start.
-  EXPECT_GT(pixelsOf(image, palette::kLoad, QRect(96, 42, 3, 2)), 0);
-  EXPECT_EQ(pixelsOf(image, palette::kLoad, QRect(20, 40, 10, 4)), 0);
+  EXPECT_GT(kitPixelsOf(image, palette::kLoad, QRect(96, 42, 3, 2)), 0);
+  EXPECT_EQ(kitPixelsOf(image, palette::kLoad, QRect(20, 40, 10, 4)), 0);
 }
 
 // A sketch records an arrowhead and a dimension line as it draws them, so that the layout checks of
