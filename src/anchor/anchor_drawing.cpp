@@ -10,10 +10,9 @@
 namespace ostrel::anchor {
 namespace {
 
-const QColor kSteel(40, 40, 40);
-const QColor kBolt(200, 0, 0);
+const QColor& kSteel = ui::palette::kSteelEdge;
+const QColor& kBolt = ui::palette::kBolt;
 const QColor kStress(0, 90, 200);
-const QColor kDimension(90, 90, 90);
 
 using Away = ui::Sketch::Away;
 
@@ -28,15 +27,10 @@ void dimension(ui::Sketch& s, double x0, double x1, double y, const QString& tex
   if (x1 < x0) std::swap(x0, x1);
   QPainter& p = s.painter();
   p.save();
-  p.setPen(QPen(kDimension, 1));
+  p.setPen(ui::dimensionPen());
   s.line(QPointF(x0, y - 4), QPointF(x0, y + 4));
   s.line(QPointF(x1, y - 4), QPointF(x1, y + 4));
-  if (x1 - x0 > 12) {
-    s.arrow(QPointF((x0 + x1) / 2, y), QPointF(x0, y));
-    s.arrow(QPointF((x0 + x1) / 2, y), QPointF(x1, y));
-  } else {
-    s.line(QPointF(x0, y), QPointF(x1, y));
-  }
+  s.dimension(QPointF(x0, y), QPointF(x1, y));
   p.setPen(Qt::black);
   s.label(text, QPointF((x0 + x1) / 2, y - 11));
   p.restore();
@@ -46,11 +40,10 @@ void dimension(ui::Sketch& s, double x0, double x1, double y, const QString& tex
 void verticalDimension(ui::Sketch& s, double y0, double y1, double x, const QString& text) {
   QPainter& p = s.painter();
   p.save();
-  p.setPen(QPen(kDimension, 1));
+  p.setPen(ui::dimensionPen());
   s.line(QPointF(x - 4, y0), QPointF(x + 4, y0));
   s.line(QPointF(x - 4, y1), QPointF(x + 4, y1));
-  s.arrow(QPointF(x, (y0 + y1) / 2), QPointF(x, y0));
-  s.arrow(QPointF(x, (y0 + y1) / 2), QPointF(x, y1));
+  s.dimension(QPointF(x, y0), QPointF(x, y1));
   p.setPen(Qt::black);
   s.label(text, QPointF(x - 4, (y0 + y1) / 2), Qt::AlignRight, Away::Horizontally);
   p.restore();
@@ -97,11 +90,11 @@ void drawPlan(ui::Sketch& s, const Geometry& g, const ColumnBaseView& v) {
   QPainter& p = s.painter();
   const QRectF& plate = g.plate;
   p.setPen(QPen(kSteel, 1.5));
-  p.setBrush(QColor(235, 235, 235));
+  p.setBrush(ui::palette::kPlateFill);
   s.rect(plate);
   // The column's H section: flanges across the width, the web along the plane of the moment.
   const double colH = plate.height() * 0.55;
-  p.setBrush(QColor(150, 150, 150));
+  p.setBrush(ui::palette::kSteelFill);
   s.rect(QRectF(g.cx - g.colW / 2, plate.center().y() - colH / 2, 5, colH));
   s.rect(QRectF(g.cx + g.colW / 2 - 5, plate.center().y() - colH / 2, 5, colH));
   s.rect(QRectF(g.cx - g.colW / 2, plate.center().y() - 2, g.colW, 4));
@@ -131,7 +124,7 @@ void drawElevation(ui::Sketch& s, const Geometry& g, const ColumnBaseView& v) {
   p.setPen(QPen(kSteel, 1.5));
   s.line(QPointF(colLeft, elevTop + 14), QPointF(colLeft, g.baseY));
   s.line(QPointF(colRight, elevTop + 14), QPointF(colRight, g.baseY));
-  p.setBrush(QColor(150, 150, 150));
+  p.setBrush(ui::palette::kSteelFill);
   s.rect(QRectF(g.px(0), g.baseY, g.px(g.L) - g.px(0), 6));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(Qt::black, 1.5));

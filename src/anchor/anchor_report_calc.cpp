@@ -1,19 +1,14 @@
 #include "anchor/anchor_report_calc.h"
 
 #include "common/numtext.h"
+#include "common/report_text.h"
 
 namespace ostrel::anchor {
 namespace {
 
-constexpr char CR = '\r';
-
-std::string blanks(int k) { return std::string(static_cast<size_t>(k), ' '); }
-
-std::string repeated(const char* text, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += text;
-  return out;
-}
+using report::blanks;
+using report::CR;
+using report::repeated;
 
 // A list's text as shown, or the input's entry when none is given.
 const std::string& shown(const std::string& text, const std::string& entry) { return text.empty() ? entry : text; }

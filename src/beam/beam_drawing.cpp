@@ -4,40 +4,38 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
+
+#include "ui/drawing_kit.h"
 
 namespace ostrel::beam {
 namespace {
 
-const QColor kSteel(40, 40, 40);
-const QColor kLoad(200, 30, 30);
-const QColor kDimension(0, 0, 160);
+const QColor& kSteel = ui::palette::kSteelEdge;
+const QColor& kLoad = ui::palette::kLoad;
 const QColor kStrip(255, 235, 170);
 
-// A dimension line between a and b with ticks and its text in the middle, offset to the left of
-// the direction a -> b.
+// A dimension line between a and b with its text in the middle, above a horizontal line and right
+// of a vertical one.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& text) {
   p.save();
-  p.setPen(QPen(kDimension, 1));
-  p.drawLine(a, b);
-  const bool horizontal = std::abs(a.y() - b.y()) < 0.5;
-  const QPointF tick = horizontal ? QPointF(3, -3) : QPointF(-3, 3);
-  for (QPointF e : {a, b}) p.drawLine(e - tick, e + tick);
+  p.setPen(ui::dimensionPen());
+  ui::drawDimensionLine(p, a, b);
   QFont f = p.font();
   f.setPointSizeF(9);
   f.setItalic(true);
   p.setFont(f);
-  const QPointF mid = (a + b) / 2;
-  const QRectF box = horizontal ? QRectF(mid.x() - 20, mid.y() - 16, 40, 14) : QRectF(mid.x() + 3, mid.y() - 7, 24, 14);
-  p.drawText(box, horizontal ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter), text);
+  const bool horizontal = std::abs(a.y() - b.y()) < 0.5;
+  if (horizontal) {
+    p.drawText(ui::textBeside(a, b, QSizeF(40, 14), ui::Beside::Above, 2), Qt::AlignCenter, text);
+  } else {
+    p.drawText(ui::textBeside(a, b, QSizeF(24, 14), ui::Beside::Right, 3), Qt::AlignLeft | Qt::AlignVCenter, text);
+  }
   p.restore();
 }
 
-void arrowDown(QPainter& p, QPointF tip, double length) {
-  p.drawLine(tip - QPointF(0, length), tip);
-  QPolygonF head;
-  head << tip << tip + QPointF(-2.5, -5) << tip + QPointF(2.5, -5);
-  p.drawPolygon(head);
-}
+// A load arrow of the given length ending at tip.
+void arrowDown(QPainter& p, QPointF tip, double length) { ui::drawArrow(p, tip - QPointF(0, length), tip); }
 
 void pinSupport(QPainter& p, QPointF top, double size, bool roller) {
   QPolygonF tri;
@@ -127,7 +125,7 @@ void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts) {
 
   // Main girder in section, its web carrying the stiffener the plate is welded to.
   p.setPen(QPen(kSteel, 1));
-  p.setBrush(QColor(220, 220, 220));
+  p.setBrush(ui::palette::kSteelFill);
   const double web = 6;
   const double halfFlange = 24;
   p.drawRect(QRectF(girderX - web / 2 - halfFlange, top - flange - 4, 2 * halfFlange, flange));
@@ -137,7 +135,7 @@ void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts) {
   // Secondary beam in elevation, its flanges stopping clear of the girder's flanges.
   const double beamX = girderX - web / 2 + halfFlange + 4;
   const double beamRight = area.right() - 6;
-  p.setBrush(QColor(235, 235, 235));
+  p.setBrush(ui::palette::kPlateFill);
   p.drawRect(QRectF(beamX, top, beamRight - beamX, flange));
   p.drawRect(QRectF(beamX, top + h - flange, beamRight - beamX, flange));
   p.setBrush(Qt::NoBrush);
@@ -147,13 +145,14 @@ void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts) {
   const double plateTop = top + flange + h * 0.08;
   const double plateBottom = top + h - flange - h * 0.08;
   const QRectF plate(girderX, plateTop, (beamRight - girderX) * 0.32, plateBottom - plateTop);
-  p.setBrush(QColor(180, 205, 235));
+  p.setBrush(ui::palette::kPlateFill);
   p.drawRect(plate);
 
   // The bolt row; many bolts are suggested by a few with a break.
   const int shown = std::clamp(bolts, 0, 6);
   const double boltX = plate.left() + plate.width() * 0.6;
-  p.setBrush(kSteel);
+  p.setPen(QPen(ui::palette::kBolt, 1));
+  p.setBrush(ui::palette::kBolt);
   for (int i = 0; i < shown; ++i) {
     const double y = plate.top() + plate.height() * (i + 0.5) / shown;
     const double r = std::min(5.0, plate.height() / shown / 3.2);

@@ -4,13 +4,14 @@
 
 #include "common/numtext.h"
 #include "common/records.h"
+#include "common/report_text.h"
 #include "data/strength.h"
 
 namespace ostrel::beam {
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
+using report::blanks;
+std::string dashes(int n) { return report::repeated("-", n); }
 
 std::string num(double x) { return signedText(x); }
 std::string num(float x) { return signedText(x); }
@@ -65,12 +66,7 @@ std::string buildBeamReport(const BeamReportContext& c, const SimpleBeamInput& i
       S5 + (r.allPassed() ? "验算通过！" : "验算未通过！"),
       dashes(25) + "Kelvra之简支梁设计" + dashes(25),
   };
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += '\r';
-    text += lines[i];
-  }
-  return text;
+  return report::joinLines(lines);
 }
 
 std::string buildBeamRecord(std::vector<std::string> fields) {

@@ -151,6 +151,7 @@ void CombinBeam0::load() {
   if (startResult.ok()) writeResults(startResult.result);
   Label21_->clear();
   Label24_->clear();
+  replacement_.reset();
   last_.reset();
   calculatedInput_.reset();
 }
@@ -265,8 +266,12 @@ void CombinBeam0::CommandBook_Click() {
   book.figures = {{QStringLiteral("组合截面"),
                    [drawing](QPainter& p, const QRectF& r) { drawCompositeSection(p, r, drawing); }, proportion}};
   book.results = results_.bookRows<ui::BookRow>();
-  if (!Label21_->text().isEmpty()) book.results.push_back({QStringLiteral("替换截面"), Label21_->text(), {}});
-  if (!Label24_->text().isEmpty()) book.results.push_back({QStringLiteral("误差率"), Label24_->text(), {}});
+  if (replacement_) {
+    if (!replacement_->sectionText.empty())
+      book.results.push_back({QStringLiteral("替换截面"), ui::q(replacement_->sectionText), {}});
+    if (!replacement_->toleranceText.empty())
+      book.results.push_back({QStringLiteral("误差率"), ui::q(replacement_->toleranceText), {}});
+  }
   ui::saveCalculationBook(book);
 }
 
@@ -283,6 +288,7 @@ void CombinBeam0::Command4_Click() {
   const Outcome<ReplacementResult> o = FindEquivalentSteelSection(in);
   ui::showOutcome(o, [this](const ReplacementResult& r) {
     if (r.found != ReplacementFound::Found) return;
+    replacement_ = r;
     Label21_->setText(ui::q(r.sectionText));
     Label24_->setText(ui::q(r.toleranceText));
   });

@@ -116,6 +116,7 @@ class CombinBeam0 final : public QMainWindow {
   Region region_ = Region::MidSpan;
   std::optional<LastComposite> last_;
   std::optional<CompositeInput> calculatedInput_;
+  std::optional<ReplacementResult> replacement_;  // the replacement section shown, for the book
   double neutralAxisDepth_ = 0;
 
   QComboBox* Combo1_ = nullptr;

@@ -8,16 +8,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/drawing_kit.h"
+
 namespace ostrel::combinbeam {
 namespace {
 
 // A typed dimension as it can be drawn: negative, non-finite or absurdly large values draw as 0.
 double drawable(double x) { return std::isfinite(x) && x > 0 && x < 1e12 ? x : 0.0; }
 
-const QColor kConcrete(205, 205, 200);
-const QColor kCrackedConcrete(232, 232, 228);
-const QColor kSteel(70, 90, 120);
-const QColor kAxis(200, 0, 0);
+const QColor& kConcrete = ui::palette::kConcreteFill;
+// Concrete that cracks in tension near a support is drawn lighter.
+const QColor kCrackedConcrete = ui::palette::kConcreteFill.lighter(110);
+const QColor& kSteel = ui::palette::kSteelFill;
+const QColor& kAxis = ui::palette::kAxis;
 
 QString axisName() { return QStringLiteral("中和轴"); }
 QFont axisFont(QFont f) {

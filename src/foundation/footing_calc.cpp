@@ -78,47 +78,65 @@ namespace {
 // no result defined for the input.
 enum class Stage { Done, Stopped, NoResult };
 
-// The design bearing capacity, the base pressures and the eccentricities, truncated as
-// shown. A base partly lifted off beyond L/4 (or an eccentricity across) stops with its message.
-Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& stop) {
+// The loads on the soil under the base: area, moments and eccentricities about the base, section
+// moduli and the mean pressure, each in the precision the check has always held it in.
+struct BaseLoads {
+  float A = 0;
+  float G = 0;
+  double Myt = 0;
+  double moment = 0;    // |Mxt|
+  double exSigned = 0;  // Mxt / (N + G), with its sign
+  double ex = 0;        // |Mxt| / (N + G)
+  float ey = 0;
+  double Wx = 0;
+  float Wy = 0;
+  double P = 0;
+};
+
+// No pressure is defined with no downward load left (the footing lifts off) or with a value that is
+// not a number.
+Stage baseLoads(const FootingInput& in, BaseLoads& b) {
   const double d = in.d;
   const double L = in.L;
-  double B = in.B;
+  const double B = in.B;
   const double N = in.N;
 
-  // Design bearing capacity.
-  double f = bearingCapacity(in);
-
   // Base area, moments at the base and eccentricities.
-  float A = single(L * B);
+  b.A = single(L * B);
   const double Mxt = in.Mx + in.Vx * d;
-  const double Myt = in.My + in.Vy * d;
-  const float G = single(static_cast<double>(A) * in.gammaM * d);
+  b.Myt = in.My + in.Vy * d;
+  b.G = single(static_cast<double>(b.A) * in.gammaM * d);
   // With no downward load left the footing lifts off the soil: no pressure under it is defined.
-  if (!(N + G > 0)) return Stage::NoResult;
+  if (!(N + b.G > 0)) return Stage::NoResult;
   // A footing is symmetric about its axes: a moment turning against the drawn direction presses the
   // opposite edge as hard as the same moment turning with it. The pressures are found for the moment's
   // size, so the larger edge pressure is always Pmax; ex keeps its sign.
-  const double moment = std::fabs(Mxt);
-  const double exSigned = Mxt / (N + G);
-  double ex = moment / (N + G);
-  float ey = single(Myt / (N + G));
-  double Wx = L * L * B / 6;
-  float Wy = single(B * B * L / 6);
+  b.moment = std::fabs(Mxt);
+  b.exSigned = Mxt / (N + b.G);
+  b.ex = b.moment / (N + b.G);
+  b.ey = single(b.Myt / (N + b.G));
+  b.Wx = L * L * B / 6;
+  b.Wy = single(B * B * L / 6);
 
   // A vanishing area or modulus is replaced by 0.0001.
-  if (A == 0) A = 0.0001f;
-  if (Wx == 0) Wx = 0.0001;
-  if (Wy == 0) Wy = 0.0001f;
+  if (b.A == 0) b.A = 0.0001f;
+  if (b.Wx == 0) b.Wx = 0.0001;
+  if (b.Wy == 0) b.Wy = 0.0001f;
 
   // Mean pressure.
-  double P = N / A + single(d * in.gammaM);
-  for (double x : {moment, ex, static_cast<double>(ey), P, Wx, static_cast<double>(Wy), Myt, L})
+  b.P = N / b.A + single(d * in.gammaM);
+  for (double x : {b.moment, b.ex, static_cast<double>(b.ey), b.P, b.Wx, static_cast<double>(b.Wy), b.Myt, L})
     if (!finite(x)) return Stage::NoResult;
+  return Stage::Done;
+}
 
-  // Edge pressures, with the base in full contact or partly lifted off.
-  double Pmax = 0;
-  float Pmin = 0;
+// The edge pressures, with the base in full contact or partly lifted off. A base lifted off beyond
+// L/4 (or an eccentricity across) stops with its message.
+Stage edgePressures(const FootingInput& in, const BaseLoads& b, double& Pmax, float& Pmin, Message& stop) {
+  const double L = in.L;
+  double B = in.B;
+  const double moment = b.moment, ex = b.ex, P = b.P, Wx = b.Wx, Myt = b.Myt;
+  const float ey = b.ey, Wy = b.Wy;
   if (ex <= L / 6 && ey <= L / 6) {
     Pmax = P + (moment / Wx + Myt / Wy);
     Pmin = single(P - (moment / Wx + Myt / Wy));
@@ -126,7 +144,7 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
     float a = single(L / 2 - ex);
     if (a == 0) a = 0.0001f;
     if (B == 0) B = 0.0001;
-    Pmax = 2 * (N + G) / (3 * B * a);
+    Pmax = 2 * (in.N + b.G) / (3 * B * a);
     Pmin = 0;
   } else if (ey <= L / 6 && ex > L / 4) {
     stop = {kLiftedOffMessage, kLiftedOffTitle, MessageIcon::Stop};
@@ -135,8 +153,18 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
     stop = {kUnfinishedMessage, kUnfinishedTitle, MessageIcon::None};
     return Stage::Stopped;
   }
+  return Stage::Done;
+}
 
-  // Pressures as shown, truncated to two decimals.
+// The pressures, capacity and eccentricities as shown, truncated to two decimals, with their texts
+// and the two bearing checks on these shown values.
+Stage shownPressures(const FootingInput& in, const BaseLoads& b, double Pmax, float Pmin, FootingPressures& shown) {
+  // Design bearing capacity.
+  double f = bearingCapacity(in);
+  double P = b.P;
+  double ex = b.ex;
+  float ey = b.ey;
+
   Pmax = truncTo(Pmax, 2);
   Pmin = single(truncTo(Pmin, 2));
   P = truncTo(P, 2);
@@ -149,7 +177,7 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
   shown.Pmax = Pmax;
   shown.Pmin = Pmin;
   shown.f = f;
-  shown.ex = exSigned < 0 ? -ex : ex;
+  shown.ex = b.exSigned < 0 ? -ex : ex;
   shown.ey = ey;
   shown.PText = signedText(shown.P);
   shown.PmaxText = signedText(shown.Pmax);
@@ -162,6 +190,16 @@ Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& st
   shown.meanPressure = judged(kMeanPressureCheck, shown.P, shown.f, "kPa", shown.P > shown.f);
   shown.edgePressure = judged(kEdgePressureCheck, edge, 1.2 * shown.f, "kPa", edge > 1.2 * shown.f);
   return Stage::Done;
+}
+
+// The design bearing capacity, the base pressures and the eccentricities, truncated as shown.
+Stage basePressures(const FootingInput& in, FootingPressures& shown, Message& stop) {
+  BaseLoads loads;
+  if (const Stage s = baseLoads(in, loads); s != Stage::Done) return s;
+  double Pmax = 0;
+  float Pmin = 0;
+  if (const Stage s = edgePressures(in, loads, Pmax, Pmin, stop); s != Stage::Done) return s;
+  return shownPressures(in, loads, Pmax, Pmin, shown);
 }
 
 // The effective height that punching at the column face needs, with resistance 0.6·ft,

@@ -7,55 +7,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/drawing_kit.h"
+
 namespace ostrel::foundation {
 namespace {
 
 bool drawable(double x) { return std::isfinite(x) && x > 0; }
 
-const QColor kFootingFill(222, 222, 222);
+const QColor& kFootingFill = ui::palette::kConcreteFill;
 const QColor kColumnFill(170, 170, 170);
-const QColor kLoadColour(200, 0, 0);
-const QColor kDimColour(0, 0, 160);
+const QColor& kLoadColour = ui::palette::kLoad;
 
-void arrowHead(QPainter& p, QPointF tip, QPointF direction, double size) {
-  const double len = std::hypot(direction.x(), direction.y());
-  if (len == 0) return;
-  const QPointF u(direction.x() / len, direction.y() / len);
-  const QPointF n(-u.y(), u.x());
-  const QPointF back = tip - u * size;
-  QPolygonF head;
-  head << tip << back + n * (size * 0.45) << back - n * (size * 0.45);
-  p.save();
-  p.setBrush(p.pen().color());
-  p.drawPolygon(head);
-  p.restore();
-}
-
-void arrow(QPainter& p, QPointF from, QPointF to, double size = 6) {
-  p.drawLine(from, to);
-  arrowHead(p, to, to - from, size);
-}
-
-// A dimension line between a and b with ticks and its text beside the middle.
+// A dimension line between a and b with its text beside the middle (before: above or left).
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, bool textBefore) {
   p.save();
-  p.setPen(QPen(kDimColour, 1));
-  p.drawLine(a, b);
+  p.setPen(ui::dimensionPen());
+  ui::drawDimensionLine(p, a, b);
   const bool horizontal = std::abs(a.y() - b.y()) < std::abs(a.x() - b.x());
-  const QPointF tick = horizontal ? QPointF(0, 3) : QPointF(3, 0);
-  p.drawLine(a - tick, a + tick);
-  p.drawLine(b - tick, b + tick);
-  const QPointF mid = (a + b) / 2;
   const QFontMetricsF fm(p.font());
-  const double w = fm.horizontalAdvance(text);
-  const double h = fm.height();
-  QRectF box;
-  if (horizontal) {
-    box = QRectF(mid.x() - w / 2, textBefore ? mid.y() - h - 1 : mid.y() + 1, w, h);
-  } else {
-    box = QRectF(textBefore ? mid.x() - w - 4 : mid.x() + 4, mid.y() - h / 2, w, h);
-  }
-  p.drawText(box, Qt::AlignCenter, text);
+  const QSizeF size(fm.horizontalAdvance(text), fm.height());
+  const ui::Beside side = horizontal ? (textBefore ? ui::Beside::Above : ui::Beside::Below)
+                                     : (textBefore ? ui::Beside::Left : ui::Beside::Right);
+  p.drawText(ui::textBeside(a, b, size, side, horizontal ? 1 : 4), Qt::AlignCenter, text);
   p.restore();
 }
 
@@ -88,8 +61,8 @@ void drawPlan(QPainter& p, const QRectF& area, const FootingShape& s, const Foot
   p.drawLine(QPointF(footing.left() - 6, centre.y()), QPointF(footing.right() + 4, centre.y()));
   p.drawLine(QPointF(centre.x(), footing.bottom() + 6), QPointF(centre.x(), footing.top() - 4));
   p.setPen(QPen(Qt::black, 1));
-  arrow(p, QPointF(footing.right() + 2, centre.y()), QPointF(footing.right() + 13, centre.y()), 5);
-  arrow(p, QPointF(centre.x(), footing.top() - 2), QPointF(centre.x(), footing.top() - 13), 5);
+  ui::drawArrow(p, QPointF(footing.right() + 2, centre.y()), QPointF(footing.right() + 13, centre.y()));
+  ui::drawArrow(p, QPointF(centre.x(), footing.top() - 2), QPointF(centre.x(), footing.top() - 13));
   p.drawText(QPointF(footing.right() + 4, centre.y() - 4), QStringLiteral("x"));
   p.drawText(QPointF(centre.x() + 4, footing.top() - 6), QStringLiteral("y"));
 
@@ -98,7 +71,7 @@ void drawPlan(QPainter& p, const QRectF& area, const FootingShape& s, const Foot
   dimension(p, QPointF(footing.left() - 12, footing.top()), QPointF(footing.left() - 12, footing.bottom()),
             sizeText("B", v.B), true);
   p.save();
-  p.setPen(kDimColour);
+  p.setPen(ui::palette::kDimension);
   // The size names sit beside the axes, never on them: ac above the column left of the y axis, bc right
   // of the column above the x axis.
   p.drawText(QRectF(centre.x() - 40, column.top() - 14, 37, 13), Qt::AlignRight | Qt::AlignVCenter,
@@ -158,10 +131,10 @@ void drawSection(QPainter& p, const QRectF& area, const FootingShape& s, const F
   // The loads where the column meets the ground, in their positive directions: N down, Vx along +x
   // and Mx turning the same way as Vx about the base.
   p.setPen(QPen(kLoadColour, 1.3));
-  arrow(p, QPointF(cx, columnTop - 24), QPointF(cx, columnTop - 1));
+  ui::drawArrow(p, QPointF(cx, columnTop - 24), QPointF(cx, columnTop - 1));
   p.drawText(QPointF(cx + 4, columnTop - 14), QStringLiteral("N"));
   const double vxLevel = ground - 4;
-  arrow(p, QPointF(column.left() - 26, vxLevel), QPointF(column.left() - 1, vxLevel));
+  ui::drawArrow(p, QPointF(column.left() - 26, vxLevel), QPointF(column.left() - 1, vxLevel));
   p.drawText(QPointF(column.left() - 28, vxLevel - 4), QStringLiteral("Vx"));
   const double radius = std::max(s.ac * scale / 2 + 8, 12.0);
   const QPointF c(cx, ground - columnAboveGround * scale / 2);
@@ -173,7 +146,7 @@ void drawSection(QPainter& p, const QRectF& area, const FootingShape& s, const F
   p.drawPath(arc);
   const double endRad = (startDeg + sweepDeg) * M_PI / 180;
   const QPointF end(c.x() + radius * std::cos(endRad), c.y() - radius * std::sin(endRad));
-  arrowHead(p, end, QPointF(std::sin(endRad), std::cos(endRad)), 6);
+  ui::drawArrowHead(p, end, end - QPointF(std::sin(endRad), std::cos(endRad)));
   p.drawText(QPointF(end.x() + 4, end.y() - 2), QStringLiteral("Mx"));
 }
 

@@ -14,10 +14,9 @@
 namespace ostrel::joint {
 namespace {
 
-const QColor kPlate(226, 232, 240);
-const QColor kSteel(40, 40, 40);
-const QColor kBolt(200, 30, 30);
-const QColor kDimension(0, 0, 160);
+const QColor& kPlate = ui::palette::kPlateFill;
+const QColor& kSteel = ui::palette::kSteelEdge;
+const QColor& kBolt = ui::palette::kBolt;
 
 bool usable(double x) { return std::isfinite(x) && x > 0; }
 
@@ -58,20 +57,6 @@ std::vector<double> drawnGaps(const BoltLayoutPicture& p) {
     gaps.push_back(usable(g) && g < 1e12 ? std::max(g, least) : least);
   }
   return gaps;
-}
-
-// A dimension line with a head at both ends.
-void arrowLine(ui::Sketch& s, QPointF a, QPointF b) {
-  s.line(a, b);
-  const QPointF d = b - a;
-  const double len = std::hypot(d.x(), d.y());
-  if (len < 6) return;
-  const QPointF u = d / len;
-  const QPointF nrm(-u.y(), u.x());
-  for (const auto& [tip, dir] : {std::pair{a, u}, std::pair{b, -u}}) {
-    s.line(tip, tip + 4 * dir + 2 * nrm);
-    s.line(tip, tip + 4 * dir - 2 * nrm);
-  }
 }
 
 QString valueText(const char* name, double v) {
@@ -151,7 +136,7 @@ void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPictu
   }
 
   // The dimension chain down the right side, each gap named beside its middle.
-  painter.setPen(QPen(kDimension, 1));
+  painter.setPen(ui::dimensionPen());
   painter.setBrush(Qt::NoBrush);
   const double xd = plate.right() + 10;
   s.line(QPointF(xd, plate.top()), QPointF(xd, plate.bottom()));
@@ -160,11 +145,11 @@ void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPictu
     s.label(QStringLiteral("ef%1").arg(g.k), QPointF(xd + 6, (yAt(g.from) + yAt(g.to)) / 2), Qt::AlignLeft);
   // b across the top, ew either side of the web below.
   const double yb = plate.top() - 6;
-  arrowLine(s, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
+  s.dimension(QPointF(plate.left(), yb), QPointF(plate.right(), yb));
   s.label(QStringLiteral("b"), QPointF(cx, yb - 3 - lh / 2));
   const double ye = plate.bottom() + 6;
-  arrowLine(s, QPointF(cx - ew * scale, ye), QPointF(cx, ye));
-  arrowLine(s, QPointF(cx, ye), QPointF(cx + ew * scale, ye));
+  s.dimension(QPointF(cx - ew * scale, ye), QPointF(cx, ye));
+  s.dimension(QPointF(cx, ye), QPointF(cx + ew * scale, ye));
   s.label(QStringLiteral("ew"), QPointF(cx - ew * scale / 2, ye + 3 + lh / 2));
   s.label(QStringLiteral("ew"), QPointF(cx + ew * scale / 2, ye + 3 + lh / 2));
   s.placeLabels();
@@ -242,23 +227,23 @@ void drawSupportConditions(QPainter& painter, const QRectF& area, const SupportP
       region(QStringLiteral("两边"), xIn, yLow, yLow + lh);
     }
 
-    painter.setPen(QPen(kDimension, 1));
+    painter.setPen(ui::dimensionPen());
     const double xd = plate.right() + 6;
     const double yb = plate.top() - 6;
     const double yTextAbove = yb - 3 - lh / 2;
     if (!stiffened) {
-      arrowLine(s, QPointF(plate.left(), yb), QPointF(plate.right(), yb));
+      s.dimension(QPointF(plate.left(), yb), QPointF(plate.right(), yb));
       s.label(valueText("b", p.b), QPointF(cx, yTextAbove));
       const double yd = plate.bottom() + 6;
-      arrowLine(s, QPointF(cx, yd), QPointF(cx + ew * scale, yd));
+      s.dimension(QPointF(cx, yd), QPointF(cx + ew * scale, yd));
       s.label(valueText("ew", p.ew), QPointF(cx, yd + 3 + lh / 2));
-      arrowLine(s, QPointF(xd, yFlange), QPointF(xd, yBelow));
+      s.dimension(QPointF(xd, yFlange), QPointF(xd, yBelow));
       s.label(valueText("ef", p.ef), QPointF(xd + 4, (yFlange + yBelow) / 2), Qt::AlignLeft);
     } else {
-      arrowLine(s, QPointF(cx, yb), QPointF(plate.right(), yb));
+      s.dimension(QPointF(cx, yb), QPointF(plate.right(), yb));
       s.label(valueText("bs", p.bs), QPointF((cx + plate.right()) / 2, yTextAbove));
       if (a > 0) {
-        arrowLine(s, QPointF(xd, yBelow), QPointF(xd, yBelow + a * scale));
+        s.dimension(QPointF(xd, yBelow), QPointF(xd, yBelow + a * scale));
         s.label(valueText("a", p.a), QPointF(xd + 4, yBelow + a * scale / 2), Qt::AlignLeft);
       } else {
         s.label(valueText("a", 0), QPointF(cx, plate.bottom() + 6 + lh / 2));

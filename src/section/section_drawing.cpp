@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "section/section_outline.h"
+#include "ui/drawing_kit.h"
 
 // Each picture is an outline in millimetres (built in section_outline.cpp) plus its annotations:
 // dimension lines measured off the outline's bounding box, leaders that name a thickness, and the
@@ -20,11 +21,11 @@ namespace ostrel::section {
 
 namespace {
 
-const QColor kSteel(186, 200, 222);
-const QColor kOutline(28, 44, 86);
-const QColor kAxis(190, 30, 30);
-const QColor kDimension(20, 40, 160);
-const QColor kLetter(10, 10, 10);
+const QColor& kSteel = ui::palette::kSteelFill;
+const QColor& kOutline = ui::palette::kSteelEdge;
+const QColor& kAxis = ui::palette::kAxis;
+const QColor& kDimension = ui::palette::kDimension;
+const QColor& kLetter = ui::palette::kText;
 
 // Letters in engineering style: italic serif, the characters after the first as a subscript
 // ("tw", "b1", "z0").
@@ -129,19 +130,9 @@ QTransform fitTransform(const QRectF& bounds, const QRectF& inner) {
   return QTransform(sx, 0, 0, sy, ox, oy);
 }
 
-void arrowHead(QPainter& p, const QPointF& tip, const QPointF& from, double size) {
-  const QPointF d = tip - from;
-  const double len = std::hypot(d.x(), d.y());
-  if (len <= 0) return;
-  const QPointF u = d / len, n(-u.y(), u.x());
-  const QPointF back = tip - u * size;
-  p.drawPolygon(QPolygonF({tip, back + n * size * 0.35, back - n * size * 0.35}));
-}
-
 void drawDimension(QPainter& p, const Dimension& d, const QRectF& box, const Geometry& g,
                    const Lettering& letters, const QTransform& t) {
   const bool horizontal = d.side == Side::Top || d.side == Side::Bottom;
-  const double arrow = std::max(4.0, g.fontPx * 0.55);
   QPointF a, b, textAt;
   double edge = 0;
   if (horizontal) {
@@ -164,18 +155,7 @@ void drawDimension(QPainter& p, const Dimension& d, const QRectF& box, const Geo
     p.drawLine(QPointF(edge, y1), QPointF(x + (d.side == Side::Left ? -3 : 3), y1));
     p.drawLine(QPointF(edge, y2), QPointF(x + (d.side == Side::Left ? -3 : 3), y2));
   }
-  p.drawLine(a, b);
-  const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
-  if (len > 2 * arrow + 2) {
-    arrowHead(p, a, b, arrow);
-    arrowHead(p, b, a, arrow);
-  } else {  // too short for inward arrows: point at it from outside
-    const QPointF u = len > 0 ? (b - a) / len : (horizontal ? QPointF(1, 0) : QPointF(0, 1));
-    p.drawLine(a, a - u * (arrow * 1.8));
-    p.drawLine(b, b + u * (arrow * 1.8));
-    arrowHead(p, a, a - u * arrow, arrow);
-    arrowHead(p, b, b + u * arrow, arrow);
-  }
+  ui::drawDimensionLine(p, a, b);
   p.save();
   p.setPen(kLetter);
   letters.draw(p, textAt, d.text);

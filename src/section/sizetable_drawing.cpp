@@ -16,14 +16,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/drawing_kit.h"
 #include "ui/form.h"
 
 namespace ostrel::section::size_table_view {
 namespace {
 
-const QColor kSteel(206, 216, 230);
-const QColor kEdge(40, 52, 72);
-const QColor kDimension(30, 90, 160);
+const QColor& kSteel = ui::palette::kSteelFill;
+const QColor& kEdge = ui::palette::kSteelEdge;
+const QColor& kDimension = ui::palette::kDimension;
 
 // Plate outlines of an I or T shape, with optional root fillets, as one closed path. The shape
 // runs from yTop to yBottom; the bottom flange is left out for a T.
@@ -74,27 +75,26 @@ class Sketcher {
 
   // A horizontal dimension between x1 and x2 at height y, its text above (or below) the line.
   void across(double x1, double x2, double y, const QString& text, bool textBelow = false) {
-    line(QPointF(x1, y), QPointF(x2, y));
-    arrow(QPointF(x1, y), QPointF(1, 0));
-    arrow(QPointF(x2, y), QPointF(-1, 0));
-    const double ty = textBelow ? y + 2 : y - 16;
-    label(QRectF((x1 + x2) / 2 - 30, ty, 60, 14), text, Qt::AlignCenter);
+    const QPointF a(x1, y), b(x2, y);
+    line(a, b);
+    label(ui::textBeside(a, b, QSizeF(60, 14), textBelow ? ui::Beside::Below : ui::Beside::Above, 2), text,
+          Qt::AlignCenter);
   }
 
   // A vertical dimension between y1 and y2 at x, its text left (or right) of the line.
   void along(double y1, double y2, double x, const QString& text, bool textRight = false) {
-    line(QPointF(x, y1), QPointF(x, y2));
-    arrow(QPointF(x, y1), QPointF(0, 1));
-    arrow(QPointF(x, y2), QPointF(0, -1));
+    const QPointF a(x, y1), b(x, y2);
+    line(a, b);
     if (textRight)
-      label(QRectF(x + 3, (y1 + y2) / 2 - 7, 30, 14), text, Qt::AlignLeft | Qt::AlignVCenter);
+      label(ui::textBeside(a, b, QSizeF(30, 14), ui::Beside::Right, 3), text, Qt::AlignLeft | Qt::AlignVCenter);
     else
-      label(QRectF(x - 34, (y1 + y2) / 2 - 7, 30, 14), text, Qt::AlignRight | Qt::AlignVCenter);
+      label(ui::textBeside(a, b, QSizeF(30, 14), ui::Beside::Left, 4), text, Qt::AlignRight | Qt::AlignVCenter);
   }
 
   // A leader from a point of the section to a symbol.
   void leader(QPointF at, QPointF textAt, const QString& text) {
-    line(at, textAt);
+    p_.setPen(QPen(kDimension, 0.9));
+    p_.drawLine(at, textAt);
     p_.setBrush(kDimension);
     p_.drawEllipse(at, 1.6, 1.6);
     label(QRectF(textAt.x() + 2, textAt.y() - 7, 40, 14), text, Qt::AlignLeft | Qt::AlignVCenter);
@@ -102,26 +102,20 @@ class Sketcher {
 
   // The centroidal axes, dash-dotted, named at their ends.
   void axes(QPointF centre, double halfWidth, double halfHeight, bool xNamedLeft = false) {
-    p_.setPen(QPen(QColor(150, 60, 60), 0.9, Qt::DashDotLine));
+    p_.setPen(QPen(ui::palette::kAxis, 0.9, Qt::DashDotLine));
     p_.drawLine(QPointF(centre.x() - halfWidth, centre.y()), QPointF(centre.x() + halfWidth, centre.y()));
     p_.drawLine(QPointF(centre.x(), centre.y() - halfHeight), QPointF(centre.x(), centre.y() + halfHeight));
-    p_.setPen(QColor(150, 60, 60));
+    p_.setPen(ui::palette::kAxis);
     const double xAt = xNamedLeft ? centre.x() - halfWidth - 15 : centre.x() + halfWidth + 1;
     p_.drawText(QRectF(xAt, centre.y() - 7, 14, 14), Qt::AlignCenter, QStringLiteral("x"));
     p_.drawText(QRectF(centre.x() - 7, centre.y() - halfHeight - 15, 14, 14), Qt::AlignCenter, QStringLiteral("y"));
   }
 
  private:
+  // A dimension line with its ticks.
   void line(QPointF a, QPointF b) {
     p_.setPen(QPen(kDimension, 0.9));
-    p_.drawLine(a, b);
-  }
-  void arrow(QPointF tip, QPointF direction) {
-    const QPointF back = tip + direction * 5;
-    const QPointF side(-direction.y() * 2.2, direction.x() * 2.2);
-    p_.setPen(Qt::NoPen);
-    p_.setBrush(kDimension);
-    p_.drawPolygon(QPolygonF({tip, back + side, back - side}));
+    ui::drawDimensionLine(p_, a, b);
   }
   void label(const QRectF& r, const QString& text, Qt::Alignment align) {
     p_.setPen(kDimension);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/drawing_kit.h"
+
 namespace ostrel::singlebeam {
 namespace {
 
@@ -27,10 +29,10 @@ constexpr double kLoadHeight = 40.0;
 constexpr double kDimFirstRow = 130.0;
 constexpr double kDimRowStep = 24.0;
 
-const QColor kBeamColour(0, 0, 0);
-const QColor kLoadColour(0, 0, 176);
-const QColor kLoadFill(200, 210, 255, 150);
-const QColor kDimColour(90, 90, 90);
+const QColor& kBeamColour = ui::palette::kText;
+const QColor& kLoadColour = ui::palette::kLoad;
+const QColor& kLoadFill = ui::palette::kLoadFill;
+const QColor& kDimColour = ui::palette::kDimension;
 
 struct Canvas {
   QPainter& p;
@@ -67,16 +69,8 @@ double xOf(double position) {
 double xOf(const Station& s, const CaseLengths& len) { return xOf(s.at(len.L, len.a, len.b, len.c)); }
 
 void arrowHead(Canvas& cv, QPointF tip, QPointF from, double size) {
-  const double dx = tip.x() - from.x();
-  const double dy = tip.y() - from.y();
-  const double len = std::hypot(dx, dy);
-  if (len <= 0.0) return;
-  const double ux = dx / len;
-  const double uy = dy / len;
-  const QPointF base(tip.x() - ux * size, tip.y() - uy * size);
-  const QPointF side(-uy * size * 0.38, ux * size * 0.38);
-  QPolygonF head;
-  head << tip << base + side << base - side;
+  const QPolygonF head = ui::arrowHeadShape(tip, from, size);
+  if (head.isEmpty()) return;
   cv.p.setPen(Qt::NoPen);
   cv.p.setBrush(kLoadColour);
   cv.p.drawPolygon(head);
@@ -312,8 +306,8 @@ void dimensions(Canvas& cv, const BeamCase& bc, const CaseLengths& len) {
     cv.p.drawLine(QPointF(d.x1, kBeamY + 28.0), QPointF(d.x1, y + 5.0));
     cv.p.setPen(cv.pen(kDimColour, 1.0));
     cv.p.drawLine(QPointF(d.x0 - 3.0, y), QPointF(d.x1 + 3.0, y));
-    cv.p.setPen(cv.pen(kDimColour, 1.6));
-    for (double x : {d.x0, d.x1}) cv.p.drawLine(QPointF(x - 3.5, y + 3.5), QPointF(x + 3.5, y - 3.5));
+    cv.p.setPen(cv.pen(kDimColour, ui::kTickPenWidth));
+    for (double x : {d.x0, d.x1}) cv.p.drawLine(ui::dimensionTick(QPointF(x, y)));
     cv.text(QRectF(d.x0, y - 19.0, d.x1 - d.x0, 18.0), d.label, Qt::AlignHCenter | Qt::AlignBottom);
   }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/report_text.h"
 
 namespace ostrel::singlebeam {
 
@@ -88,15 +89,10 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
                   (negative ? std::string("|") + last.rText + "|" : last.rText));
   lines.push_back(last.message);  // its three lines, already joined by '\r'
   lines.emplace_back();
-  lines.push_back(std::string(5, ' ') + singleBeamConclusion(last));
-  lines.push_back(std::string(25, '-') + "kelvra之单跨梁设计" + std::string(25, '-'));
+  lines.push_back(report::blanks(5) + singleBeamConclusion(last));
+  lines.push_back(report::repeated("-", 25) + "kelvra之单跨梁设计" + report::repeated("-", 25));
 
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += '\r';
-    text += lines[i];
-  }
-  return text;
+  return report::joinLines(lines);
 }
 
 std::string buildSingleBeamRecord(std::vector<std::string> fields) {

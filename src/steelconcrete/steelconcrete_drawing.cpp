@@ -6,14 +6,15 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "ui/drawing_kit.h"
 
 namespace ostrel::steelconcrete {
 namespace {
 
-const QColor kSteel(60, 60, 60);
-const QColor kConcrete(200, 200, 200);
-const QColor kAxis(200, 30, 30);
-const QColor kDimension(0, 0, 160);
+const QColor& kSteel = ui::palette::kSteelFill;
+const QColor& kConcrete = ui::palette::kConcreteFill;
+const QColor& kAxis = ui::palette::kAxis;
+const QColor& kDimension = ui::palette::kDimension;
 
 // A size that can be drawn: a typed zero, negative or absurd value is drawn as a plain square
 // outline of the available room rather than distorting the picture.
@@ -32,22 +33,22 @@ void label(QPainter& p, const QRectF& box, const QString& text, Qt::Alignment al
 
 void dimensionH(QPainter& p, double x1, double x2, double y, const QString& text) {
   p.save();
-  p.setPen(QPen(kDimension, 1));
-  p.drawLine(QPointF(x1, y), QPointF(x2, y));
-  for (double x : {x1, x2}) p.drawLine(QPointF(x - 3, y + 3), QPointF(x + 3, y - 3));
+  p.setPen(ui::dimensionPen());
+  ui::drawDimensionLine(p, QPointF(x1, y), QPointF(x2, y));
   p.restore();
-  label(p, QRectF((x1 + x2) / 2 - 40, y - 16, 80, 14), text, Qt::AlignCenter, kDimension);
+  label(p, ui::textBeside(QPointF(x1, y), QPointF(x2, y), QSizeF(80, 14), ui::Beside::Above, 2), text,
+        Qt::AlignCenter, kDimension);
 }
 
 // The text stands right of the line and may use the room up to `right`.
 void dimensionV(QPainter& p, double x, double y1, double y2, double right, const QString& text) {
   p.save();
-  p.setPen(QPen(kDimension, 1));
-  p.drawLine(QPointF(x, y1), QPointF(x, y2));
-  for (double y : {y1, y2}) p.drawLine(QPointF(x - 3, y + 3), QPointF(x + 3, y - 3));
+  p.setPen(ui::dimensionPen());
+  ui::drawDimensionLine(p, QPointF(x, y1), QPointF(x, y2));
   p.restore();
-  label(p, QRectF(x + 4, (y1 + y2) / 2 - 7, std::max(52.0, right - x - 4), 14), text,
-        Qt::AlignLeft | Qt::AlignVCenter, kDimension);
+  label(p,
+        ui::textBeside(QPointF(x, y1), QPointF(x, y2), QSizeF(std::max(52.0, right - x - 4), 14), ui::Beside::Right, 4),
+        text, Qt::AlignLeft | Qt::AlignVCenter, kDimension);
 }
 
 void axes(QPainter& p, const QPointF& c, double halfW, double halfH) {

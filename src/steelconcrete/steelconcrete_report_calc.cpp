@@ -1,11 +1,13 @@
 #include "steelconcrete/steelconcrete_report_calc.h"
 
 #include "common/numtext.h"
+#include "common/report_text.h"
 
 namespace ostrel::steelconcrete {
 namespace {
 
-std::string Sp(int k) { return std::string(static_cast<size_t>(k), ' '); }
+using report::blanks;
+using report::CR;
 
 template <class T>
 std::string S(T x) {
@@ -23,25 +25,24 @@ const char* const kPhiYLong =
 
 std::string buildRectangularReport(const std::string& project, const std::string& column, const CfstInput& in,
                                    const CfstResult& r) {
-  const std::string CR = "\r";
   std::string s;
   s += CR;
-  s += Sp(2) + "工程名称： " + project + "   柱编号： " + column + "  柱截面类型： " + kRectangularTitle + CR + CR;
-  s += Sp(2) + "一、柱的基本参数" + CR;
-  s += Sp(8) + "截面宽度 a= " + S(in.a) + " mm   截面高度 b= " + S(in.b) + "mm   t= " + S(in.t) + "mm" + CR;
-  s += Sp(8) + "钢材牌号： " + in.grade + "  混凝土强度等级： " + in.concrete + CR;
-  s += Sp(8) + "计算长度 Lox= " + S(in.Lox) + " mm  " + "计算长度 Loy= " + S(in.Loy) + " mm  " + CR;
-  s += Sp(8) + "查规范得： fy= " + S(r.steel.fy) + " N/mm2 " + " f= " + S(r.steel.f) + " N/mm2 " + " fc= " + S(r.fc) +
+  s += blanks(2) + "工程名称： " + project + "   柱编号： " + column + "  柱截面类型： " + kRectangularTitle + CR + CR;
+  s += blanks(2) + "一、柱的基本参数" + CR;
+  s += blanks(8) + "截面宽度 a= " + S(in.a) + " mm   截面高度 b= " + S(in.b) + "mm   t= " + S(in.t) + "mm" + CR;
+  s += blanks(8) + "钢材牌号： " + in.grade + "  混凝土强度等级： " + in.concrete + CR;
+  s += blanks(8) + "计算长度 Lox= " + S(in.Lox) + " mm  " + "计算长度 Loy= " + S(in.Loy) + " mm  " + CR;
+  s += blanks(8) + "查规范得： fy= " + S(r.steel.fy) + " N/mm2 " + " f= " + S(r.steel.f) + " N/mm2 " + " fc= " + S(r.fc) +
        " N/mm2 " + CR;
   if (r.sideUnder300)
-    s += Sp(8) + "因截面边长小于300mm，故混凝土强度应乘于0.8， fc=fc*0.8=" + S(r.fcPrime) + " N/mm2 " + CR;
+    s += blanks(8) + "因截面边长小于300mm，故混凝土强度应乘于0.8， fc=fc*0.8=" + S(r.fcPrime) + " N/mm2 " + CR;
   if (in.gammaRE == 0.75f)
-    s += Sp(8) + "抗震设计时，考虑抗震调整系数γRE，得 f=f/γRE= " + S(r.F) + " N/mm2 " + "   fc=fc/γRE= " + S(r.G) +
+    s += blanks(8) + "抗震设计时，考虑抗震调整系数γRE，得 f=f/γRE= " + S(r.F) + " N/mm2 " + "   fc=fc/γRE= " + S(r.G) +
          " N/mm2 " + CR;
-  s += Sp(8) + "混凝土弹性模量Ec= " + S(r.Ec) + " N/mm2" + "  钢材弹性模量Es= " + S(kEs) + " N/mm2" + CR + CR;
-  s += Sp(2) + "二、由基本参数求得：" + CR;
+  s += blanks(8) + "混凝土弹性模量Ec= " + S(r.Ec) + " N/mm2" + "  钢材弹性模量Es= " + S(kEs) + " N/mm2" + CR + CR;
+  s += blanks(2) + "二、由基本参数求得：" + CR;
   auto line = [&](const std::string& label, const std::string& value, const std::string& unit = std::string()) {
-    s += Sp(8) + label + value + unit + CR;
+    s += blanks(8) + label + value + unit + CR;
   };
   line("钢管截面面积 As= a*b-(a-2*t)(b-2*t)= ", S(r.As), " mm2  ");
   line("混凝土截面面积 Ac= (a-2*t)(b-2*t)= ", S(r.Ac), " mm2  ");
@@ -64,42 +65,42 @@ std::string buildRectangularReport(const std::string& project, const std::string
   line(r.phiXShort ? kPhiXShort : kPhiXLong, S(r.phiX));
   line(r.phiYShort ? kPhiYShort : kPhiYLong, S(r.phiY));
   s += CR;
-  s += Sp(2) + "三、承载力验算" + CR;
-  s += Sp(8) + "钢管混凝土柱的内力值 N= " + S(in.N) + " KN" + "  Mx= " + S(in.Mx) + " KN.M " + "  My= " + S(in.My) +
+  s += blanks(2) + "三、承载力验算" + CR;
+  s += blanks(8) + "钢管混凝土柱的内力值 N= " + S(in.N) + " KN" + "  Mx= " + S(in.Mx) + " KN.M " + "  My= " + S(in.My) +
        " KN.M " + CR;
-  s += Sp(8) + "平面内、平面外的等效弯矩系数 βx= " + S(in.betaX) + "   βy= " + S(in.betaY) + CR;
-  s += Sp(10) + "1、强度承载力验算" + CR;
+  s += blanks(8) + "平面内、平面外的等效弯矩系数 βx= " + S(in.betaX) + "   βy= " + S(in.betaY) + CR;
+  s += blanks(10) + "1、强度承载力验算" + CR;
   auto strengthVerdict = [&](double value, int passIndent) {
-    s += value > 1 ? Sp(8) + "  >1，强度承载力不满足要求！ ★★★★★" : Sp(passIndent) + " ≤1，强度承载力满足要求！";
+    s += value > 1 ? blanks(8) + "  >1，强度承载力不满足要求！ ★★★★★" : blanks(passIndent) + " ≤1，强度承载力满足要求！";
     s += CR;
   };
-  s += Sp(8) + "强度承载力验算公式7.3.13-1: N/Nu+(1-αc)*(Mx/Mux+My/Muy)=" + S(r.S1) + CR;
+  s += blanks(8) + "强度承载力验算公式7.3.13-1: N/Nu+(1-αc)*(Mx/Mux+My/Muy)=" + S(r.S1) + CR;
   strengthVerdict(r.S1, 14);
-  s += Sp(8) + "强度承载力验算公式7.3.13-2: Mx/Mux+My/Muy= " + S(r.S2) + CR;
+  s += blanks(8) + "强度承载力验算公式7.3.13-2: Mx/Mux+My/Muy= " + S(r.S2) + CR;
   strengthVerdict(r.S2, 7);
-  s += Sp(5) + "2、稳定承载力验算" + CR;
-  s += Sp(8) + "绕X轴的欧拉临界力 NEx=Nu*π^2*Es/(λx^2*f)= " + S(r.NEx) + " N " + CR;
-  s += Sp(16) + "绕Y轴的欧拉临界力 NEy=Nu*π^2*Es/(λy^2*f)= " + S(r.NEy) + " N " + CR;
+  s += blanks(5) + "2、稳定承载力验算" + CR;
+  s += blanks(8) + "绕X轴的欧拉临界力 NEx=Nu*π^2*Es/(λx^2*f)= " + S(r.NEx) + " N " + CR;
+  s += blanks(16) + "绕Y轴的欧拉临界力 NEy=Nu*π^2*Es/(λy^2*f)= " + S(r.NEy) + " N " + CR;
   auto stabilityVerdict = [&](double value, const char* axis) {
-    s += value > 1 ? Sp(8) + " >1，" + axis + "轴稳定承载力不满足要求！ ★★★★★"
-                   : Sp(12) + " ≤1，" + axis + "轴稳定承载力满足要求！";
+    s += value > 1 ? blanks(8) + " >1，" + axis + "轴稳定承载力不满足要求！ ★★★★★"
+                   : blanks(12) + " ≤1，" + axis + "轴稳定承载力满足要求！";
     s += CR;
   };
-  s += Sp(12) + "1)、计算绕X轴的稳定性：" + CR;
-  s += Sp(8) + "稳定承载力验算公式7.3.13-5: N/(φx*Nu)+(1-αc)*βx*Mx/[(1-0.8*N/NEx)*Mux]" + CR + Sp(70) +
+  s += blanks(12) + "1)、计算绕X轴的稳定性：" + CR;
+  s += blanks(8) + "稳定承载力验算公式7.3.13-5: N/(φx*Nu)+(1-αc)*βx*Mx/[(1-0.8*N/NEx)*Mux]" + CR + blanks(70) +
        "+βyMy/(1.4*Muy)= " + S(r.X1) + CR;
   stabilityVerdict(r.X1, "X");
-  s += Sp(8) + "稳定承载力验算公式7.3.13-6: βx*Mx/[(1-0.8*N/NEx)*Mux]+βyMy/(1.4*Muy)= " + S(r.X2) + CR;
+  s += blanks(8) + "稳定承载力验算公式7.3.13-6: βx*Mx/[(1-0.8*N/NEx)*Mux]+βyMy/(1.4*Muy)= " + S(r.X2) + CR;
   stabilityVerdict(r.X2, "X");
-  s += Sp(5) + "2)、计算绕Y轴的稳定性：" + CR;
-  s += Sp(8) + "稳定承载力验算公式7.3.13-8: N/(φy*Nu)+(1-αc)*βy*My/[(1-0.8*N/NEy)*Muy]" + CR + Sp(70) +
+  s += blanks(5) + "2)、计算绕Y轴的稳定性：" + CR;
+  s += blanks(8) + "稳定承载力验算公式7.3.13-8: N/(φy*Nu)+(1-αc)*βy*My/[(1-0.8*N/NEy)*Muy]" + CR + blanks(70) +
        "+βxMx/(1.4*Mux)= " + S(r.Y1) + CR;
   stabilityVerdict(r.Y1, "Y");
-  s += Sp(8) + "稳定承载力验算公式7.3.13-9: βy*My/[(1-0.8*N/NEy)*Muy]+βxMx/(1.4*Mux)= " + S(r.Y2) + CR;
+  s += blanks(8) + "稳定承载力验算公式7.3.13-9: βy*My/[(1-0.8*N/NEy)*Muy]+βxMx/(1.4*Mux)= " + S(r.Y2) + CR;
   stabilityVerdict(r.Y2, "Y");
   s += CR;
-  s += Sp(8) + (r.passed ? "构件承载力满足设计要求!" : "  ★★★  构件承载力不满足设计要求 ★★★");
-  s += CR + CR + Sp(16) + "〓〓〓〓〓 Kelvra之钢管混凝土柱 〓〓〓〓〓" + CR + Sp(25);
+  s += blanks(8) + (r.passed ? "构件承载力满足设计要求!" : "  ★★★  构件承载力不满足设计要求 ★★★");
+  s += std::string(2, CR) + blanks(16) + "〓〓〓〓〓 Kelvra之钢管混凝土柱 〓〓〓〓〓" + CR + blanks(25);
   return s;
 }
 

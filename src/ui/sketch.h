@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/drawing_kit.h"
+
 namespace ostrel::ui {
 
 struct DrawnText {
@@ -123,23 +125,25 @@ class Sketch {
     p_.drawArc(box, static_cast<int>(startDegrees * 16), static_cast<int>(spanDegrees * 16));
     rememberCurve(box, startDegrees, spanDegrees);
   }
-  // A line with a filled head at tip.
-  void arrow(QPointF from, QPointF tip, double head = 5) {
+  // A line with a filled head at tip (see drawing_kit.h for the head's proportion).
+  void arrow(QPointF from, QPointF tip, double head = kArrowLength) {
     line(from, tip);
     arrowHead(tip, from, head);
   }
-  void arrowHead(QPointF tip, QPointF from, double s = 5) {
-    const double len = std::hypot(tip.x() - from.x(), tip.y() - from.y());
-    if (len <= 0) return;
-    const double ux = (tip.x() - from.x()) / len, uy = (tip.y() - from.y()) / len;
-    QPolygonF head;
-    head << tip << QPointF(tip.x() - s * ux + 0.5 * s * uy, tip.y() - s * uy - 0.5 * s * ux)
-         << QPointF(tip.x() - s * ux - 0.5 * s * uy, tip.y() - s * uy + 0.5 * s * ux);
-    p_.save();
-    p_.setBrush(p_.pen().color());
-    p_.drawPolygon(head);
-    p_.restore();
+  void arrowHead(QPointF tip, QPointF from, double length = kArrowLength) {
+    const QPolygonF head = arrowHeadShape(tip, from, length);
+    if (head.isEmpty()) return;
+    drawArrowHead(p_, tip, from, length);
     for (int i = 0; i < 3; ++i) remember(head[i], head[(i + 1) % 3]);
+  }
+  // A dimension line between a and b with a tick at each end, in the pen's colour.
+  void dimension(QPointF a, QPointF b) {
+    drawDimensionLine(p_, a, b);
+    remember(a, b);
+    for (const QPointF end : {a, b}) {
+      const QLineF tick = dimensionTick(end);
+      remember(tick.p1(), tick.p2());
+    }
   }
 
   // Queues a text centred on at vertically; horizontally its left side (AlignLeft), right side

@@ -465,5 +465,31 @@ TEST_F(CombinBeam0Test, CalculationBookOfTheCalculatedSection) {
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("请先计算！"));
 }
 
+// The book lists the replacement section and its tolerance once one has been found, as shown.
+TEST_F(CombinBeam0Test, CalculationBookListsTheReplacementOnceFound) {
+  QTemporaryDir dir;
+  const QString before = dir.filePath(QStringLiteral("before.odt"));
+  const QString after = dir.filePath(QStringLiteral("after.odt"));
+  click("Command1");
+  dialogs.savePaths = {before};
+  click("CommandBook");
+  const auto withoutReplacement = ui::odtContent(before);
+  ASSERT_TRUE(withoutReplacement.has_value());
+  EXPECT_FALSE(withoutReplacement->contains(QStringLiteral("替换截面")));
+  EXPECT_FALSE(withoutReplacement->contains(QStringLiteral("误差率")));
+
+  click("Command4");
+  ASSERT_FALSE(text("Label21").isEmpty());
+  dialogs.savePaths = {after};
+  click("CommandBook");
+  const auto withReplacement = ui::odtContent(after);
+  ASSERT_TRUE(withReplacement.has_value());
+  // A run of blanks is written as one blank and a count in the document: the section is looked for
+  // from its last run on.
+  for (const QString& expected : {QStringLiteral("替换截面"), text("Label21").section(QStringLiteral("  "), -1),
+                                  text("Label24")})
+    EXPECT_TRUE(withReplacement->contains(expected)) << expected.toStdString();
+}
+
 }  // namespace
 }  // namespace ostrel::combinbeam
