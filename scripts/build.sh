@@ -9,8 +9,9 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR="$root"
-  # Precompiled headers are cacheable once their defines and time macros may be taken as they are.
-  export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+  # Precompiled headers are cacheable once their defines and time macros may be taken as they are
+  # (file times are still checked: a file saved while it was being compiled is not cached).
+  export CCACHE_SLOPPINESS="pch_defines,time_macros"
 fi
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build "$root/build" -j "$(nproc)" "$@"
