@@ -7,8 +7,8 @@
 namespace {
 
 using namespace ostrel::singlebeam;
-using ostrel::section::SizingFamily;
 using ostrel::section::sizingCandidates;
+using ostrel::section::SizingFamily;
 
 BeamInput input(const char* key) {
   BeamInput in;
@@ -35,8 +35,7 @@ void SizeEveryFamily(benchmark::State& state, const char* key) {
   for (SizingFamily f : {SizingFamily::HSection, SizingFamily::IBeam, SizingFamily::Channel, SizingFamily::RectTube})
     sizingCandidates(f);
   for (auto _ : state)
-    for (SizingFamily f :
-         {SizingFamily::HSection, SizingFamily::IBeam, SizingFamily::Channel, SizingFamily::RectTube})
+    for (SizingFamily f : {SizingFamily::HSection, SizingFamily::IBeam, SizingFamily::Channel, SizingFamily::RectTube})
       benchmark::DoNotOptimize(sizeBeam(in, f));
 }
 

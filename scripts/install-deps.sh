@@ -2,7 +2,7 @@
 # Installs the Debian packages Ostrel builds and runs with, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config qt6-base-dev libqt6printsupport6 libgl-dev libgtest-dev fonts-noto-cjk
+packages=(cmake make g++ clang-format pkg-config qt6-base-dev libqt6printsupport6 libgl-dev libgtest-dev fonts-noto-cjk
           qt6-translations-l10n locales poppler-utils ccache desktop-file-utils libxml2-utils libbenchmark-dev zlib1g-dev)
 
 missing=()

@@ -64,14 +64,14 @@ void Anchor_Main::makeFieldTable() {
     return o;
   };
   // The steel is saved as "Q235" or "Q345"; any text but "Q345" selects Q235.
-  const ui::FieldOptions steel{
-      .read = [this](QWidget*) { return ui::q(steel_); },
-      .write = [this](QWidget*, const QString& t) {
-        (t == QString::fromLatin1(kSteelQ345) ? Option2_ : Option1_)->setChecked(true);
-      },
-      .caption = QStringLiteral("锚栓材质")};
-  ui::FieldOptions count = ui::listed(stored_, &AnchorInput::boltsPerSide, listOf(kBoltCounts),
-                                      QStringLiteral("单侧锚栓颗数"));
+  const ui::FieldOptions steel{.read = [this](QWidget*) { return ui::q(steel_); },
+                               .write =
+                                   [this](QWidget*, const QString& t) {
+                                     (t == QString::fromLatin1(kSteelQ345) ? Option2_ : Option1_)->setChecked(true);
+                                   },
+                               .caption = QStringLiteral("锚栓材质")};
+  ui::FieldOptions count =
+      ui::listed(stored_, &AnchorInput::boltsPerSide, listOf(kBoltCounts), QStringLiteral("单侧锚栓颗数"));
   count.after = [this] { Combo3_Click(); };
   // A count typed apart from blanks is saved as the entry it stands for, so that the record opens
   // again; the start text " 2 颗" is one a record may hold and is saved as it stands.
@@ -82,23 +82,21 @@ void Anchor_Main::makeFieldTable() {
   };
   // The restoring order is the table order.
   fields_ = ui::FieldTable(
-      *this, {
-                 {"Text5", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
-                 {"Text7", 2, {.checked = false, .caption = QStringLiteral("锚栓号")}},
-                 {"Text2", 3, number(&AnchorInput::M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
-                 {"Text1", 4, number(&AnchorInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
-                 {"Text3", 5, number(&AnchorInput::L, QStringLiteral("底板长 L"), QStringLiteral("mm"))},
-                 {"Text4", 6, number(&AnchorInput::B, QStringLiteral("底板宽 B"), QStringLiteral("mm"))},
-                 {"Text6", 7,
-                  number(&AnchorInput::d, QStringLiteral("锚栓至边距离 d"), QStringLiteral("mm"))},
-                 {"Combo1", 8,
-                  ui::listed(stored_, &AnchorInput::concreteClass, listOf(kConcreteClasses),
-                             QStringLiteral("混凝土等级"))},
-                 {"Combo2", 9,
-                  ui::listed(stored_, &AnchorInput::boltSize, listOf(kBoltSizes), QStringLiteral("锚栓大小"))},
-                 {"Combo3", 10, count},
-                 {"Option2", 11, steel},
-             });
+      *this,
+      {
+          {"Text5", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
+          {"Text7", 2, {.checked = false, .caption = QStringLiteral("锚栓号")}},
+          {"Text2", 3, number(&AnchorInput::M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
+          {"Text1", 4, number(&AnchorInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
+          {"Text3", 5, number(&AnchorInput::L, QStringLiteral("底板长 L"), QStringLiteral("mm"))},
+          {"Text4", 6, number(&AnchorInput::B, QStringLiteral("底板宽 B"), QStringLiteral("mm"))},
+          {"Text6", 7, number(&AnchorInput::d, QStringLiteral("锚栓至边距离 d"), QStringLiteral("mm"))},
+          {"Combo1", 8,
+           ui::listed(stored_, &AnchorInput::concreteClass, listOf(kConcreteClasses), QStringLiteral("混凝土等级"))},
+          {"Combo2", 9, ui::listed(stored_, &AnchorInput::boltSize, listOf(kBoltSizes), QStringLiteral("锚栓大小"))},
+          {"Combo3", 10, count},
+          {"Option2", 11, steel},
+      });
 }
 
 void Anchor_Main::makeResultTables() {
@@ -111,24 +109,24 @@ void Anchor_Main::makeResultTables() {
   const QString stress = QStringLiteral("N/mm2");
   const QString mm = QStringLiteral("mm");
   results_ = ui::ResultTable<R>(
-      *this, {
-                 {"Label24", QStringLiteral("最大压应力 σmax"), stress, number(&R::sigmaMax), asItIs},
-                 {"Label25", QStringLiteral("最小压应力 σmin"), stress, number(&R::sigmaMin), asItIs},
-                 {"Label26", QStringLiteral("压应力分布长度 e"), mm, number(&R::e), asItIs},
-                 {"Label27", QStringLiteral("压应力合力至锚栓距离 x"), mm, number(&R::x), asItIs},
-                 {"Label28", QStringLiteral("压应力合力至轴心压力距离 a"), mm, number(&R::a), asItIs},
-                 {"Label23", QStringLiteral("锚栓所受最大拉力 Nt"), QStringLiteral("KN"), number(&R::Nt), verdict},
-                 {"Label31", QStringLiteral("锚栓验算"), QString(), Text([](const R& r) { return r.verdict.word; }),
-                  verdict},
-             });
+      *this,
+      {
+          {"Label24", QStringLiteral("最大压应力 σmax"), stress, number(&R::sigmaMax), asItIs},
+          {"Label25", QStringLiteral("最小压应力 σmin"), stress, number(&R::sigmaMin), asItIs},
+          {"Label26", QStringLiteral("压应力分布长度 e"), mm, number(&R::e), asItIs},
+          {"Label27", QStringLiteral("压应力合力至锚栓距离 x"), mm, number(&R::x), asItIs},
+          {"Label28", QStringLiteral("压应力合力至轴心压力距离 a"), mm, number(&R::a), asItIs},
+          {"Label23", QStringLiteral("锚栓所受最大拉力 Nt"), QStringLiteral("KN"), number(&R::Nt), verdict},
+          {"Label31", QStringLiteral("锚栓验算"), QString(), Text([](const R& r) { return r.verdict.word; }), verdict},
+      });
   results_.withRatios({{"Label31", [](const R& r) -> const CheckLine* { return &r.check; }}});
   using C = ConcreteResult;
   using CText = std::function<std::string(const C&)>;
   using CColour = std::function<std::optional<bool>(const C&)>;
-  concreteResults_ = ui::ResultTable<C>(
-      *this, {{"ConcreteVerdict", QStringLiteral("混凝土验算"), QString(),
-               CText([](const C& r) { return std::string(r.passed ? "Ok!" : "False!"); }),
-               CColour([](const C& r) { return std::optional<bool>(!r.passed); })}});
+  concreteResults_ =
+      ui::ResultTable<C>(*this, {{"ConcreteVerdict", QStringLiteral("混凝土验算"), QString(),
+                                  CText([](const C& r) { return std::string(r.passed ? "Ok!" : "False!"); }),
+                                  CColour([](const C& r) { return std::optional<bool>(!r.passed); })}});
   concreteResults_.withRatios({{"ConcreteVerdict", [](const C& r) -> const CheckLine* { return &r.check; }}});
   placeRatioLabels();
 }
@@ -263,7 +261,6 @@ void Anchor_Main::takeGuardedPlate(const AnchorInput& checked) {
   stored_.B = checked.B;
   stored_.L = checked.L;
 }
-
 
 void Anchor_Main::Command1_Click() {
   if (!fields_.readInputs()) return;

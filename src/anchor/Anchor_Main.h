@@ -68,7 +68,7 @@ class Anchor_Main final : public QMainWindow {
   void Command6_Click();  // 保存工程记录
   void Command7_Click();  // 打开已有工程
   void Combo3_Click();
-  void Sizing_Click();    // 锚栓选型: the smallest passing size and count, to choose from
+  void Sizing_Click();       // 锚栓选型: the smallest passing size and count, to choose from
   void CommandBook_Click();  // 计算书
   // The calculation book of the last anchor-bolt check (with the concrete check when it was made on
   // the same plate, loads and class); only while resultsCurrent(). Nothing when the report has no

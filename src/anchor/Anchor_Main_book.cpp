@@ -38,8 +38,7 @@ std::optional<std::string> Anchor_Main::reportText() {
 
 std::optional<ui::Book> Anchor_Main::calculationBook() {
   const std::optional<std::string> report = reportText();
-  const std::optional<std::string> conclusion =
-      anchorConclusion(lastBolts_->input, *lastBolts_, lastConcrete_);
+  const std::optional<std::string> conclusion = anchorConclusion(lastBolts_->input, *lastBolts_, lastConcrete_);
   if (!report || !conclusion) return std::nullopt;
   ui::Book book;
   book.calculator = windowTitle();

@@ -197,8 +197,8 @@ void Anchor_Main::placeRatioLabels() {
   for (QLabel* verdict : {Label31_, ConcreteVerdict_}) {
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(grid->indexOf(verdict), &row, &column, &rows, &columns);
-    QLabel* ratio = verdict == Label31_ ? results_.ratioLabelOf("Label31")
-                                        : concreteResults_.ratioLabelOf("ConcreteVerdict");
+    QLabel* ratio =
+        verdict == Label31_ ? results_.ratioLabelOf("Label31") : concreteResults_.ratioLabelOf("ConcreteVerdict");
     grid->addWidget(ratio, row, 2);
   }
 }

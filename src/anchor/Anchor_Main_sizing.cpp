@@ -29,8 +29,8 @@ void Anchor_Main::Sizing_Click() {
   if (bySize && byCount && bySize->boltSize == byCount->boltSize && bySize->result.n == byCount->result.n)
     byCount.reset();  // the same bolts: listed once
   if (!bySize && !byCount) {
-    ui::dialogs().message(QStringLiteral("所列锚栓大小与单侧颗数均不满足要求，请加大底板或调整锚栓位置！"), kSizingTitle,
-                          ui::Buttons::Ok, ui::Icon::Exclamation);
+    ui::dialogs().message(QStringLiteral("所列锚栓大小与单侧颗数均不满足要求，请加大底板或调整锚栓位置！"),
+                          kSizingTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
     return;
   }
   struct Choice {
@@ -49,10 +49,11 @@ void Anchor_Main::Sizing_Click() {
                       .size = QSize(640, 170)};
   for (const Choice& c : choices) {
     const AnchorResult& r = c.candidate.result;
-    list.rows.push_back({{c.what, ui::q(c.candidate.boltSize), QString::number(r.n), ui::q(plainText(r.Nt)),
-                          ui::q(plainText(r.capacity)), ui::q(ratioText(r.check.ratio)), ui::q(r.verdict.word).trimmed()},
-                         r.check.failed,
-                         6});
+    list.rows.push_back(
+        {{c.what, ui::q(c.candidate.boltSize), QString::number(r.n), ui::q(plainText(r.Nt)),
+          ui::q(plainText(r.capacity)), ui::q(ratioText(r.check.ratio)), ui::q(r.verdict.word).trimmed()},
+         r.check.failed,
+         6});
   }
   ui::showChoiceList(*this, list, [this, choices](int row) {
     const Choice& c = choices[static_cast<size_t>(row)];

@@ -65,10 +65,10 @@ struct AnchorResult {
   int n = 0;
   double capacity = 0;  // n·Ntk
   bool passed = false;
-  Verdict verdict;      // " OK! " or "False!"
+  Verdict verdict;  // " OK! " or "False!"
   std::string message;
-  AnchorInput input;    // as checked: B and L after their guards
-  CheckLine check;      // Nt ÷ n·Ntk, the comparison of the verdict
+  AnchorInput input;  // as checked: B and L after their guards
+  CheckLine check;    // Nt ÷ n·Ntk, the comparison of the verdict
 };
 
 struct ConcreteResult {

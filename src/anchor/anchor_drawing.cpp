@@ -112,7 +112,8 @@ void drawPlan(ui::Sketch& s, const Geometry& g, const ColumnBaseView& v) {
   dimension(s, plate.left(), plate.right(), plate.bottom() + 16, symbolText("L", v.L));
   verticalDimension(s, plate.top(), plate.bottom(), plate.left() - 12, symbolText("B", v.B));
   p.setPen(Qt::black);
-  s.label(QStringLiteral("单侧锚栓 %1 颗").arg(g.bolts), QPointF(plate.center().x(), s.area().top() + 3 + g.lineHeight / 2));
+  s.label(QStringLiteral("单侧锚栓 %1 颗").arg(g.bolts),
+          QPointF(plate.center().x(), s.area().top() + 3 + g.lineHeight / 2));
 }
 
 // The elevation: column, plate, N, M, the bolts and the bolt tension Nt.

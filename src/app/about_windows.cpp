@@ -92,39 +92,45 @@ VersionHistoryWindow::VersionHistoryWindow(const char* objectName, const QString
 }
 
 Joint_frmAbout0::Joint_frmAbout0()
-    : SubAboutWindow({"Joint_frmAbout0", QStringLiteral("关于本程序..."), QStringLiteral("关于梁柱拼接节点设计"),
-                      QStringLiteral("版本  1.2       （02.03.28）"),
-                      QStringLiteral("本程序适用于各类刚性拼接节点。             主要验算内容： 螺栓抗拉强度、螺栓抗滑移      "
-                                     "              端板厚度、节点域剪应力、                    构件腹板抗拉强度         "
-                                     "   目前只适用于螺栓排数为 2-10 排的节点。"),
-                      QString()},
-                     [] { ui::openWindow<Joint_Edition>(); }) {}
+    : SubAboutWindow(
+          {"Joint_frmAbout0", QStringLiteral("关于本程序..."), QStringLiteral("关于梁柱拼接节点设计"),
+           QStringLiteral("版本  1.2       （02.03.28）"),
+           QStringLiteral("本程序适用于各类刚性拼接节点。             主要验算内容： 螺栓抗拉强度、螺栓抗滑移      "
+                          "              端板厚度、节点域剪应力、                    构件腹板抗拉强度         "
+                          "   目前只适用于螺栓排数为 2-10 排的节点。"),
+           QString()},
+          [] { ui::openWindow<Joint_Edition>(); }) {}
 
 Anchor_frmAbout::Anchor_frmAbout()
-    : SubAboutWindow({"Anchor_frmAbout", QStringLiteral("关于本程序... "), QStringLiteral("柱脚锚栓验算程序"),
-                      QStringLiteral("版本  1.2"),
-                      QStringLiteral("本程序适用于整体式刚性柱脚，锚栓直径小于60mm。计算时不考虑锚栓和混凝土基础的弹性性质。"),
-                      QString()},
-                     [] { ui::openWindow<Anchor_Edition>(); }) {}
+    : SubAboutWindow(
+          {"Anchor_frmAbout", QStringLiteral("关于本程序... "), QStringLiteral("柱脚锚栓验算程序"),
+           QStringLiteral("版本  1.2"),
+           QStringLiteral("本程序适用于整体式刚性柱脚，锚栓直径小于60mm。计算时不考虑锚栓和混凝土基础的弹性性质。"),
+           QString()},
+          [] { ui::openWindow<Anchor_Edition>(); }) {}
 
 CombinBeam_frmAbout::CombinBeam_frmAbout()
     : SubAboutWindow(
           {"CombinBeam_frmAbout", QStringLiteral("关于组合梁截面特性"), QStringLiteral("组合梁截面特性"),
            QStringLiteral("版本 ：2004-06-11"),
-           QStringLiteral("应用程序描述：本子程序主要应用于计算钢与混凝土组合结构梁的截面特性。其中包括计算钢结构部分的截面面积、"
-                          "中和轴位置、惯性矩、下翼缘抵抗矩、上翼缘抵抗矩,以及组合截面的面积、中和轴位置、惯性矩、钢筋混凝土板顶边"
-                          "的截面抵抗矩、钢梁下翼缘的截面抵抗矩。另外根据已知的组合截面特性可以在保持抗弯刚度不变及中和轴不变的情况"
-                          "下求得相对应的钢结构截面。"),
-           QStringLiteral("1.《钢结构设计规范》GB 50017-2003\n2.《钢-混凝土组合结构设计》\n3.《钢结构设计手册》（第三版）")},
+           QStringLiteral(
+               "应用程序描述：本子程序主要应用于计算钢与混凝土组合结构梁的截面特性。其中包括计算钢结构部分的截面面积、"
+               "中和轴位置、惯性矩、下翼缘抵抗矩、上翼缘抵抗矩,以及组合截面的面积、中和轴位置、惯性矩、钢筋混凝土板顶边"
+               "的截面抵抗矩、钢梁下翼缘的截面抵抗矩。另外根据已知的组合截面特性可以在保持抗弯刚度不变及中和轴不变的情"
+               "况"
+               "下求得相对应的钢结构截面。"),
+           QStringLiteral(
+               "1.《钢结构设计规范》GB 50017-2003\n2.《钢-混凝土组合结构设计》\n3.《钢结构设计手册》（第三版）")},
           nullptr) {}
 
 SingleBeam_frmAbout::SingleBeam_frmAbout()
-    : SubAboutWindow({"SingleBeam_frmAbout", QStringLiteral("单跨梁设计与计算"), QStringLiteral("关于本子程序"),
-                      QStringLiteral("版本：2003-10-08 "),
-                      QStringLiteral("本子程序用于几种常用形式下不同受荷情况的单跨梁设计计算。包括：两端简支、一端简支一端固定、"
-                                     "两端固定、悬挑等类型。梁的截面形式可根据需要选定，并可直接输入。"),
-                      kBooks},
-                     nullptr) {}
+    : SubAboutWindow(
+          {"SingleBeam_frmAbout", QStringLiteral("单跨梁设计与计算"), QStringLiteral("关于本子程序"),
+           QStringLiteral("版本：2003-10-08 "),
+           QStringLiteral("本子程序用于几种常用形式下不同受荷情况的单跨梁设计计算。包括：两端简支、一端简支一端固定、"
+                          "两端固定、悬挑等类型。梁的截面形式可根据需要选定，并可直接输入。"),
+           kBooks},
+          nullptr) {}
 
 Joint_Edition::Joint_Edition()
     : VersionHistoryWindow("Joint_Edition", {QStringLiteral("版本：1.0    02.01.16   原程序"),
@@ -134,8 +140,9 @@ Joint_Edition::Joint_Edition()
                                              QStringLiteral("版本：1.30   03.12.03   增加保存工程、打开工程的操作")}) {}
 
 Anchor_Edition::Anchor_Edition()
-    : VersionHistoryWindow("Anchor_Edition", {QStringLiteral("版本：1.0    01.12.19  原稿"),
-                                              QStringLiteral("版本：1.1    02.02.02  增加计算稿"),
-                                              QStringLiteral("版本：1.2    03.09.21  增加“保存工程”及              “打开已有工程”")}) {}
+    : VersionHistoryWindow(
+          "Anchor_Edition",
+          {QStringLiteral("版本：1.0    01.12.19  原稿"), QStringLiteral("版本：1.1    02.02.02  增加计算稿"),
+           QStringLiteral("版本：1.2    03.09.21  增加“保存工程”及              “打开已有工程”")}) {}
 
 }  // namespace ostrel

@@ -1,12 +1,12 @@
 #include "app/collect_Form1.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QDir>
-#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -95,8 +95,8 @@ void collect_Form1::buildButtons() {
   // toolbar (420 twips).
   const int toolbarTwips = 420;
   auto place = [&](QPushButton* b, int row, int column, int heightTwips) {
-    b->setGeometry(ui::twips(kColumnLeft[column - 1]), ui::twips(kRowTop[row - 1] - toolbarTwips),
-                   ui::twips(1575), ui::twips(heightTwips));
+    b->setGeometry(ui::twips(kColumnLeft[column - 1]), ui::twips(kRowTop[row - 1] - toolbarTwips), ui::twips(1575),
+                   ui::twips(heightTwips));
   };
   for (const auto& def : kButtons) {
     auto* b = new QPushButton(QString::fromUtf16(def.caption), central);

@@ -45,13 +45,15 @@ collect_frmAbout::collect_frmAbout(QWidget* parent) : QDialog(parent) {
 
   // The text's runs of blanks start new lines ("程序说明：" heads its own line).
   layout->addWidget(label(this, "lblDescription",
-                          ui::breakAtBlankRuns(QStringLiteral("程序说明：                                  本程序由数个子程序组合而成，并且彼此独立。"
-                                         "在应用时互不影响。因此，允许多个子程序同时运行。   现阶段只添加了部分相对完整的内容。"
-                                         "未完成部分待日后不断完善，同时也将不断增强她的功能。"))));
+                          ui::breakAtBlankRuns(QStringLiteral(
+                              "程序说明：                                  本程序由数个子程序组合而成，并且彼此独立。"
+                              "在应用时互不影响。因此，允许多个子程序同时运行。   现阶段只添加了部分相对完整的内容。"
+                              "未完成部分待日后不断完善，同时也将不断增强她的功能。"))));
   layout->addWidget(label(this, "Label5", QStringLiteral("编者按：")));
-  layout->addWidget(label(this, "lblDisclaimer",
-                          QStringLiteral("感谢您使用本程序！欢迎将使用中的意见和建议发送给我们。程序的更新请留意产品网站和论坛。"
-                                         "本程序的计算结果仅供设计参考，使用者应自行校核；因使用本程序造成的任何损失，编者不承担责任。")));
+  layout->addWidget(label(
+      this, "lblDisclaimer",
+      QStringLiteral("感谢您使用本程序！欢迎将使用中的意见和建议发送给我们。程序的更新请留意产品网站和论坛。"
+                     "本程序的计算结果仅供设计参考，使用者应自行校核；因使用本程序造成的任何损失，编者不承担责任。")));
 
   auto* contacts = new QGridLayout;
   contacts->addWidget(label(this, "Label4_0", QStringLiteral("E-Mail：")), 0, 0);

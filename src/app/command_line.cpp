@@ -34,8 +34,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& workin
     } else if (options && (a == QStringLiteral("-v") || a == QStringLiteral("--version"))) {
       return {CommandLine::Action::Version, {}, versionText() + QLatin1Char('\n'), 0};
     } else if (options && a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-      return {CommandLine::Action::Error, {},
-              QStringLiteral("ostrel：未知的选项 ") + a + QStringLiteral("\n请用 ostrel --help 查看用法。\n"), 2};
+      return {CommandLine::Action::Error,
+              {},
+              QStringLiteral("ostrel：未知的选项 ") + a + QStringLiteral("\n请用 ostrel --help 查看用法。\n"),
+              2};
     } else if (!a.isEmpty()) {
       line.files << QDir::cleanPath(folder.absoluteFilePath(a));
     }

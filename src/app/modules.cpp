@@ -1,8 +1,8 @@
 #include "app/modules.h"
 
+#include "anchor/Anchor_Main.h"
 #include "app/about_windows.h"
 #include "app/collect_frmAbout.h"
-#include "anchor/Anchor_Main.h"
 #include "beam/beam_Form1.h"
 #include "combinbeam/CombinBeam0.h"
 #include "evaluation/Evaluation_Main.h"
@@ -33,16 +33,26 @@ void connectAboutHooks() {
 std::function<void()> moduleOpener(Module m) {
   connectAboutHooks();
   switch (m) {
-    case Module::About: return [] { ui::openWindow<collect_frmAbout>(); };
-    case Module::Beam: return [] { ui::openWindow<beam::beam_Form1>(); };
-    case Module::Section: return [] { ui::openWindow<section::Section_Main>(); };
-    case Module::SingleBeam: return [] { ui::openWindow<singlebeam::SingleBeam_main>(); };
-    case Module::Joint: return [] { ui::openWindow<joint::Joint_Main>(); };
-    case Module::Anchor: return [] { ui::openWindow<anchor::Anchor_Main>(); };
-    case Module::Foundation: return [] { ui::openWindow<foundation::Foundation_Main>(); };
-    case Module::Evaluation: return [] { ui::openWindow<evaluation::Evaluation_Main>(); };
-    case Module::CombinBeam: return [] { ui::openWindow<combinbeam::CombinBeam0>(); };
-    case Module::SteelConcrete: return [] { ui::openWindow<steelconcrete::Steel_Concrete>(); };
+    case Module::About:
+      return [] { ui::openWindow<collect_frmAbout>(); };
+    case Module::Beam:
+      return [] { ui::openWindow<beam::beam_Form1>(); };
+    case Module::Section:
+      return [] { ui::openWindow<section::Section_Main>(); };
+    case Module::SingleBeam:
+      return [] { ui::openWindow<singlebeam::SingleBeam_main>(); };
+    case Module::Joint:
+      return [] { ui::openWindow<joint::Joint_Main>(); };
+    case Module::Anchor:
+      return [] { ui::openWindow<anchor::Anchor_Main>(); };
+    case Module::Foundation:
+      return [] { ui::openWindow<foundation::Foundation_Main>(); };
+    case Module::Evaluation:
+      return [] { ui::openWindow<evaluation::Evaluation_Main>(); };
+    case Module::CombinBeam:
+      return [] { ui::openWindow<combinbeam::CombinBeam0>(); };
+    case Module::SteelConcrete:
+      return [] { ui::openWindow<steelconcrete::Steel_Concrete>(); };
   }
   return {};
 }

@@ -5,7 +5,18 @@
 
 namespace ostrel {
 
-enum class Module { Beam, Section, Joint, SingleBeam, Anchor, Foundation, Evaluation, CombinBeam, SteelConcrete, About };
+enum class Module {
+  Beam,
+  Section,
+  Joint,
+  SingleBeam,
+  Anchor,
+  Foundation,
+  Evaluation,
+  CombinBeam,
+  SteelConcrete,
+  About
+};
 
 // Opens (or brings to the front) the module's window; empty when the module is not available.
 std::function<void()> moduleOpener(Module m);

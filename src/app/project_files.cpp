@@ -36,7 +36,7 @@ bool tagged(std::string_view text, int tagIndex, std::string_view tag) {
 struct ProjectKind {
   Module module;
   bool (*belongs)(std::string_view record);
-  QWidget* (*window)();                   // the loaded window, or nullptr
+  QWidget* (*window)();  // the loaded window, or nullptr
   const char* openButton;
 };
 
@@ -48,7 +48,8 @@ QWidget* loaded() {
 const ProjectKind kProjectKinds[] = {
     {Module::Beam, [](std::string_view r) { return tagged(r, beam::kBeamRecordTagIndex, beam::kBeamRecordTag); },
      &loaded<beam::beam_Form1>, "Command7"},
-    {Module::SingleBeam, [](std::string_view r) { return tagged(r, singlebeam::kSingleBeamRecordFields, singlebeam::kSingleBeamTag); },
+    {Module::SingleBeam,
+     [](std::string_view r) { return tagged(r, singlebeam::kSingleBeamRecordFields, singlebeam::kSingleBeamTag); },
      &loaded<singlebeam::SingleBeam_main>, "Command6"},
     {Module::Joint, [](std::string_view r) { return tagged(r, joint::kJointRecordTagIndex, joint::kJointRecordTag); },
      &loaded<joint::Joint_Main>, "Command6"},

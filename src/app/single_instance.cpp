@@ -46,9 +46,7 @@ QByteArray messageOf(const QStringList& files) {
 }
 
 // Whether a message is whole: it ends with an empty line (a sender that stops short hands nothing).
-bool isWhole(const QByteArray& buffer) {
-  return buffer.endsWith(QByteArray(2, kEnd)) || buffer == QByteArray(1, kEnd);
-}
+bool isWhole(const QByteArray& buffer) { return buffer.endsWith(QByteArray(2, kEnd)) || buffer == QByteArray(1, kEnd); }
 
 QStringList filesOf(const QByteArray& message) {
   QStringList files;
@@ -125,8 +123,8 @@ bool SingleInstance::handOver(const QStringList& files) const {
     const int polled = ::poll(&ready, 1, kWaitMs);
     if (polled < 0 && errno == EINTR) continue;
     if (polled <= 0) break;
-    const ssize_t n = ::send(fd, message.constData() + written, static_cast<size_t>(message.size() - written),
-                             MSG_NOSIGNAL);
+    const ssize_t n =
+        ::send(fd, message.constData() + written, static_cast<size_t>(message.size() - written), MSG_NOSIGNAL);
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
       break;

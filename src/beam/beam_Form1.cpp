@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "beam/beam_Form2.h"
-#include "beam/beam_sizing_calc.h"
-#include "beam/beam_sizing_dialog.h"
 #include "beam/beam_drawing.h"
 #include "beam/beam_report_calc.h"
+#include "beam/beam_sizing_calc.h"
+#include "beam/beam_sizing_dialog.h"
 #include "common/numtext.h"
 #include "data/strength.h"
 #include "section/section_drawing.h"
@@ -76,35 +76,40 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
     return limited(std::move(o), [this, member] { return input_.*member > 0; });
   };
   using In = SimpleBeamInput;
-  fields_ = ui::FieldTable(*this, {
-      {"Text9", 1, {.checked = false, .caption = u"简支梁名称"_s}},
-      {"Text1", 2, atLeastZero(ui::number(input_, &In::L, u"简支梁长（l）"_s, u"M"_s), &In::L)},
-      {"Text2", 3, aboveZero(ui::single(input_, &In::B, u"简支梁间距（b）"_s, u"M"_s), &In::B)},
-      {"Text3", 4, ui::number(input_, &In::g, u"恒载标准值（g）"_s, u"KN/M2"_s)},
-      {"Text4", 5, ui::number(input_, &In::q, u"活载标准值（q）"_s, u"KN/M2"_s)},
-      {"Combo1", 6, ui::number(input_, &In::gammaG, u"恒载分项系数(γG)"_s)},
-      {"Combo2", 7, ui::number(input_, &In::gammaQ, u"活载分项系数(γQ)"_s)},
-      {"Combo3", 8,
-       {.caption = u"挠度控制"_s,
-        .store = [this](const QString& t) { return readDeflectionLimit(t.toStdString(), input_.n); }}},
-      {"Text19", 9, atLeastZero(ui::number(input_, &In::Ix, u"Ix"_s, u"cm4"_s), &In::Ix)},
-      {"Text20", 10, atLeastZero(ui::number(input_, &In::Wx, u"Wx"_s, u"cm3"_s), &In::Wx)},
-      {"Text21", 11, aboveZero(ui::single(input_, &In::Sx, u"Sx"_s, u"cm3"_s), &In::Sx)},
-      {"Text22", 12, atLeastZero(ui::number(input_, &In::G, u"单位自重 G"_s, u"kg/m"_s), &In::G)},
-      {"Text23", 13, aboveZero(ui::single(input_, &In::tf, u"翼缘厚度"_s, u"mm"_s), &In::tf)},
-      {"Text15", 14, atLeastZero(ui::number(input_, &In::tw, u"腹板厚度"_s, u"mm"_s), &In::tw)},
-      {"Combo10", 15,
-       {.write = [](QWidget* w, const QString& t) { ui::setComboText(static_cast<QComboBox*>(w), t); },
-        .after = [this] { Combo10_Click(); },
-        .caption = u"材质"_s}},
-      {"Combo8", 16, ui::single(input_, &In::gammaX, u"x轴塑性发展系数"_s)},
-      {"Label34", 17},
-      {"Label25", 18,
-       {.after = [this] {
-          const int picture = section::galleryPictureNamed(fields_.utf8("Label34"));
-          showSectionPicture(picture == 0 ? section::kPictureCustom : picture);
-        }}},
-  });
+  fields_ = ui::FieldTable(
+      *this, {
+                 {"Text9", 1, {.checked = false, .caption = u"简支梁名称"_s}},
+                 {"Text1", 2, atLeastZero(ui::number(input_, &In::L, u"简支梁长（l）"_s, u"M"_s), &In::L)},
+                 {"Text2", 3, aboveZero(ui::single(input_, &In::B, u"简支梁间距（b）"_s, u"M"_s), &In::B)},
+                 {"Text3", 4, ui::number(input_, &In::g, u"恒载标准值（g）"_s, u"KN/M2"_s)},
+                 {"Text4", 5, ui::number(input_, &In::q, u"活载标准值（q）"_s, u"KN/M2"_s)},
+                 {"Combo1", 6, ui::number(input_, &In::gammaG, u"恒载分项系数(γG)"_s)},
+                 {"Combo2", 7, ui::number(input_, &In::gammaQ, u"活载分项系数(γQ)"_s)},
+                 {"Combo3",
+                  8,
+                  {.caption = u"挠度控制"_s,
+                   .store = [this](const QString& t) { return readDeflectionLimit(t.toStdString(), input_.n); }}},
+                 {"Text19", 9, atLeastZero(ui::number(input_, &In::Ix, u"Ix"_s, u"cm4"_s), &In::Ix)},
+                 {"Text20", 10, atLeastZero(ui::number(input_, &In::Wx, u"Wx"_s, u"cm3"_s), &In::Wx)},
+                 {"Text21", 11, aboveZero(ui::single(input_, &In::Sx, u"Sx"_s, u"cm3"_s), &In::Sx)},
+                 {"Text22", 12, atLeastZero(ui::number(input_, &In::G, u"单位自重 G"_s, u"kg/m"_s), &In::G)},
+                 {"Text23", 13, aboveZero(ui::single(input_, &In::tf, u"翼缘厚度"_s, u"mm"_s), &In::tf)},
+                 {"Text15", 14, atLeastZero(ui::number(input_, &In::tw, u"腹板厚度"_s, u"mm"_s), &In::tw)},
+                 {"Combo10",
+                  15,
+                  {.write = [](QWidget* w, const QString& t) { ui::setComboText(static_cast<QComboBox*>(w), t); },
+                   .after = [this] { Combo10_Click(); },
+                   .caption = u"材质"_s}},
+                 {"Combo8", 16, ui::single(input_, &In::gammaX, u"x轴塑性发展系数"_s)},
+                 {"Label34", 17},
+                 {"Label25",
+                  18,
+                  {.after =
+                       [this] {
+                         const int picture = section::galleryPictureNamed(fields_.utf8("Label34"));
+                         showSectionPicture(picture == 0 ? section::kPictureCustom : picture);
+                       }}},
+             });
   // Every result label once: the text it shows, its caption and unit for a screen reader, and for the
   // three checked values and their verdict words, the colour of the verdict (red failed, blue passed).
   auto plain = [](auto member) { return [member](const BeamResult& r) { return plainText(r.*member); }; };
@@ -116,21 +121,22 @@ beam_Form1::beam_Form1(QWidget* parent) : QMainWindow(parent) {
   // A value that is not judged keeps its colour.
   const Colour asItIs = [](const BeamResult&) { return std::optional<bool>(); };
   using R = BeamResult;
-  results_ = ui::ResultTable<BeamResult>(*this, {
-      {"Label13", u"荷载标准值 qk"_s, u"KN/M2"_s, plain(&R::qk), asItIs},
-      {"Label15", u"荷载设计值 qd"_s, u"KN/M2"_s, plain(&R::qd), asItIs},
-      {"Label58", u"单元长度荷载标准值 qkl"_s, u"KN/M"_s, plain(&R::qkl), asItIs},
-      {"Label17", u"单元长度荷载设计值 qdl"_s, u"KN/M"_s, plain(&R::qdl), asItIs},
-      {"Label19", u"跨中弯矩 M max"_s, u"KN.M"_s, plain(&R::Mmax), asItIs},
-      {"Label21", u"支座剪力 V max"_s, u"KN"_s, plain(&R::Vmax), asItIs},
-      {"Label23", u"弯曲正应力 σ"_s, u"N/mm2"_s, plain(&R::sigma), failed(&R::bending)},
-      {"Label50", u"弯曲正应力验算"_s, QString(), word(&R::bending), failed(&R::bending)},
-      {"Label11", u"支座剪应力 τ"_s, u"N/mm2"_s, plain(&R::tau), failed(&R::shear)},
-      {"Label51", u"支座剪应力验算"_s, QString(), word(&R::shear), failed(&R::shear)},
-      {"Label27", u"跨中挠度 f"_s, u"mm"_s, plain(&R::fd), failed(&R::deflection)},
-      {"Label52", u"跨中挠度验算"_s, QString(), word(&R::deflection), failed(&R::deflection)},
-      {"Label29", u"相对挠度 L/"_s, QString(), plain(&R::r), asItIs},
-  });
+  results_ = ui::ResultTable<BeamResult>(
+      *this, {
+                 {"Label13", u"荷载标准值 qk"_s, u"KN/M2"_s, plain(&R::qk), asItIs},
+                 {"Label15", u"荷载设计值 qd"_s, u"KN/M2"_s, plain(&R::qd), asItIs},
+                 {"Label58", u"单元长度荷载标准值 qkl"_s, u"KN/M"_s, plain(&R::qkl), asItIs},
+                 {"Label17", u"单元长度荷载设计值 qdl"_s, u"KN/M"_s, plain(&R::qdl), asItIs},
+                 {"Label19", u"跨中弯矩 M max"_s, u"KN.M"_s, plain(&R::Mmax), asItIs},
+                 {"Label21", u"支座剪力 V max"_s, u"KN"_s, plain(&R::Vmax), asItIs},
+                 {"Label23", u"弯曲正应力 σ"_s, u"N/mm2"_s, plain(&R::sigma), failed(&R::bending)},
+                 {"Label50", u"弯曲正应力验算"_s, QString(), word(&R::bending), failed(&R::bending)},
+                 {"Label11", u"支座剪应力 τ"_s, u"N/mm2"_s, plain(&R::tau), failed(&R::shear)},
+                 {"Label51", u"支座剪应力验算"_s, QString(), word(&R::shear), failed(&R::shear)},
+                 {"Label27", u"跨中挠度 f"_s, u"mm"_s, plain(&R::fd), failed(&R::deflection)},
+                 {"Label52", u"跨中挠度验算"_s, QString(), word(&R::deflection), failed(&R::deflection)},
+                 {"Label29", u"相对挠度 L/"_s, QString(), plain(&R::r), asItIs},
+             });
   // The utilisation beside each verdict, from the check's own lines.
   auto line = [](size_t i) {
     return [i](const BeamResult& r) -> const CheckLine* { return i < r.checks.size() ? &r.checks[i] : nullptr; };
@@ -160,8 +166,7 @@ void beam_Form1::connectEvents() {
   connect(Timer1_, &QTimer::timeout, this, &beam_Form1::Timer1_Timer);
   for (QLineEdit* e : {Text1_, Text2_, Text3_, Text4_, Text15_, Text19_, Text20_, Text21_, Text22_, Text23_})
     ui::selectAllOnFocus(e);
-  Picture1_->setPainter(
-      [this](QPainter& p, const QRectF& r) { section::drawGallerySection(p, r, sectionPicture_); });
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { section::drawGallerySection(p, r, sectionPicture_); });
 }
 
 void beam_Form1::load() {
@@ -301,9 +306,7 @@ void beam_Form1::Command5_Click() {
   if (isHSection(Label34_->text())) ui::openWindow<beam_Form2>();
 }
 
-bool beam_Form1::resultsAreForTheInputs() const {
-  return lastCheck_ && checked_ && *checked_ == currentState();
-}
+bool beam_Form1::resultsAreForTheInputs() const { return lastCheck_ && checked_ && *checked_ == currentState(); }
 
 std::string beam_Form1::reportText() const {
   BeamReportContext context;
@@ -347,10 +350,10 @@ std::optional<ui::Book> beam_Form1::calculationBook() const {
                          [](const ui::BookRow& row) { return row.caption == QStringLiteral("Ix"); });
   book.inputs.insert(ix, {QStringLiteral("截面"), Label25_->text(), QString()});
   // The strengths the check used, looked up for the grade and thicknesses.
-  book.inputs.push_back({QStringLiteral("抗弯设计值 f"), ui::q(plainText(static_cast<double>(r.input.f))),
-                         QStringLiteral("N/mm2")});
-  book.inputs.push_back({QStringLiteral("抗剪设计值 fv"), ui::q(plainText(static_cast<double>(r.input.fv))),
-                         QStringLiteral("N/mm2")});
+  book.inputs.push_back(
+      {QStringLiteral("抗弯设计值 f"), ui::q(plainText(static_cast<double>(r.input.f))), QStringLiteral("N/mm2")});
+  book.inputs.push_back(
+      {QStringLiteral("抗剪设计值 fv"), ui::q(plainText(static_cast<double>(r.input.fv))), QStringLiteral("N/mm2")});
   const int picture = sectionPicture_;
   book.figures = {{QStringLiteral("简支梁布置简图"),
                    [](QPainter& p, const QRectF& rect) {
@@ -384,10 +387,14 @@ void beam_Form1::Command9_Click() {
   // The family of the section the window holds: the kind the picker set, or the type chosen.
   std::optional<section::SizingFamily> family;
   const QString kind = Label34_->text();
-  if (isHSection(kind)) family = section::SizingFamily::HSection;
-  else if (kind == QStringLiteral("工字钢")) family = section::SizingFamily::IBeam;
-  else if (kind == QStringLiteral("槽钢")) family = section::SizingFamily::Channel;
-  else if (kind.endsWith(QStringLiteral("矩形管"))) family = section::SizingFamily::RectTube;
+  if (isHSection(kind))
+    family = section::SizingFamily::HSection;
+  else if (kind == QStringLiteral("工字钢"))
+    family = section::SizingFamily::IBeam;
+  else if (kind == QStringLiteral("槽钢"))
+    family = section::SizingFamily::Channel;
+  else if (kind.endsWith(QStringLiteral("矩形管")))
+    family = section::SizingFamily::RectTube;
   if (!family) {
     ui::showMessage({kSizingNeedsFamilyText, kBeamReportRefusedTitle, MessageIcon::Exclamation});
     return;

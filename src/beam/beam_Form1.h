@@ -2,10 +2,10 @@
 // The window of the simply supported beam check "简支梁设计验算".
 //
 //   typed or picked inputs -> checkBeam (beam_calc.h) -> result labels, verdict colours, summary
-//   last check -> buildBeamReport -> Cal_file;  last check -> ui::Book (计算书), the report as appendix;  fields_ (one table) -> buildBeamRecord -> project "SB"
-//   section type list -> Section_Main as picker (section_picker.h), which hands back a PickedSection
-//   last check (support shear, designation) -> beam_Form2 (the connection check)
-//   inputs + section kind -> sizeBeam (beam_sizing_calc.h) -> BeamSizingDialog -> takeSection, check
+//   last check -> buildBeamReport -> Cal_file;  last check -> ui::Book (计算书), the report as appendix;  fields_ (one
+//   table) -> buildBeamRecord -> project "SB" section type list -> Section_Main as picker (section_picker.h), which
+//   hands back a PickedSection last check (support shear, designation) -> beam_Form2 (the connection check) inputs +
+//   section kind -> sizeBeam (beam_sizing_calc.h) -> BeamSizingDialog -> takeSection, check
 #include <QMainWindow>
 #include <optional>
 #include <string>
@@ -60,14 +60,14 @@ class beam_Form1 final : public QMainWindow, public section::SectionPickerCaller
   QString pickerDesignation() const override;
   void takeSection(const section::PickedSection& section) override;
 
-  void Command1_Click();  // 构件验算
-  void Command2_Click();  // 界面打印
-  void Command3_Click();  // 退出
-  void Command5_Click();  // 连接节点验算
-  void Command6_Click();  // 保存工程记录
-  void Command7_Click();  // 打开工程
-  void Command8_Click();  // 查看计算结果
-  void Command9_Click();  // 优选截面
+  void Command1_Click();     // 构件验算
+  void Command2_Click();     // 界面打印
+  void Command3_Click();     // 退出
+  void Command5_Click();     // 连接节点验算
+  void Command6_Click();     // 保存工程记录
+  void Command7_Click();     // 打开工程
+  void Command8_Click();     // 查看计算结果
+  void Command9_Click();     // 优选截面
   void CommandBook_Click();  // 计算书
   void Combo7_Click();
   void Combo10_Click();

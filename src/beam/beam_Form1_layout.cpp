@@ -130,11 +130,12 @@ QWidget* beam_Form1::buildLoadFrame() {
   Combo1_->setToolTip(QStringLiteral("系数可直接输入"));
   Combo2_ = comboBox("Combo2", true, {});
   Combo2_->setToolTip(QStringLiteral("系数可直接输入"));
-  Combo3_ = comboBox("Combo3", true,
-                     {QStringLiteral("1/150"), QStringLiteral("1/200"), QStringLiteral("1/250"), QStringLiteral("1/300"),
-                      QStringLiteral("1/350"), QStringLiteral("1/400"), QStringLiteral("1/500"), QStringLiteral("1/600"),
-                      QStringLiteral("1/800"), QStringLiteral("1/1000"), QStringLiteral("1/1200")},
-                     80);
+  Combo3_ =
+      comboBox("Combo3", true,
+               {QStringLiteral("1/150"), QStringLiteral("1/200"), QStringLiteral("1/250"), QStringLiteral("1/300"),
+                QStringLiteral("1/350"), QStringLiteral("1/400"), QStringLiteral("1/500"), QStringLiteral("1/600"),
+                QStringLiteral("1/800"), QStringLiteral("1/1000"), QStringLiteral("1/1200")},
+               80);
   Combo10_ = ui::gradeList("Combo10", 80);
   Combo8_ = comboBox("Combo8", true,
                      {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.15"), QStringLiteral("1.2")});
@@ -158,8 +159,8 @@ QWidget* beam_Form1::buildSectionFrame() {
   box->setVerticalSpacing(4);
   auto* typeRow = new QHBoxLayout;
   Combo7_ = comboBox("Combo7", false,
-                     {QStringLiteral("H型钢"), QStringLiteral("工字钢"), QStringLiteral("槽钢"), QStringLiteral("矩形管"),
-                      QStringLiteral("自定义")},
+                     {QStringLiteral("H型钢"), QStringLiteral("工字钢"), QStringLiteral("槽钢"),
+                      QStringLiteral("矩形管"), QStringLiteral("自定义")},
                      80);
   typeRow->addWidget(caption(QStringLiteral("截面类型："), Combo7_));
   typeRow->addWidget(Combo7_);

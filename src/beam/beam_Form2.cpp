@@ -39,39 +39,50 @@ beam_Form2::beam_Form2(QWidget* parent) : QDialog(parent) {
   // must be one whole number of at least 0, thickness and width at least 0 (a 0 becomes 0.0001).
   // The lists are not bound: only a picked item sets the bolt size or the slip coefficient.
   fields_ = ui::FieldTable(*this, {
-      {"Text1", 0,
-       {.caption = u"高强螺栓数量"_s, .unit = u"颗"_s, .store = [this](const QString& t) {
-          const BoltCountReading reading = readBoltCount(ui::s(t));
-          if (!reading.number || reading.outOfRange || reading.n < 0) return false;
-          input_.n = reading.n;
-          return true;
-        }}},
-      {"Text2", 0,
-       {.caption = u"连接板厚度"_s, .unit = u"mm"_s, .store = [this](const QString& t) {
-          const auto x = readNumber(ui::s(t));
-          if (!x || *x < 0) return false;
-          input_.t = plateThickness(ui::s(t));
-          input_.fvp = plateShearStrength(grade_, input_.t);
-          return true;
-        }}},
-      {"Text3", 0,
-       {.caption = u"连接板宽度L"_s, .unit = u"mm"_s, .store = [this](const QString& t) {
-          const auto x = readNumber(ui::s(t));
-          if (!x || *x < 0) return false;
-          input_.Lp = plateWidth(ui::s(t));
-          return isFiniteNumber(input_.Lp);
-        }}},
-  });
+                                      {"Text1",
+                                       0,
+                                       {.caption = u"高强螺栓数量"_s,
+                                        .unit = u"颗"_s,
+                                        .store =
+                                            [this](const QString& t) {
+                                              const BoltCountReading reading = readBoltCount(ui::s(t));
+                                              if (!reading.number || reading.outOfRange || reading.n < 0) return false;
+                                              input_.n = reading.n;
+                                              return true;
+                                            }}},
+                                      {"Text2",
+                                       0,
+                                       {.caption = u"连接板厚度"_s,
+                                        .unit = u"mm"_s,
+                                        .store =
+                                            [this](const QString& t) {
+                                              const auto x = readNumber(ui::s(t));
+                                              if (!x || *x < 0) return false;
+                                              input_.t = plateThickness(ui::s(t));
+                                              input_.fvp = plateShearStrength(grade_, input_.t);
+                                              return true;
+                                            }}},
+                                      {"Text3",
+                                       0,
+                                       {.caption = u"连接板宽度L"_s,
+                                        .unit = u"mm"_s,
+                                        .store =
+                                            [this](const QString& t) {
+                                              const auto x = readNumber(ui::s(t));
+                                              if (!x || *x < 0) return false;
+                                              input_.Lp = plateWidth(ui::s(t));
+                                              return isFiniteNumber(input_.Lp);
+                                            }}},
+                                  });
   // The verdicts of the message, kept on the window with the utilisation of each.
   using R = ConnectionResult;
   auto failed = [](Verdict R::*v) { return [v](const R& r) { return std::optional<bool>((r.*v).failed); }; };
-  results_ = ui::ResultTable<ConnectionResult>(
-      *this, {
-                 {"Label_BoltCheck", u"螺栓抗剪验算"_s, QString(), [](const R& r) { return r.bolts.word; },
-                  failed(&R::bolts)},
-                 {"Label_PlateCheck", u"连接板抗剪验算"_s, QString(), [](const R& r) { return r.plate.word; },
-                  failed(&R::plate)},
-             });
+  results_ = ui::ResultTable<ConnectionResult>(*this, {
+                                                          {"Label_BoltCheck", u"螺栓抗剪验算"_s, QString(),
+                                                           [](const R& r) { return r.bolts.word; }, failed(&R::bolts)},
+                                                          {"Label_PlateCheck", u"连接板抗剪验算"_s, QString(),
+                                                           [](const R& r) { return r.plate.word; }, failed(&R::plate)},
+                                                      });
   auto line = [](size_t i) {
     return [i](const R& r) -> const CheckLine* { return i < r.checks.size() ? &r.checks[i] : nullptr; };
   };
@@ -305,7 +316,8 @@ std::optional<ui::Book> beam_Form2::calculationBook() {
                  {QStringLiteral("抗滑移系数 μ"), number(in.mu), QString()}};
   for (const ui::BookRow& row : ui::bookInputs(fields_)) book.inputs.push_back(row);
   book.inputs.push_back({QStringLiteral("连接板材质"),
-                         checked_->grade == PlateGrade::Q235 ? QStringLiteral("Q235") : QStringLiteral("Q345"), QString()});
+                         checked_->grade == PlateGrade::Q235 ? QStringLiteral("Q235") : QStringLiteral("Q345"),
+                         QString()});
   book.inputs.push_back({QStringLiteral("连接板抗剪强度 fvp"), number(in.fvp), QStringLiteral("N/mm2")});
   const int bolts = in.n;
   book.figures = {{QStringLiteral("连接节点"),

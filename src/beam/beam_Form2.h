@@ -44,8 +44,8 @@ class beam_Form2 final : public QDialog {
   // one checked.
   std::optional<ui::Book> calculationBook();
 
-  void Command1_Click();  // 验算
-  void Command2_Click();  // 返回
+  void Command1_Click();     // 验算
+  void Command2_Click();     // 返回
   void CommandBook_Click();  // 计算书
   void Combo1_Click();
   void Combo2_Click();

@@ -10,7 +10,6 @@ namespace {
 
 Verdict judged(bool fails) { return {fails ? kBeamVerdictFalse : kBeamVerdictOk, fails}; }
 
-
 bool allFinite(const BeamResult& r) {
   const double values[] = {r.qk, r.qd, r.qkl, r.qdl, r.Mmax, r.Vmax, r.sigma, r.tau, r.fd, r.r};
   for (double v : values) {
@@ -111,14 +110,13 @@ Outcome<BeamResult> checkBeam(const SimpleBeamInput& in) {
   r.checks = {judgedLine(kBendingCheckName, r.sigma, in.f, "N/mm2", r.bending),
               judgedLine(kShearCheckName, r.tau, in.fv, "N/mm2", r.shear), std::move(deflection)};
 
-  r.line1 = "弯曲正应力    σ= " + signedText(r.sigma) + "N/mm2" + r.relation.bending + " 抗弯设计值   f :" +
-            signedText(static_cast<double>(in.f)) + "N/mm2" + r.bending.word;
-  r.line2 = "支座最大剪应力 τ= " + signedText(r.tau) + "N/mm2" + r.relation.shear + " 抗剪设计值  fv :" +
-            signedText(static_cast<double>(in.fv)) + "N/mm2" + r.shear.word;
+  r.line1 = "弯曲正应力    σ= " + signedText(r.sigma) + "N/mm2" + r.relation.bending +
+            " 抗弯设计值   f :" + signedText(static_cast<double>(in.f)) + "N/mm2" + r.bending.word;
+  r.line2 = "支座最大剪应力 τ= " + signedText(r.tau) + "N/mm2" + r.relation.shear +
+            " 抗剪设计值  fv :" + signedText(static_cast<double>(in.fv)) + "N/mm2" + r.shear.word;
   r.line3 = "跨中挠度相对值 1/［］= 1/" + signedText(r.r) + r.relation.deflection + " 挠度控制值 1/［］:1/" +
             signedText(in.n) + r.deflection.word;
-  check.messages.push_back(
-      {r.message(), kBeamSummaryTitle, anyFailed ? MessageIcon::Stop : MessageIcon::Exclamation});
+  check.messages.push_back({r.message(), kBeamSummaryTitle, anyFailed ? MessageIcon::Stop : MessageIcon::Exclamation});
   check.status = CheckStatus::Ok;
   return check;
 }

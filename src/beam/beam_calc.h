@@ -121,7 +121,6 @@ inline constexpr const char* kBendingCheckName = "弯曲正应力";
 inline constexpr const char* kShearCheckName = "支座剪应力";
 inline constexpr const char* kDeflectionCheckName = "跨中挠度";
 
-
 // The utilisation line of a verdict: demand ÷ capacity. The verdict decides: where the quotient of
 // two numbers that differ only in their last bits rounds onto 1, a failed check keeps a ratio just
 // above 1 and a passed one a ratio of at most 1, so a shown ratio and its verdict never disagree.

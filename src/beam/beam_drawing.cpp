@@ -43,7 +43,8 @@ void pinSupport(QPainter& p, QPointF top, double size, bool roller) {
   p.drawPolygon(tri);
   const double ground = top.y() + size + (roller ? size / 3 + 2 : 0);
   if (roller) {
-    for (double dx : {-size / 3, size / 3}) p.drawEllipse(QPointF(top.x() + dx, top.y() + size + size / 6 + 1), size / 6, size / 6);
+    for (double dx : {-size / 3, size / 3})
+      p.drawEllipse(QPointF(top.x() + dx, top.y() + size + size / 6 + 1), size / 6, size / 6);
   }
   p.drawLine(QPointF(top.x() - size * 0.7, ground), QPointF(top.x() + size * 0.7, ground));
   for (double x = top.x() - size * 0.6; x < top.x() + size * 0.7; x += size / 4)
@@ -166,10 +167,12 @@ void drawSecondaryConnection(QPainter& p, const QRectF& area, int bolts) {
   const double vx = plate.right() + (beamRight - plate.right()) * 0.35;
   arrowDown(p, QPointF(vx, top + h * 0.62), h * 0.3);
   caption(p, QRectF(vx + 4, top + h * 0.3, 30, 16), QStringLiteral("V"), Qt::AlignLeft | Qt::AlignVCenter);
-  dimension(p, QPointF(plate.right() + 6, plate.top()), QPointF(plate.right() + 6, plate.bottom()), QStringLiteral("L"));
+  dimension(p, QPointF(plate.right() + 6, plate.top()), QPointF(plate.right() + 6, plate.bottom()),
+            QStringLiteral("L"));
   caption(p, QRectF(area.left(), top + h * 0.4, girderX - web - 8 - area.left(), 30), QStringLiteral("主梁"),
           Qt::AlignRight | Qt::AlignVCenter);
-  caption(p, QRectF(beamRight - 60, top + flange + 2, 56, 16), QStringLiteral("次梁"), Qt::AlignRight | Qt::AlignVCenter);
+  caption(p, QRectF(beamRight - 60, top + flange + 2, 56, 16), QStringLiteral("次梁"),
+          Qt::AlignRight | Qt::AlignVCenter);
   p.restore();
 }
 

@@ -42,9 +42,8 @@ section::SizingCheck checkBeamSection(const SimpleBeamInput& base, std::string_v
 }
 
 section::SizingResult sizeBeam(const SimpleBeamInput& base, std::string_view grade, section::SizingFamily family) {
-  return section::sizeSections(section::sizingCandidates(family), [&](const section::SizingCandidate& c) {
-    return checkBeamSection(base, grade, c);
-  });
+  return section::sizeSections(section::sizingCandidates(family),
+                               [&](const section::SizingCandidate& c) { return checkBeamSection(base, grade, c); });
 }
 
 }  // namespace ostrel::beam

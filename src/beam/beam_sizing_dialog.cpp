@@ -14,8 +14,8 @@
 namespace ostrel::beam {
 
 section::PickedSection pickedSection(const section::SizingCandidate& c) {
-  return {ui::q(c.designation), ui::q(c.kind), c.picture, ui::q(c.webThickness), ui::q(c.flangeThickness),
-          ui::q(c.Ix), ui::q(c.Wx), ui::q(c.Sx), ui::q(c.G)};
+  return {ui::q(c.designation), ui::q(c.kind), c.picture, ui::q(c.webThickness), ui::q(c.flangeThickness), ui::q(c.Ix),
+          ui::q(c.Wx),          ui::q(c.Sx),   ui::q(c.G)};
 }
 
 BeamSizingDialog::BeamSizingDialog(const section::SizingResult& result, Apply apply, QWidget* parent)
@@ -39,8 +39,8 @@ BeamSizingDialog::BeamSizingDialog(const section::SizingResult& result, Apply ap
   list_->setRootIsDecorated(false);
   list_->setAllColumnsShowFocus(true);
   list_->setUniformRowHeights(true);
-  list_->setHeaderLabels({QStringLiteral("截面"), QStringLiteral("G (kg/m)"), QStringLiteral("控制验算"),
-                          QStringLiteral("应力比")});
+  list_->setHeaderLabels(
+      {QStringLiteral("截面"), QStringLiteral("G (kg/m)"), QStringLiteral("控制验算"), QStringLiteral("应力比")});
   note_->setBuddy(list_);
   for (const section::SizedSection& s : listed_) {
     auto* item = new QTreeWidgetItem(list_);

@@ -55,8 +55,10 @@ std::optional<double> wholeNumber(std::string_view text) {
   if (i != s.size()) return std::nullopt;
   double x = 0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), x);
-  if (ec == std::errc::result_out_of_range) x = negativeExponent ? 0.0 : HUGE_VAL;
-  else if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range)
+    x = negativeExponent ? 0.0 : HUGE_VAL;
+  else if (ec != std::errc() || end != number.data() + number.size())
+    return std::nullopt;
   return negative ? -x : x;
 }
 

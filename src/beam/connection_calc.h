@@ -63,12 +63,12 @@ struct ConnectionInput {
 };
 
 struct ConnectionResult {
-  double Nvb = 0;        // slip resistance of one bolt, kN
-  double boltsNvb = 0;   // n·Nvb
-  double tau = 0;        // net-section shear stress, N/mm²
-  Verdict bolts;         // "螺栓抗剪满足要求！" or "螺栓抗剪不满足要求！"
-  Verdict plate;         // "连接板抗剪满足要求！" or "连接板抗剪不满足要求！"
-  std::string message;   // lines joined by carriage returns
+  double Nvb = 0;       // slip resistance of one bolt, kN
+  double boltsNvb = 0;  // n·Nvb
+  double tau = 0;       // net-section shear stress, N/mm²
+  Verdict bolts;        // "螺栓抗剪满足要求！" or "螺栓抗剪不满足要求！"
+  Verdict plate;        // "连接板抗剪满足要求！" or "连接板抗剪不满足要求！"
+  std::string message;  // lines joined by carriage returns
   // The utilisation of each verdict, from the numbers it compares: bolts V ÷ n·Nvb, plate τ ÷ fvp.
   std::vector<CheckLine> checks;
 };

@@ -51,35 +51,41 @@ void CombinBeam0::makeFieldTable() {
   // or a replacement reads them all and refuses a field without a number.
   CompositeInput& in = input_;
   const QString mm = QStringLiteral("mm");
-  fields_ = ui::FieldTable(*this, {
-      {"Text1", 1, ui::number(in, &CompositeInput::hs, QStringLiteral("钢梁高度 hs"), mm)},
-      {"Text2", 2, ui::number(in, &CompositeInput::b1, QStringLiteral("下翼缘宽度 b1"), mm)},
-      {"Text3", 3, ui::number(in, &CompositeInput::b2, QStringLiteral("上翼缘宽度 b2"), mm)},
-      {"Text4", 4, ui::number(in, &CompositeInput::tw, QStringLiteral("腹板厚度 tw"), mm)},
-      {"Text5", 5, ui::number(in, &CompositeInput::t1, QStringLiteral("下翼缘厚度 t1"), mm)},
-      {"Text6", 6, ui::single(in, &CompositeInput::t2, QStringLiteral("上翼缘厚度 t2"), mm)},
-      {"Text7", 7, ui::number(in, &CompositeInput::be, QStringLiteral("计算宽度 be"), mm)},
-      {"Text8", 8, ui::number(in, &CompositeInput::hc1, QStringLiteral("混凝土板厚度 hc1"), mm)},
-      {"Text9", 9, ui::single(in, &CompositeInput::hc2, QStringLiteral("板托高度 hc2"), mm)},
-      {"Text10", 10, ui::single(in, &CompositeInput::Ar, QStringLiteral("计算宽度be范围内混凝土上层钢筋 Ar"),
-                               QStringLiteral("mm2"))},
-      {"Text11", 11, ui::single(in, &CompositeInput::ar, QStringLiteral("钢筋重心离混凝土顶面距离 ar"), mm)},
-      // A reopened grade is taken as picked at the next calculation, as a typed one is.
-      {"Combo1", 12, ui::listed(grade_, &GradeField::grade, ui::comboEntries(Combo1_), QStringLiteral("混凝土强度"))},
-      // "True" for 考虑混凝土徐变 and for 连续梁近支座部分截面; "False" for the other choice.
-      {"Option1", 13,
-       {.checked = false,
-        .write = [this](QWidget*, const QString& t) {
-          (t == QStringLiteral("True") ? Option1_ : Option2_)->setChecked(true);
-        },
-        .caption = QStringLiteral("考虑混凝土徐变")}},
-      {"Option4", 14,
-       {.checked = false,
-        .write = [this](QWidget*, const QString& t) {
-          (t == QStringLiteral("True") ? Option4_ : Option3_)->setChecked(true);
-        },
-        .caption = QStringLiteral("连续梁近支座部分截面")}},
-  });
+  fields_ = ui::FieldTable(
+      *this,
+      {
+          {"Text1", 1, ui::number(in, &CompositeInput::hs, QStringLiteral("钢梁高度 hs"), mm)},
+          {"Text2", 2, ui::number(in, &CompositeInput::b1, QStringLiteral("下翼缘宽度 b1"), mm)},
+          {"Text3", 3, ui::number(in, &CompositeInput::b2, QStringLiteral("上翼缘宽度 b2"), mm)},
+          {"Text4", 4, ui::number(in, &CompositeInput::tw, QStringLiteral("腹板厚度 tw"), mm)},
+          {"Text5", 5, ui::number(in, &CompositeInput::t1, QStringLiteral("下翼缘厚度 t1"), mm)},
+          {"Text6", 6, ui::single(in, &CompositeInput::t2, QStringLiteral("上翼缘厚度 t2"), mm)},
+          {"Text7", 7, ui::number(in, &CompositeInput::be, QStringLiteral("计算宽度 be"), mm)},
+          {"Text8", 8, ui::number(in, &CompositeInput::hc1, QStringLiteral("混凝土板厚度 hc1"), mm)},
+          {"Text9", 9, ui::single(in, &CompositeInput::hc2, QStringLiteral("板托高度 hc2"), mm)},
+          {"Text10", 10,
+           ui::single(in, &CompositeInput::Ar, QStringLiteral("计算宽度be范围内混凝土上层钢筋 Ar"),
+                      QStringLiteral("mm2"))},
+          {"Text11", 11, ui::single(in, &CompositeInput::ar, QStringLiteral("钢筋重心离混凝土顶面距离 ar"), mm)},
+          // A reopened grade is taken as picked at the next calculation, as a typed one is.
+          {"Combo1", 12,
+           ui::listed(grade_, &GradeField::grade, ui::comboEntries(Combo1_), QStringLiteral("混凝土强度"))},
+          // "True" for 考虑混凝土徐变 and for 连续梁近支座部分截面; "False" for the other choice.
+          {"Option1",
+           13,
+           {.checked = false,
+            .write = [this](
+                         QWidget*,
+                         const QString& t) { (t == QStringLiteral("True") ? Option1_ : Option2_)->setChecked(true); },
+            .caption = QStringLiteral("考虑混凝土徐变")}},
+          {"Option4",
+           14,
+           {.checked = false,
+            .write = [this](
+                         QWidget*,
+                         const QString& t) { (t == QStringLiteral("True") ? Option4_ : Option3_)->setChecked(true); },
+            .caption = QStringLiteral("连续梁近支座部分截面")}},
+      });
 }
 
 void CombinBeam0::makeResultTable() {
@@ -88,27 +94,37 @@ void CombinBeam0::makeResultTable() {
   auto shown = [](Text member) { return [member](const CompositeResult& r) { return r.texts.*member; }; };
   const QString cm2 = QStringLiteral("cm2"), cm = QStringLiteral("cm"), cm3 = QStringLiteral("cm3"),
                 cm4 = QStringLiteral("cm4");
-  results_ = ui::ResultTable<CompositeResult>(*this, {
-      {"Label7", QStringLiteral("混凝土弹性模量Ec："), QStringLiteral("N/mm2"), shown(&CompositeTexts::Ec), {}},
-      {"Label9", QStringLiteral("弹性模量比值 αE："), {}, shown(&CompositeTexts::alphaE), {}},
-      {"Label10", QStringLiteral("As："), cm2, shown(&CompositeTexts::As), {}},
-      {"Label11", QStringLiteral("Ys："), cm, shown(&CompositeTexts::Ys), {}},
-      {"Label12", QStringLiteral("Is："), cm4, shown(&CompositeTexts::Is), {}},
-      {"Label13", QStringLiteral("Ws1："), cm3, shown(&CompositeTexts::Ws1), {}},
-      {"Label14", QStringLiteral("Ws2："), cm3, shown(&CompositeTexts::Ws2), {}},
-      {"Label15", QStringLiteral("Ao："), cm2, shown(&CompositeTexts::Ao), {}},
-      {"Label16", QStringLiteral("Yx："), cm, shown(&CompositeTexts::Yx), {}},
-      {"Label17", QStringLiteral("Io："), cm4, shown(&CompositeTexts::Io), {}},
-      {"Label18", QStringLiteral("Woc："), cm3, shown(&CompositeTexts::Woc), {}},
-      {"Label19", QStringLiteral("Wos："), cm3, shown(&CompositeTexts::Wos), {}},
-  });
+  results_ = ui::ResultTable<CompositeResult>(
+      *this,
+      {
+          {"Label7", QStringLiteral("混凝土弹性模量Ec："), QStringLiteral("N/mm2"), shown(&CompositeTexts::Ec), {}},
+          {"Label9", QStringLiteral("弹性模量比值 αE："), {}, shown(&CompositeTexts::alphaE), {}},
+          {"Label10", QStringLiteral("As："), cm2, shown(&CompositeTexts::As), {}},
+          {"Label11", QStringLiteral("Ys："), cm, shown(&CompositeTexts::Ys), {}},
+          {"Label12", QStringLiteral("Is："), cm4, shown(&CompositeTexts::Is), {}},
+          {"Label13", QStringLiteral("Ws1："), cm3, shown(&CompositeTexts::Ws1), {}},
+          {"Label14", QStringLiteral("Ws2："), cm3, shown(&CompositeTexts::Ws2), {}},
+          {"Label15", QStringLiteral("Ao："), cm2, shown(&CompositeTexts::Ao), {}},
+          {"Label16", QStringLiteral("Yx："), cm, shown(&CompositeTexts::Yx), {}},
+          {"Label17", QStringLiteral("Io："), cm4, shown(&CompositeTexts::Io), {}},
+          {"Label18", QStringLiteral("Woc："), cm3, shown(&CompositeTexts::Woc), {}},
+          {"Label19", QStringLiteral("Wos："), cm3, shown(&CompositeTexts::Wos), {}},
+      });
 }
 
 void CombinBeam0::connectEvents() {
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
-  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
-  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
+  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option1_Click();
+  });
+  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option2_Click();
+  });
+  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option3_Click();
+  });
+  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option4_Click();
+  });
   connect(Combo1_, &QComboBox::activated, this, &CombinBeam0::Combo1_Click);
   if (QLineEdit* typed = Combo1_->lineEdit()) ui::pressOnEnter(typed, Command1_);
   for (const char* name : kTextFields)

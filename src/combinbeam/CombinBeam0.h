@@ -2,7 +2,8 @@
 // The composite beam window "组合梁截面特性".
 //
 //   Text1..Text11 (each must hold a number), the grade's Ec (Combo1: a listed grade, picked or
-//       typed), creep (Option1/2), region (Option3/4) -> "计 算 &C": ComputeCompositeSection -> Label7..Label19 (and the thin-slab advisory);
+//       typed), creep (Option1/2), region (Option3/4) -> "计 算 &C": ComputeCompositeSection -> Label7..Label19 (and
+//       the thin-slab advisory);
 //          Yx and Io are kept for the replacement
 //   "替 换 &R ...": FindEquivalentSteelSection(current hs, hc1, hc2, b1, t1, tw, kept Yx, Io)
 //          -> Label21, Label24, or a message
@@ -67,14 +68,14 @@ class CombinBeam0 final : public QMainWindow {
   void Option3_Click();
   void Option4_Click();
   void Combo1_Click();
-  void Text_Change();  // Text1 .. Text11
-  void Command1_Click();  // 计 算
-  void Command2_Click();  // 退 出
-  void Command3_Click();  // 打印界面
-  void Command4_Click();  // 替 换
-  void Command5_Click();  // << 计算求得
-  void Command6_Click();  // 保存工程记录
-  void Command7_Click();  // 打开工程
+  void Text_Change();        // Text1 .. Text11
+  void Command1_Click();     // 计 算
+  void Command2_Click();     // 退 出
+  void Command3_Click();     // 打印界面
+  void Command4_Click();     // 替 换
+  void Command5_Click();     // << 计算求得
+  void Command6_Click();     // 保存工程记录
+  void Command7_Click();     // 打开工程
   void CommandBook_Click();  // 计算书
   void Label65_Click();
   void Label65_MouseMove();
@@ -110,7 +111,7 @@ class CombinBeam0 final : public QMainWindow {
   CompositeInput input_;  // the fields as the last calculation or replacement read them
   GradeField grade_;
   ui::ResultTable<CompositeResult> results_;
-  QString pickedGrade_;   // the grade whose Ec is in use
+  QString pickedGrade_;  // the grade whose Ec is in use
   int Ec_ = 25500;
   bool creep_ = false;
   Region region_ = Region::MidSpan;

@@ -51,7 +51,8 @@ class DimensionRow final : public QWidget {
     ends.push_back(width());
     for (size_t k = 0; k < boxes_.size() && k < starts.size(); ++k) {
       const qreal w = std::max<qreal>(20, ends[k] - starts[k] - 4);
-      boxes_[k]->setGeometry(static_cast<int>(starts[k] + 2), 1, static_cast<int>(std::min<qreal>(w, 56)), height() - 2);
+      boxes_[k]->setGeometry(static_cast<int>(starts[k] + 2), 1, static_cast<int>(std::min<qreal>(w, 56)),
+                             height() - 2);
     }
   }
 
@@ -244,9 +245,14 @@ QWidget* CombinBeam0::buildPictureAndNotes() {
   QGroupBox* notes = ui::frame("Frame6", QStringLiteral("说明"));
   auto* nv = new QVBoxLayout(notes);
   for (const auto& [name, text] :
-       {std::pair{"Label3_23", QStringLiteral("As、Ys、Is、Ws1、Ws2-钢结构部分的截面面积、中和轴位置、惯性矩、下翼缘抵抗矩、上翼缘抵抗矩")},
-        std::pair{"Label3_24",
-                  QStringLiteral("Ao、Yx、Io、Woc、Wos-组合截面的截面面积、中和轴位置、惯性矩、钢筋混凝土板顶边的截面抵抗矩、钢梁下翼缘的截面抵抗矩")}}) {
+       {std::pair{"Label3_23",
+                  QStringLiteral(
+                      "As、Ys、Is、Ws1、Ws2-钢结构部分的截面面积、中和轴位置、惯性矩、下翼缘抵抗矩、上翼缘抵抗矩")},
+        std::pair{
+            "Label3_24",
+            QStringLiteral(
+                "Ao、Yx、Io、Woc、Wos-"
+                "组合截面的截面面积、中和轴位置、惯性矩、钢筋混凝土板顶边的截面抵抗矩、钢梁下翼缘的截面抵抗矩")}}) {
     QLabel* l = ui::caption(text, nullptr, name);
     l->setWordWrap(true);
     nv->addWidget(l);

@@ -28,12 +28,13 @@ CombinBeam_be::CombinBeam_be(QWidget* parent) : QDialog(parent) {
                  Qt::MSWindowsFixedSizeDialogHint);
   buildForm();
   const QString mm = QStringLiteral("mm");
-  fields_ = ui::FieldTable(*this, {
-      {"Text1", 0, ui::number(input_, &EffectiveWidthInput::b0, QStringLiteral("b0"), mm)},
-      {"Text2", 0, ui::single(input_, &EffectiveWidthInput::span, QStringLiteral("梁的跨度 l"), mm)},
-      {"Text3", 0, ui::number(input_, &EffectiveWidthInput::b1, QStringLiteral("b1"), mm)},
-      {"Text4", 0, ui::single(input_, &EffectiveWidthInput::b2, QStringLiteral("b2"), mm)},
-  });
+  fields_ = ui::FieldTable(
+      *this, {
+                 {"Text1", 0, ui::number(input_, &EffectiveWidthInput::b0, QStringLiteral("b0"), mm)},
+                 {"Text2", 0, ui::single(input_, &EffectiveWidthInput::span, QStringLiteral("梁的跨度 l"), mm)},
+                 {"Text3", 0, ui::number(input_, &EffectiveWidthInput::b1, QStringLiteral("b1"), mm)},
+                 {"Text4", 0, ui::single(input_, &EffectiveWidthInput::b2, QStringLiteral("b2"), mm)},
+             });
   connectEvents();
   load();
   setFixedSize(sizeHint());
@@ -113,10 +114,18 @@ void CombinBeam_be::connectEvents() {
   connect(Text2_, &QLineEdit::textChanged, this, &CombinBeam_be::Text2_Change);
   connect(Text3_, &QLineEdit::textChanged, this, &CombinBeam_be::Text3_Change);
   connect(Text4_, &QLineEdit::textChanged, this, &CombinBeam_be::Text4_Change);
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
-  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
-  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
+  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option1_Click();
+  });
+  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option2_Click();
+  });
+  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option3_Click();
+  });
+  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option4_Click();
+  });
   connect(Command1_, &QPushButton::clicked, this, &CombinBeam_be::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &CombinBeam_be::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &CombinBeam_be::Command3_Click);
@@ -134,8 +143,7 @@ void CombinBeam_be::load() {
 }
 
 EffectiveWidthTexts CombinBeam_be::inputTexts() const {
-  return {Text1_->text(), Text2_->text(), Text3_->text(), Text4_->text(), Option1_->isChecked(),
-          Option3_->isChecked()};
+  return {Text1_->text(), Text2_->text(), Text3_->text(), Text4_->text(), Option1_->isChecked(), Option3_->isChecked()};
 }
 
 void CombinBeam_be::setInputTexts(const EffectiveWidthTexts& texts) {

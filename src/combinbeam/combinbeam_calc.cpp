@@ -128,9 +128,18 @@ Outcome<CompositeResult> ComputeCompositeSection(const CompositeInput& in) {
     out.status = CheckStatus::InputError;
     return out;
   }
-  r.texts = {plainText(static_cast<double>(r.Ec)), plainText(r.alphaE), plainText(r.As), plainText(r.Ys),
-             plainText(r.Is), plainText(r.Ws1), plainText(r.Ws2), plainText(r.Ao), plainText(r.Yx),
-             plainText(r.Io), plainText(r.Woc), plainText(r.Wos)};
+  r.texts = {plainText(static_cast<double>(r.Ec)),
+             plainText(r.alphaE),
+             plainText(r.As),
+             plainText(r.Ys),
+             plainText(r.Is),
+             plainText(r.Ws1),
+             plainText(r.Ws2),
+             plainText(r.Ao),
+             plainText(r.Yx),
+             plainText(r.Io),
+             plainText(r.Woc),
+             plainText(r.Wos)};
   out.status = CheckStatus::Ok;
   return out;
 }
@@ -179,8 +188,8 @@ Outcome<ReplacementResult> FindEquivalentSteelSection(const ReplacementInput& in
         r.a = a;
         r.w = wWhole;
         r.tolerance = tol;
-        r.sectionText = "H： " + signedText(H) + "*" + signedText(b1) + "*(" + signedText(wWhole) + ")*" + signedText(tw) +
-                    "*" + signedText(t1) + "*(" + signedText(a) + ")";
+        r.sectionText = "H： " + signedText(H) + "*" + signedText(b1) + "*(" + signedText(wWhole) + ")*" +
+                        signedText(tw) + "*" + signedText(t1) + "*(" + signedText(a) + ")";
         r.toleranceText = "误差率：1/" + signedText(single(1 / tol));
         return out;
       }

@@ -18,7 +18,7 @@
 
 namespace ostrel::combinbeam {
 
-inline constexpr double kEs = 206000.0;  // N/mm²
+inline constexpr double kEs = 206000.0;   // N/mm²
 inline constexpr double kTiny = 0.00001;  // stands in for a divisor of exactly 0
 
 inline constexpr const char* kThinSlabWarning = "中和轴在混凝土板内，且混凝土受压区高度小于0.6hc1 ！";
@@ -34,17 +34,17 @@ struct ConcreteGrade {
   int Ec;
 };
 inline constexpr std::array<ConcreteGrade, 12> kConcreteGrades{{{"C7.5", 14500},
-                                                               {"C10", 17500},
-                                                               {"C15", 22000},
-                                                               {"C20", 25500},
-                                                               {"C25", 28000},
-                                                               {"C30", 30000},
-                                                               {"C35", 31500},
-                                                               {"C40", 32500},
-                                                               {"C45", 33500},
-                                                               {"C50", 34500},
-                                                               {"C55", 35500},
-                                                               {"C60", 36000}}};
+                                                                {"C10", 17500},
+                                                                {"C15", 22000},
+                                                                {"C20", 25500},
+                                                                {"C25", 28000},
+                                                                {"C30", 30000},
+                                                                {"C35", 31500},
+                                                                {"C40", 32500},
+                                                                {"C45", 33500},
+                                                                {"C50", 34500},
+                                                                {"C55", 35500},
+                                                                {"C60", 36000}}};
 
 // Picking a grade: its Ec, and the advisory when it lies outside C20..C40. Nothing for a text that
 // is not a listed grade.
@@ -117,8 +117,8 @@ enum class ReplacementFound { Found, NotFound, NotComputed };
 
 struct ReplacementResult {
   ReplacementFound found = ReplacementFound::NotComputed;
-  float a = 0;     // top flange thickness, mm
-  double w = 0;    // top flange width, whole mm
+  float a = 0;   // top flange thickness, mm
+  double w = 0;  // top flange width, whole mm
   double tolerance = 0;
   // Set only when found: the replacement section "H： H*b1*(w)*tw*t1*(a)" and its tolerance
   // "误差率：1/n", in blank-signed number text.

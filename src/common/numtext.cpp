@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 namespace ostrel {
 
@@ -122,8 +122,10 @@ Decimal decompose(const char* begin, const char* end) {
     // The buffer is not NUL-terminated: read the exponent within [p + 1, end).
     int sign = 1, e = 0;
     for (const char* q = p + 1; q != end; ++q) {
-      if (*q == '-') sign = -1;
-      else if (*q >= '0' && *q <= '9') e = e * 10 + (*q - '0');
+      if (*q == '-')
+        sign = -1;
+      else if (*q >= '0' && *q <= '9')
+        e = e * 10 + (*q - '0');
     }
     d.exponent = sign * e;
   }

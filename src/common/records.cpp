@@ -80,14 +80,22 @@ std::optional<Calculator> recordCalculator(const std::vector<std::string>& field
 
 const char* calculatorName(Calculator calculator) {
   switch (calculator) {
-    case Calculator::Beam: return "简支梁设计验算";
-    case Calculator::SingleBeam: return "单跨梁设计与计算";
-    case Calculator::Joint: return "拼接节点设计";
-    case Calculator::Anchor: return "柱脚锚栓设计";
-    case Calculator::Foundation: return "独立基础设计";
-    case Calculator::CombinBeam: return "组合梁截面特性";
-    case Calculator::Section: return "截面特性";
-    case Calculator::SteelConcrete: return "钢管混凝土柱";
+    case Calculator::Beam:
+      return "简支梁设计验算";
+    case Calculator::SingleBeam:
+      return "单跨梁设计与计算";
+    case Calculator::Joint:
+      return "拼接节点设计";
+    case Calculator::Anchor:
+      return "柱脚锚栓设计";
+    case Calculator::Foundation:
+      return "独立基础设计";
+    case Calculator::CombinBeam:
+      return "组合梁截面特性";
+    case Calculator::Section:
+      return "截面特性";
+    case Calculator::SteelConcrete:
+      return "钢管混凝土柱";
   }
   return "";
 }

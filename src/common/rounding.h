@@ -8,15 +8,13 @@ namespace ostrel {
 
 // 10^k for k = 0..8 as exact literals, so 10^k·x is the same product the formulas write.
 inline double pow10Exact(int k) {
-  static constexpr double table[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0,
-                                     10000000.0, 100000000.0};
+  static constexpr double table[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0, 10000000.0, 100000000.0};
   return (k >= 0 && k <= 8) ? table[k] : std::pow(10.0, k);
 }
 
 // Half of 10^-k as the literal the formulas write (0.5, 0.05, 0.005, ...).
 inline double halfUnit(int k) {
-  static constexpr double table[] = {0.5, 0.05, 0.005, 0.0005, 0.00005, 0.000005, 0.0000005,
-                                     0.00000005, 0.000000005};
+  static constexpr double table[] = {0.5, 0.05, 0.005, 0.0005, 0.00005, 0.000005, 0.0000005, 0.00000005, 0.000000005};
   return (k >= 0 && k <= 8) ? table[k] : 0.5 * std::pow(10.0, -k);
 }
 
@@ -24,9 +22,7 @@ inline double halfUnit(int k) {
 inline double truncTo(double x, int k) { return std::trunc(pow10Exact(k) * x) / pow10Exact(k); }
 
 // trunc(10^k·x + 0.5)/10^k: half-up rounding by adding after scaling.
-inline double roundHalfUpScaled(double x, int k) {
-  return std::trunc(pow10Exact(k) * x + 0.5) / pow10Exact(k);
-}
+inline double roundHalfUpScaled(double x, int k) { return std::trunc(pow10Exact(k) * x + 0.5) / pow10Exact(k); }
 
 // trunc((x + 0.5·10^-k)·10^k)/10^k: half-up rounding by adding before scaling.
 inline double roundHalfUpShifted(double x, int k) {

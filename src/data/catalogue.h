@@ -42,8 +42,8 @@ struct UnequalAngleRecord {
   float iy0;
 };
 
-using SectionRecord = std::variant<IBeamRecord, ChannelRecord, LippedChannelRecord, LippedZRecord,
-                                   EqualAngleRecord, UnequalAngleRecord>;
+using SectionRecord =
+    std::variant<IBeamRecord, ChannelRecord, LippedChannelRecord, LippedZRecord, EqualAngleRecord, UnequalAngleRecord>;
 
 namespace SectionCatalogue {
 

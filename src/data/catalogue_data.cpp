@@ -1,5 +1,4 @@
 #include "data/catalogue.h"
-
 #include "data/catalogue_rows.h"
 
 namespace ostrel::SectionCatalogue {
@@ -19,12 +18,18 @@ std::vector<std::string> textsOf(const std::array<CatalogueRow<Record>, N>& rows
 template <class F>
 decltype(auto) withRows(SectionFamily family, F&& f) {
   switch (family) {
-    case SectionFamily::ISteel: return f(kIBeamRows);
-    case SectionFamily::USteel: return f(kChannelRows);
-    case SectionFamily::CSteel: return f(kLippedChannelRows);
-    case SectionFamily::ZSteel: return f(kLippedZRows);
-    case SectionFamily::LSteelEqual: return f(kEqualAngleRows);
-    case SectionFamily::LSteelUnequal: break;
+    case SectionFamily::ISteel:
+      return f(kIBeamRows);
+    case SectionFamily::USteel:
+      return f(kChannelRows);
+    case SectionFamily::CSteel:
+      return f(kLippedChannelRows);
+    case SectionFamily::ZSteel:
+      return f(kLippedZRows);
+    case SectionFamily::LSteelEqual:
+      return f(kEqualAngleRows);
+    case SectionFamily::LSteelUnequal:
+      break;
   }
   return f(kUnequalAngleRows);
 }
@@ -33,8 +38,8 @@ decltype(auto) withRows(SectionFamily family, F&& f) {
 
 const std::vector<std::string>& listTexts(SectionFamily family) {
   static const std::array<std::vector<std::string>, 6> texts = {
-      textsOf(kIBeamRows),         textsOf(kChannelRows),     textsOf(kLippedChannelRows),
-      textsOf(kLippedZRows),       textsOf(kEqualAngleRows),  textsOf(kUnequalAngleRows)};
+      textsOf(kIBeamRows),   textsOf(kChannelRows),    textsOf(kLippedChannelRows),
+      textsOf(kLippedZRows), textsOf(kEqualAngleRows), textsOf(kUnequalAngleRows)};
   return texts[static_cast<std::size_t>(family)];
 }
 

@@ -1,7 +1,7 @@
 #include "evaluation/Evaluation_Main.h"
 
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,32 +183,32 @@ void Evaluation_Main::buildForm() {
   };
   using Texts = std::string Interpolation::*;
   auto shown = [](Texts member) { return [member](const Interpolation& r) { return r.*member; }; };
-  resultTable_ = ui::ResultTable<Interpolation>(*this, {
-      {"Label1", QStringLiteral("X1i"), {}, shown(&Interpolation::x1iText), {}},
-      {"Label2", QStringLiteral("Xj1"), {}, shown(&Interpolation::xj1Text), {}},
-      {"Label5", QStringLiteral("Xji"), {}, shown(&Interpolation::xjiText), {}},
-      {"Label4", QStringLiteral("Xj2"), {}, shown(&Interpolation::xj2Text), {}},
-      {"Label3", QStringLiteral("X2i"), {}, shown(&Interpolation::x2iText), {}},
-  });
-  const ui::FieldOptions resultField{.checked = false};
-  fields_ = ui::FieldTable(
+  resultTable_ = ui::ResultTable<Interpolation>(
       *this, {
-                 {"Text1", 1, bound(&Inputs::a1, "A1")},
-                 {"Text2", 2, bound(&Inputs::a2, "A2")},
-                 {"Text9", 3, bound(&Inputs::ai, "Ai")},
-                 {"Text3", 4, bound(&Inputs::b1, "B1")},
-                 {"Text6", 5, bound(&Inputs::b2, "B2")},
-                 {"Text10", 6, bound(&Inputs::bj, "Bj")},
-                 {"Text4", 7, bound(&Inputs::x11, "X11")},
-                 {"Text5", 8, bound(&Inputs::x12, "X12")},
-                 {"Text7", 9, bound(&Inputs::x21, "X21")},
-                 {"Text8", 10, ui::single(typed_, &Inputs::x22, QStringLiteral("X22"))},
-                 {"Label1", 11, resultField},
-                 {"Label2", 12, resultField},
-                 {"Label5", 13, resultField},
-                 {"Label4", 14, resultField},
-                 {"Label3", 15, resultField},
+                 {"Label1", QStringLiteral("X1i"), {}, shown(&Interpolation::x1iText), {}},
+                 {"Label2", QStringLiteral("Xj1"), {}, shown(&Interpolation::xj1Text), {}},
+                 {"Label5", QStringLiteral("Xji"), {}, shown(&Interpolation::xjiText), {}},
+                 {"Label4", QStringLiteral("Xj2"), {}, shown(&Interpolation::xj2Text), {}},
+                 {"Label3", QStringLiteral("X2i"), {}, shown(&Interpolation::x2iText), {}},
              });
+  const ui::FieldOptions resultField{.checked = false};
+  fields_ = ui::FieldTable(*this, {
+                                      {"Text1", 1, bound(&Inputs::a1, "A1")},
+                                      {"Text2", 2, bound(&Inputs::a2, "A2")},
+                                      {"Text9", 3, bound(&Inputs::ai, "Ai")},
+                                      {"Text3", 4, bound(&Inputs::b1, "B1")},
+                                      {"Text6", 5, bound(&Inputs::b2, "B2")},
+                                      {"Text10", 6, bound(&Inputs::bj, "Bj")},
+                                      {"Text4", 7, bound(&Inputs::x11, "X11")},
+                                      {"Text5", 8, bound(&Inputs::x12, "X12")},
+                                      {"Text7", 9, bound(&Inputs::x21, "X21")},
+                                      {"Text8", 10, ui::single(typed_, &Inputs::x22, QStringLiteral("X22"))},
+                                      {"Label1", 11, resultField},
+                                      {"Label2", 12, resultField},
+                                      {"Label5", 13, resultField},
+                                      {"Label4", 14, resultField},
+                                      {"Label3", 15, resultField},
+                                  });
 }
 
 void Evaluation_Main::connectEvents() {
@@ -219,7 +219,8 @@ void Evaluation_Main::connectEvents() {
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Command3_, &QPushButton::click);
   // Each field's change holds the leading-number reading of its text.
   auto hold = [this](QLineEdit* edit, auto apply) {
-    connect(edit, &QLineEdit::textChanged, this, [this, apply](const QString& text) { apply(held_, val(ui::s(text))); });
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, apply](const QString& text) { apply(held_, val(ui::s(text))); });
   };
   hold(Text1_, [](Inputs& h, double v) { h.a1 = v; });
   hold(Text2_, [](Inputs& h, double v) { h.a2 = v; });
@@ -241,9 +242,9 @@ void Evaluation_Main::load() {
   for (const ui::FieldSpec& spec : fields_.specs())
     fields_.write(spec.objectName, ui::q(texts[static_cast<size_t>(spec.recordPosition - 1)]));
   // Writing a field that already shows its text runs no change: the held inputs are read whole.
-  held_ = Inputs{fields_.value("Text1"),  fields_.value("Text2"), fields_.value("Text9"), fields_.value("Text3"),
-                 fields_.value("Text6"),  fields_.value("Text10"), fields_.value("Text4"), fields_.value("Text5"),
-                 fields_.value("Text7"),  single(fields_.value("Text8"))};
+  held_ = Inputs{fields_.value("Text1"), fields_.value("Text2"),        fields_.value("Text9"), fields_.value("Text3"),
+                 fields_.value("Text6"), fields_.value("Text10"),       fields_.value("Text4"), fields_.value("Text5"),
+                 fields_.value("Text7"), single(fields_.value("Text8"))};
   results_ = Results{values[10], values[11], values[12], values[13], single(values[14])};
 }
 
@@ -256,9 +257,12 @@ void Evaluation_Main::writeResults(const Interpolation& r) {
 
 QLineEdit* Evaluation_Main::focusField(Focus focus) const {
   switch (focus) {
-    case Focus::Ai: return Text9_;
-    case Focus::Bj: return Text10_;
-    case Focus::None: break;
+    case Focus::Ai:
+      return Text9_;
+    case Focus::Bj:
+      return Text10_;
+    case Focus::None:
+      break;
   }
   return nullptr;
 }
@@ -268,7 +272,8 @@ void Evaluation_Main::Command1_Click() {
   // numbers, except that a widened A2 or B2 stays widened until its field changes.
   if (!fields_.readInputs()) return;
   const Outcome<Interpolation> o = interpolate(held_);
-  if (ui::showOutcome(o, [this](const Interpolation& r) { writeResults(r); })) calculatedTexts_ = fields_.checkedTexts();
+  if (ui::showOutcome(o, [this](const Interpolation& r) { writeResults(r); }))
+    calculatedTexts_ = fields_.checkedTexts();
   if (QLineEdit* field = o.ok() ? focusField(o.result.focus) : nullptr) field->setFocus();
 }
 
@@ -288,10 +293,11 @@ void Evaluation_Main::CommandBook_Click() {
   for (QWidget* c : std::initializer_list<QWidget*>{Text1_, Text9_, Text2_, Text3_, Text10_, Text6_, Text4_, Text5_,
                                                     Text7_, Text8_, Label1_, Label2_, Label3_, Label4_, Label5_}) {
     const QRectF g = c->geometry();
-    const QString t = qobject_cast<QLineEdit*>(c) ? static_cast<QLineEdit*>(c)->text() : static_cast<QLabel*>(c)->text();
-    cells.push_back({QRectF(g.x() / size.width(), g.y() / size.height(), g.width() / size.width(),
-                            g.height() / size.height()),
-                     t.trimmed()});
+    const QString t =
+        qobject_cast<QLineEdit*>(c) ? static_cast<QLineEdit*>(c)->text() : static_cast<QLabel*>(c)->text();
+    cells.push_back(
+        {QRectF(g.x() / size.width(), g.y() / size.height(), g.width() / size.width(), g.height() / size.height()),
+         t.trimmed()});
   }
   ui::Book book;
   book.calculator = windowTitle();

@@ -37,9 +37,9 @@ class Evaluation_Main final : public QMainWindow {
   // The input fields, each bound to the input it feeds, and the result labels.
   const ui::FieldTable& fieldTable() const { return fields_; }
 
-  void Command1_Click();  // 计 算
-  void Command2_Click();  // 清 零
-  void Command3_Click();  // 退 出
+  void Command1_Click();     // 计 算
+  void Command2_Click();     // 清 零
+  void Command3_Click();     // 退 出
   void CommandBook_Click();  // 计算书
 
  protected:

@@ -106,8 +106,7 @@ Outcome<Interpolation> interpolate(const Inputs& input) {
 std::string buildStateRecord(const Inputs& h, const Results& r) {
   return buildRecord({signedText(h.a1), signedText(h.a2), signedText(h.ai), signedText(h.b1), signedText(h.b2),
                       signedText(h.bj), signedText(h.x11), signedText(h.x12), signedText(h.x21), signedText(h.x22),
-                      signedText(r.x1i), signedText(r.xj1), signedText(r.xji), signedText(r.xj2),
-                      signedText(r.x2i)});
+                      signedText(r.x1i), signedText(r.xj1), signedText(r.xji), signedText(r.xj2), signedText(r.x2i)});
 }
 
 std::optional<StateValues> readStateRecord(std::string_view text) {

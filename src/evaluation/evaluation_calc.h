@@ -50,7 +50,7 @@ enum class Focus { None, Ai, Bj };
 struct Interpolation {
   bool computed = false;  // false: a check failed; its message is in the outcome
   Focus focus = Focus::None;
-  Inputs held;            // the held inputs after the calculation
+  Inputs held;  // the held inputs after the calculation
   Results results;
   std::string x1iText, xj1Text, x2iText, xj2Text, xjiText;  // plain number texts
 };

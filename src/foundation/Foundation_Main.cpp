@@ -51,44 +51,51 @@ void Foundation_Main::makeFieldTable() {
   FootingInput& in = stored_;
   // The effective height may be left empty (the check then works it out); anything typed must be a
   // number.
-  ui::FieldOptions height = ui::single(in, &FootingInput::h0in, QStringLiteral("基础有效高度 h0"), QStringLiteral("mm"));
+  ui::FieldOptions height =
+      ui::single(in, &FootingInput::h0in, QStringLiteral("基础有效高度 h0"), QStringLiteral("mm"));
   height.store = [&in, numberStore = height.store](const QString& t) {
     if (!t.trimmed().isEmpty()) return numberStore(t);
     in.h0in = 0;
     return true;
   };
-  fields_ = ui::FieldTable(*this, {
-      {"Text1", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
-      {"Text2", 2, {.checked = false, .caption = QStringLiteral("基础编号")}},
-      {"Text3", 3, ui::number(in, &FootingInput::ac, QStringLiteral("砼柱截面长 ac"), QStringLiteral("mm"))},
-      {"Text4", 4, ui::number(in, &FootingInput::bc, QStringLiteral("砼柱截面宽 bc"), QStringLiteral("mm"))},
-      {"Text5", 5, ui::single(in, &FootingInput::d, QStringLiteral("基础埋置深度 d"), QStringLiteral("m"))},
-      {"Text8", 6, ui::number(in, &FootingInput::L, QStringLiteral("基础底面长 L"), QStringLiteral("m"))},
-      {"Text9", 7, ui::number(in, &FootingInput::B, QStringLiteral("基础底面宽 B"), QStringLiteral("m"))},
-      {"Text15", 8, height},
-      {"Text18", 9, {.checked = false, .caption = QStringLiteral("自动计算时长宽比 n")}},
-      // "True" while the capacity is typed (直接输入), "False" while it is worked out (计算确定).
-      {"Option1", 10,
-       {.checked = false,
-        .write = [this](QWidget*, const QString& t) {
-          (t == QStringLiteral("True") ? Option1_ : Option2_)->setChecked(true);
-        },
-        .caption = QStringLiteral("直接输入")}},
-      {"Text6", 11, ui::number(in, &FootingInput::fdirect, QStringLiteral("承载力设计值 f"), QStringLiteral("kPa"))},
-      {"Text7", 12, ui::single(in, &FootingInput::fk, QStringLiteral("承载力标准值 fk"), QStringLiteral("kPa"))},
-      {"Combo1", 13, {.after = [this] { Combo1_Click(); }, .caption = QStringLiteral("宽度修正 ηb")}},
-      {"Combo2", 14, {.after = [this] { Combo2_Click(); }, .caption = QStringLiteral("深度修正 ηd")}},
-      {"Text16", 15, ui::number(in, &FootingInput::gamma, QStringLiteral("基础底面以下土的重度 γ"), QStringLiteral("kN/m3"))},
-      {"Text17", 16, ui::single(in, &FootingInput::gammaM, QStringLiteral("基础底面以上土的加权平均重度 γm"),
-                               QStringLiteral("kN/m3"))},
-      {"Text10", 17, ui::number(in, &FootingInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
-      {"Text13", 18, ui::number(in, &FootingInput::Mx, QStringLiteral("弯矩 Mx"), QStringLiteral("kN·m"))},
-      {"Text11", 19, ui::number(in, &FootingInput::Vx, QStringLiteral("剪力 Vx"), QStringLiteral("kN"))},
-      {"Text14", 20, ui::single(in, &FootingInput::My, QStringLiteral("弯矩 My"), QStringLiteral("kN·m"))},
-      {"Text12", 21, ui::number(in, &FootingInput::Vy, QStringLiteral("剪力 Vy"), QStringLiteral("kN"))},
-      {"Combo3", 22, {.after = [this] { Combo3_Click(); }, .caption = QStringLiteral("混凝土强度等级")}},
-      {"Combo4", 23, {.after = [this] { Combo4_Click(); }, .caption = QStringLiteral("钢筋等级")}},
-  });
+  fields_ = ui::FieldTable(
+      *this,
+      {
+          {"Text1", 1, {.checked = false, .caption = QStringLiteral("工程名称")}},
+          {"Text2", 2, {.checked = false, .caption = QStringLiteral("基础编号")}},
+          {"Text3", 3, ui::number(in, &FootingInput::ac, QStringLiteral("砼柱截面长 ac"), QStringLiteral("mm"))},
+          {"Text4", 4, ui::number(in, &FootingInput::bc, QStringLiteral("砼柱截面宽 bc"), QStringLiteral("mm"))},
+          {"Text5", 5, ui::single(in, &FootingInput::d, QStringLiteral("基础埋置深度 d"), QStringLiteral("m"))},
+          {"Text8", 6, ui::number(in, &FootingInput::L, QStringLiteral("基础底面长 L"), QStringLiteral("m"))},
+          {"Text9", 7, ui::number(in, &FootingInput::B, QStringLiteral("基础底面宽 B"), QStringLiteral("m"))},
+          {"Text15", 8, height},
+          {"Text18", 9, {.checked = false, .caption = QStringLiteral("自动计算时长宽比 n")}},
+          // "True" while the capacity is typed (直接输入), "False" while it is worked out (计算确定).
+          {"Option1",
+           10,
+           {.checked = false,
+            .write = [this](
+                         QWidget*,
+                         const QString& t) { (t == QStringLiteral("True") ? Option1_ : Option2_)->setChecked(true); },
+            .caption = QStringLiteral("直接输入")}},
+          {"Text6", 11,
+           ui::number(in, &FootingInput::fdirect, QStringLiteral("承载力设计值 f"), QStringLiteral("kPa"))},
+          {"Text7", 12, ui::single(in, &FootingInput::fk, QStringLiteral("承载力标准值 fk"), QStringLiteral("kPa"))},
+          {"Combo1", 13, {.after = [this] { Combo1_Click(); }, .caption = QStringLiteral("宽度修正 ηb")}},
+          {"Combo2", 14, {.after = [this] { Combo2_Click(); }, .caption = QStringLiteral("深度修正 ηd")}},
+          {"Text16", 15,
+           ui::number(in, &FootingInput::gamma, QStringLiteral("基础底面以下土的重度 γ"), QStringLiteral("kN/m3"))},
+          {"Text17", 16,
+           ui::single(in, &FootingInput::gammaM, QStringLiteral("基础底面以上土的加权平均重度 γm"),
+                      QStringLiteral("kN/m3"))},
+          {"Text10", 17, ui::number(in, &FootingInput::N, QStringLiteral("轴力 N"), QStringLiteral("kN"))},
+          {"Text13", 18, ui::number(in, &FootingInput::Mx, QStringLiteral("弯矩 Mx"), QStringLiteral("kN·m"))},
+          {"Text11", 19, ui::number(in, &FootingInput::Vx, QStringLiteral("剪力 Vx"), QStringLiteral("kN"))},
+          {"Text14", 20, ui::single(in, &FootingInput::My, QStringLiteral("弯矩 My"), QStringLiteral("kN·m"))},
+          {"Text12", 21, ui::number(in, &FootingInput::Vy, QStringLiteral("剪力 Vy"), QStringLiteral("kN"))},
+          {"Combo3", 22, {.after = [this] { Combo3_Click(); }, .caption = QStringLiteral("混凝土强度等级")}},
+          {"Combo4", 23, {.after = [this] { Combo4_Click(); }, .caption = QStringLiteral("钢筋等级")}},
+      });
 }
 
 void Foundation_Main::makeResultTables() {
@@ -97,14 +104,16 @@ void Foundation_Main::makeResultTables() {
   using PressureText = std::string FootingPressures::*;
   auto pressure = [](PressureText m) { return [m](const FootingPressures& p) { return p.*m; }; };
   const QString kPa = QStringLiteral("kPa"), m = QStringLiteral("m");
-  pressureLabels_ = ui::ResultTable<FootingPressures>(*this, {
-      {"Label25", QStringLiteral("基底平均压力值P(kPa)："), kPa, pressure(&FootingPressures::PText), {}},
-      {"Label27", QStringLiteral("基底边缘最大压力值Pmax(kPa)："), kPa, pressure(&FootingPressures::PmaxText), {}},
-      {"Label29", QStringLiteral("基底边缘最小压力值Pmin(kPa)："), kPa, pressure(&FootingPressures::PminText), {}},
-      {"Label13", QStringLiteral("地基承载力设计值f(kPa)："), kPa, pressure(&FootingPressures::fText), {}},
-      {"Label31", QStringLiteral("x方向偏心矩 ex(m)："), m, pressure(&FootingPressures::exText), {}},
-      {"Label33", QStringLiteral("y方向偏心矩 ey(m)："), m, pressure(&FootingPressures::eyText), {}},
-  });
+  pressureLabels_ = ui::ResultTable<FootingPressures>(
+      *this,
+      {
+          {"Label25", QStringLiteral("基底平均压力值P(kPa)："), kPa, pressure(&FootingPressures::PText), {}},
+          {"Label27", QStringLiteral("基底边缘最大压力值Pmax(kPa)："), kPa, pressure(&FootingPressures::PmaxText), {}},
+          {"Label29", QStringLiteral("基底边缘最小压力值Pmin(kPa)："), kPa, pressure(&FootingPressures::PminText), {}},
+          {"Label13", QStringLiteral("地基承载力设计值f(kPa)："), kPa, pressure(&FootingPressures::fText), {}},
+          {"Label31", QStringLiteral("x方向偏心矩 ex(m)："), m, pressure(&FootingPressures::exText), {}},
+          {"Label33", QStringLiteral("y方向偏心矩 ey(m)："), m, pressure(&FootingPressures::eyText), {}},
+      });
   // The utilisation of each bearing check beside the pressure it judges: P against f, Pmax against
   // 1.2·f; and of a typed effective height beside the required one.
   pressureLabels_.withRatios({
@@ -112,9 +121,12 @@ void Foundation_Main::makeResultTables() {
       {"Label27", [](const FootingPressures& p) { return &p.edgePressure; }},
   });
   heightLabel_ = ui::ResultTable<FootingResult>(*this, {
-      {"Label39", QStringLiteral("自动计算基础有效高度:"), QStringLiteral("mm"),
-       [](const FootingResult& r) { return r.h0calcText; }, {}},
-  });
+                                                           {"Label39",
+                                                            QStringLiteral("自动计算基础有效高度:"),
+                                                            QStringLiteral("mm"),
+                                                            [](const FootingResult& r) { return r.h0calcText; },
+                                                            {}},
+                                                       });
   heightLabel_.withRatios({{"Label39", [](const FootingResult& r) -> const CheckLine* {
                               return r.heightCheck ? &*r.heightCheck : nullptr;
                             }}});
@@ -132,9 +144,17 @@ void Foundation_Main::makeResultTables() {
   using BarText = std::string FootingReinforcement::*;
   auto bars = [](BarText m) { return [m](const FootingReinforcement& r) { return r.*m; }; };
   barLabels_ = ui::ResultTable<FootingReinforcement>(*this, {
-      {"Label43", QStringLiteral("长边方向配筋AsI(mm2)："), QStringLiteral("mm2"), bars(&FootingReinforcement::AsIText), {}},
-      {"Label45", QStringLiteral("短边方向配筋AsII(mm2)："), QStringLiteral("mm2"), bars(&FootingReinforcement::AsIIText), {}},
-  });
+                                                                {"Label43",
+                                                                 QStringLiteral("长边方向配筋AsI(mm2)："),
+                                                                 QStringLiteral("mm2"),
+                                                                 bars(&FootingReinforcement::AsIText),
+                                                                 {}},
+                                                                {"Label45",
+                                                                 QStringLiteral("短边方向配筋AsII(mm2)："),
+                                                                 QStringLiteral("mm2"),
+                                                                 bars(&FootingReinforcement::AsIIText),
+                                                                 {}},
+                                                            });
 }
 
 void Foundation_Main::connectEvents() {
@@ -219,7 +239,8 @@ void Foundation_Main::load() {
   stored_.etaB = 0;
   stored_.etaD = 1.0f;
   stored_.direct = false;
-  for (QLabel* l : {Label25_, Label27_, Label29_, Label13_, Label31_, Label33_, Label39_, Label43_, Label45_}) l->clear();
+  for (QLabel* l : {Label25_, Label27_, Label29_, Label13_, Label31_, Label33_, Label39_, Label43_, Label45_})
+    l->clear();
   for (QLabel* l : ratios_) l->clear();
   lastResult_.reset();
   checkedTexts_.clear();

@@ -58,18 +58,18 @@ class Foundation_Main final : public QMainWindow {
   // What Picture1 draws.
   FootingView pictureView() const;
 
-  void Command1_Click();  // 计算
-  void Command2_Click();  // 界面打印
-  void Command4_Click();  // 退出
-  void Command5_Click();  // 保存工程记录
-  void Command6_Click();  // 打开工程
+  void Command1_Click();     // 计算
+  void Command2_Click();     // 界面打印
+  void Command4_Click();     // 退出
+  void Command5_Click();     // 保存工程记录
+  void Command6_Click();     // 打开工程
   void CommandSize_Click();  // 自动确定尺寸: the list of the smallest passing plans
   void CommandBook_Click();  // 计算书
   // Writes a size of the list into L and B (as typed); the next calculation checks it.
   void applySize(const SizedFooting& size);
-  void Option1_Click();   // 直接输入
-  void Option2_Click();   // 计算确定
-  void Option3_Click();   // 验算基础尺寸
+  void Option1_Click();  // 直接输入
+  void Option2_Click();  // 计算确定
+  void Option3_Click();  // 验算基础尺寸
   void Combo1_Click();
   void Combo2_Click();
   void Combo3_Click();
@@ -121,25 +121,25 @@ class Foundation_Main final : public QMainWindow {
   QRadioButton* Option2_ = nullptr;
   QRadioButton* Option3_ = nullptr;
   QRadioButton* Option4_ = nullptr;
-  QLabel* Label4_ = nullptr;    // caption of f typed
-  QLabel* Label8_ = nullptr;    // the bearing formula
-  QLabel* Label9_ = nullptr;    // caption of fk
-  QLabel* Label10_ = nullptr;   // caption of ηb
-  QLabel* Label11_ = nullptr;   // caption of ηd
-  QLabel* Label23_ = nullptr;   // caption of γ
-  QLabel* Label24_ = nullptr;   // caption of γm
-  QLabel* Label35_ = nullptr;   // caption of n
+  QLabel* Label4_ = nullptr;   // caption of f typed
+  QLabel* Label8_ = nullptr;   // the bearing formula
+  QLabel* Label9_ = nullptr;   // caption of fk
+  QLabel* Label10_ = nullptr;  // caption of ηb
+  QLabel* Label11_ = nullptr;  // caption of ηd
+  QLabel* Label23_ = nullptr;  // caption of γ
+  QLabel* Label24_ = nullptr;  // caption of γm
+  QLabel* Label35_ = nullptr;  // caption of n
   QLabel* MyCaption_ = nullptr;
   QLabel* VyCaption_ = nullptr;
-  QLabel* Label25_ = nullptr;   // P
-  QLabel* Label27_ = nullptr;   // Pmax
-  QLabel* Label29_ = nullptr;   // Pmin
-  QLabel* Label13_ = nullptr;   // f
-  QLabel* Label31_ = nullptr;   // ex
-  QLabel* Label33_ = nullptr;   // ey
-  QLabel* Label39_ = nullptr;   // h0calc
-  QLabel* Label43_ = nullptr;   // AsI
-  QLabel* Label45_ = nullptr;   // AsII
+  QLabel* Label25_ = nullptr;  // P
+  QLabel* Label27_ = nullptr;  // Pmax
+  QLabel* Label29_ = nullptr;  // Pmin
+  QLabel* Label13_ = nullptr;  // f
+  QLabel* Label31_ = nullptr;  // ex
+  QLabel* Label33_ = nullptr;  // ey
+  QLabel* Label39_ = nullptr;  // h0calc
+  QLabel* Label43_ = nullptr;  // AsI
+  QLabel* Label45_ = nullptr;  // AsII
   ui::PictureBox* Picture1_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;

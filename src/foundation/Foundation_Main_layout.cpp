@@ -128,7 +128,8 @@ QWidget* Foundation_Main::buildSizeFrame() {
   row(g, 3, QStringLiteral("基础底面长  L(m)："), Text8_, nullptr, QStringLiteral("边长应为100的倍数"));
   row(g, 4, QStringLiteral("基础底面宽  B(m)："), Text9_, nullptr, QStringLiteral("边长应为100的倍数"));
   row(g, 5, QStringLiteral("基础有效高度h0(mm)："), Text15_, nullptr, QStringLiteral("当不输入时程序将自动计算"));
-  Label35_ = row(g, 6, QStringLiteral("自动计算时长宽比n："), Text18_, "Label35", QStringLiteral("一般为2，最大不应大于3"));
+  Label35_ =
+      row(g, 6, QStringLiteral("自动计算时长宽比n："), Text18_, "Label35", QStringLiteral("一般为2，最大不应大于3"));
   return f;
 }
 
@@ -144,7 +145,8 @@ QWidget* Foundation_Main::buildLoadFrame() {
   row(g, 1, QStringLiteral("弯矩 Mx(KN.M)："), Text13_, nullptr, QStringLiteral("应与图示方向保持一致"));
   row(g, 2, QStringLiteral("剪力 Vx (KN)："), Text11_, nullptr, QStringLiteral("当与图示方向相反时取负值"));
   MyCaption_ = row(g, 3, QStringLiteral("弯矩 My(KN.M)："), Text14_, nullptr, QStringLiteral("应与图示方向保持一致"));
-  VyCaption_ = row(g, 4, QStringLiteral("剪力 Vy (KN)："), Text12_, nullptr, QStringLiteral("当与图示方向相反时取负值"));
+  VyCaption_ =
+      row(g, 4, QStringLiteral("剪力 Vy (KN)："), Text12_, nullptr, QStringLiteral("当与图示方向相反时取负值"));
   return f;
 }
 
@@ -172,7 +174,8 @@ QWidget* Foundation_Main::buildCapacityFrame() {
   Combo2_ = ui::comboBox("Combo2", false, listOf(kDepthFactors), kBoxWidth);
   Label11_ = row(g, 5, QStringLiteral("深度修正ηd："), Combo2_, "Label11");
   Text16_ = ui::textBox("Text16", kBoxWidth);
-  Label23_ = row(g, 6, QStringLiteral("γ："), Text16_, "Label23", QStringLiteral("基础底面以下土的重度，地下水位以下取浮重度"));
+  Label23_ = row(g, 6, QStringLiteral("γ："), Text16_, "Label23",
+                 QStringLiteral("基础底面以下土的重度，地下水位以下取浮重度"));
   Text17_ = ui::textBox("Text17", kBoxWidth);
   Label24_ = row(g, 7, QStringLiteral("γm："), Text17_, "Label24",
                  QStringLiteral("基础底面以上土的加权平均重度，地下水位以下取浮重度"));
@@ -201,14 +204,10 @@ QWidget* Foundation_Main::buildResultFrame() {
   // ex and ey are worked out and shown in metres. The result tables (Foundation_Main.cpp) give each
   // label its caption and unit for a screen reader.
   const Row rows[] = {
-      {"基底平均压力值P(kPa)：", "Label25", &Label25_},
-      {"基底边缘最大压力值Pmax(kPa)：", "Label27", &Label27_},
-      {"基底边缘最小压力值Pmin(kPa)：", "Label29", &Label29_},
-      {"地基承载力设计值f(kPa)：", "Label13", &Label13_},
-      {"x方向偏心矩 ex(m)：", "Label31", &Label31_},
-      {"y方向偏心矩 ey(m)：", "Label33", &Label33_},
-      {"自动计算基础有效高度:", "Label39", &Label39_},
-      {"长边方向配筋AsI(mm2)：", "Label43", &Label43_},
+      {"基底平均压力值P(kPa)：", "Label25", &Label25_},        {"基底边缘最大压力值Pmax(kPa)：", "Label27", &Label27_},
+      {"基底边缘最小压力值Pmin(kPa)：", "Label29", &Label29_}, {"地基承载力设计值f(kPa)：", "Label13", &Label13_},
+      {"x方向偏心矩 ex(m)：", "Label31", &Label31_},           {"y方向偏心矩 ey(m)：", "Label33", &Label33_},
+      {"自动计算基础有效高度:", "Label39", &Label39_},         {"长边方向配筋AsI(mm2)：", "Label43", &Label43_},
       {"短边方向配筋AsII(mm2)：", "Label45", &Label45_},
   };
   // Pressures and capacity on the left, eccentricities, height and bars on the right; the column
@@ -252,7 +251,8 @@ QWidget* Foundation_Main::buildButtons() {
   // Two columns of compact buttons, leaving the picture above them taller than wide (plan over section).
   g->setSpacing(3);
   int i = 0;
-  for (QPushButton* b : {Command1_, CommandSize_, CommandBook_, Command5_, Command6_, Command2_, Command3_, Command4_}) {
+  for (QPushButton* b :
+       {Command1_, CommandSize_, CommandBook_, Command5_, Command6_, Command2_, Command3_, Command4_}) {
     b->setFixedHeight(23);
     g->addWidget(b, i / 2, i % 2);
     ++i;

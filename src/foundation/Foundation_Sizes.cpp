@@ -14,8 +14,9 @@ Foundation_Sizes::Foundation_Sizes(QWidget* parent, std::vector<SizedFooting> si
   setWindowTitle(QStringLiteral("自动确定基础尺寸"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* v = new QVBoxLayout(this);
-  auto* note = new QLabel(QStringLiteral("满足 P ≤ f 及 Pmax ≤ 1.2f 的最小基础尺寸（边长按 100mm 递增）。"
-                                         "回车采用所选尺寸，Esc 关闭。"));
+  auto* note =
+      new QLabel(QStringLiteral("满足 P ≤ f 及 Pmax ≤ 1.2f 的最小基础尺寸（边长按 100mm 递增）。"
+                                "回车采用所选尺寸，Esc 关闭。"));
   note->setWordWrap(true);
   v->addWidget(note);
   list_ = new QListWidget;

@@ -217,8 +217,8 @@ Stage punchingHeight(const FootingInput& in, const FootingPressures& p, double& 
   if (h01 < halfOverhang) {
     h0calc = h01;
   } else {
-    const float h02 = single((1000 * B * (1000 * L - ac) + (300 * in.ft / Pmax) * std::pow(1000 * B - bc, 2)) /
-                             (2000 * B * k));
+    const float h02 =
+        single((1000 * B * (1000 * L - ac) + (300 * in.ft / Pmax) * std::pow(1000 * B - bc, 2)) / (2000 * B * k));
     if (!finite(h02)) return Stage::NoResult;
     if (h02 < halfOverhang) {
       stop = {kNoPunchingHeightMessage, kNoPunchingHeightTitle, MessageIcon::Stop};
@@ -285,17 +285,23 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
 
   FootingPressures pressures;
   switch (basePressures(in, pressures, stop)) {
-    case Stage::NoResult: return inputError();
-    case Stage::Stopped: return stopped(r, stop);
-    case Stage::Done: break;
+    case Stage::NoResult:
+      return inputError();
+    case Stage::Stopped:
+      return stopped(r, stop);
+    case Stage::Done:
+      break;
   }
   r.pressures = pressures;
 
   double h0calc = 0;
   switch (punchingHeight(in, pressures, h0calc, stop)) {
-    case Stage::NoResult: return inputError();
-    case Stage::Stopped: return stopped(r, stop);
-    case Stage::Done: break;
+    case Stage::NoResult:
+      return inputError();
+    case Stage::Stopped:
+      return stopped(r, stop);
+    case Stage::Done:
+      break;
   }
   r.h0calc = h0calc;
   r.h0calcText = signedText(h0calc);
@@ -304,8 +310,7 @@ Outcome<FootingResult> checkFooting(const FootingInput& in) {
   o.status = CheckStatus::Ok;
   bool typedTooSmall = false;
   r.h0 = usedHeight(in, h0calc, typedTooSmall);
-  if (typedTooSmall)
-    o.messages.push_back({kTypedHeightTooSmallMessage, kTypedHeightTooSmallTitle, MessageIcon::None});
+  if (typedTooSmall) o.messages.push_back({kTypedHeightTooSmallMessage, kTypedHeightTooSmallTitle, MessageIcon::None});
 
   FootingReinforcement bars;
   if (!bottomBars(in, pressures, r.h0, bars)) return inputError();

@@ -53,16 +53,16 @@ inline constexpr const char* kWidthFactors[] = {"0", "0.15", "0.3", "0.5", "2.0"
 inline constexpr const char* kDepthFactors[] = {"1.0", "1.2", "1.4", "1.5", "1.6", "2.0", "3.0", "4.4"};
 
 struct FootingInput {
-  double ac = 700;  // column length along L (mm)
-  double bc = 500;  // column width along B (mm)
-  float d = 1.2f;   // embedment depth (m)
-  double L = 2;     // footing length (m)
-  double B = 2;     // footing width (m)
-  double N = 100;   // axial force (kN)
-  double Vx = 10;   // shear in x (kN)
-  double Mx = 50;   // moment in x (kN·m)
-  double Vy = 0;    // shear in y (kN)
-  float My = 0;     // moment in y (kN·m)
+  double ac = 700;       // column length along L (mm)
+  double bc = 500;       // column width along B (mm)
+  float d = 1.2f;        // embedment depth (m)
+  double L = 2;          // footing length (m)
+  double B = 2;          // footing width (m)
+  double N = 100;        // axial force (kN)
+  double Vx = 10;        // shear in x (kN)
+  double Mx = 50;        // moment in x (kN·m)
+  double Vy = 0;         // shear in y (kN)
+  float My = 0;          // moment in y (kN·m)
   bool direct = false;   // f typed directly
   double fdirect = 120;  // typed f (kPa)
   float fk = 70;         // characteristic bearing capacity (kPa)
@@ -92,23 +92,23 @@ struct FootingPressures {
 };
 
 struct FootingReinforcement {
-  double AsI = 0;   // mm², along L
-  float AsII = 0;   // mm², along B
+  double AsI = 0;  // mm², along L
+  float AsII = 0;  // mm², along B
   std::string AsIText, AsIIText;
 };
 
 struct FootingResult {
-  std::optional<FootingPressures> pressures;        // stage 1; absent when the run stopped before it
-  std::optional<double> h0calc;                     // stage 2 (mm)
+  std::optional<FootingPressures> pressures;  // stage 1; absent when the run stopped before it
+  std::optional<double> h0calc;               // stage 2 (mm)
   std::string h0calcText;
-  double h0 = 0;                                    // the effective height used for AsI and AsII (mm)
+  double h0 = 0;                                      // the effective height used for AsI and AsII (mm)
   std::optional<FootingReinforcement> reinforcement;  // stage 3
   // How many of the outcome's messages come before the reinforcement is written (the typed-height
   // warning); the rest follow it. Without reinforcement every message follows what was written.
   std::size_t messagesBeforeReinforcement = 0;
   // The closing verdict on the base area (meaningful with reinforcement).
-  bool pressureFailed = false;   // P > f
-  bool pmaxFailed = false;       // Pmax > 1.2·f
+  bool pressureFailed = false;  // P > f
+  bool pmaxFailed = false;      // Pmax > 1.2·f
   // A typed effective height against the one punching needs (required ÷ typed); absent when no
   // height is typed, since the required one is then used as it is.
   std::optional<CheckLine> heightCheck;
@@ -145,10 +145,10 @@ enum class SizeShape { KeepRatio, Square };
 
 struct SizedFooting {
   SizeShape shape = SizeShape::KeepRatio;
-  double ratio = 1;               // L / B asked for
-  std::string LText, BText;       // as the fields take them (m)
-  FootingInput input;             // the input with this L and B
-  FootingResult result;           // the full check of that input
+  double ratio = 1;                  // L / B asked for
+  std::string LText, BText;          // as the fields take them (m)
+  FootingInput input;                // the input with this L and B
+  FootingResult result;              // the full check of that input
   bool typedHeightTooSmall = false;  // a typed h0 that this size's punching needs more than
 };
 

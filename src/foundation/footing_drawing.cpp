@@ -90,8 +90,8 @@ void drawSection(QPainter& p, const QRectF& area, const FootingShape& s, const F
   const double top = 30, bottom = 8;
   // The column is drawn a little above the ground line, where the loads act.
   const double columnAboveGround = 0.3 * s.d;
-  const double scale = std::min((area.width() - left - right) / s.L,
-                                (area.height() - top - bottom) / (s.d + columnAboveGround));
+  const double scale =
+      std::min((area.width() - left - right) / s.L, (area.height() - top - bottom) / (s.d + columnAboveGround));
   if (!(scale > 0)) return;
   const double w = s.L * scale;
   const double cx = area.left() + left + (area.width() - left - right) / 2;

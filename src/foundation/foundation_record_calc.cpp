@@ -105,9 +105,8 @@ RecordCheck checkFoundationRecord(const std::vector<std::string>& fields) {
     return c;
   }
   const FootingResult& r = o.result;
-  const bool heightTooSmall = std::any_of(o.messages.begin(), o.messages.end(), [](const Message& m) {
-    return m.text == kTypedHeightTooSmallMessage;
-  });
+  const bool heightTooSmall = std::any_of(o.messages.begin(), o.messages.end(),
+                                          [](const Message& m) { return m.text == kTypedHeightTooSmallMessage; });
   const bool passed = r.reinforcement && !r.pressureFailed && !r.pmaxFailed && !heightTooSmall;
   c.verdict = passed ? RecordVerdict::Passed : RecordVerdict::Failed;
   // The reason a check failed, where the verdict alone does not say it.

@@ -75,14 +75,18 @@ void Joint_Main::connectEvents() {
   connect(Combo3_, &QComboBox::activated, this, &Joint_Main::Combo3_Click);
   connect(Combo3_->lineEdit(), &QLineEdit::textEdited, this, &Joint_Main::Combo3_Change);
   using Handler = void (Joint_Main::*)();
-  const std::pair<int, Handler> options[] = {{1, &Joint_Main::Option1_Click}, {2, &Joint_Main::Option2_Click},
-                                             {7, &Joint_Main::Option7_Click}, {8, &Joint_Main::Option8_Click}};
+  const std::pair<int, Handler> options[] = {{1, &Joint_Main::Option1_Click},
+                                             {2, &Joint_Main::Option2_Click},
+                                             {7, &Joint_Main::Option7_Click},
+                                             {8, &Joint_Main::Option8_Click}};
   for (const auto& [i, handler] : options)
     connect(Option_[i], &QRadioButton::toggled, this, [this, handler = handler](bool on) {
       if (on) (this->*handler)();
     });
-  connect(Option_[3], &QRadioButton::toggled, this, [this](bool on) { input_.grade = on ? BoltGrade::G10_9 : BoltGrade::G8_8; });
-  connect(Option_[5], &QRadioButton::toggled, this, [this](bool on) { input_.steel = on ? JointSteel::Q235 : JointSteel::Q345; });
+  connect(Option_[3], &QRadioButton::toggled, this,
+          [this](bool on) { input_.grade = on ? BoltGrade::G10_9 : BoltGrade::G8_8; });
+  connect(Option_[5], &QRadioButton::toggled, this,
+          [this](bool on) { input_.steel = on ? JointSteel::Q235 : JointSteel::Q345; });
   for (const Follower& f : followers_) {
     auto* edit = static_cast<QLineEdit*>(fields_.widget(f.objectName));
     connect(edit, &QLineEdit::textChanged, this, [this, edit, follow = f.follow] { Text_Change(edit, follow); });
@@ -98,9 +102,9 @@ void Joint_Main::connectEvents() {
   ui::onFieldLeft(Text29_, [this] { Text29_LostFocus(); });
 
   const std::pair<QPushButton*, Handler> buttons[] = {
-      {Command1_, &Joint_Main::Command1_Click}, {Command2_, &Joint_Main::Command2_Click},
-      {Command3_, &Joint_Main::Command3_Click}, {Command4_, &Joint_Main::Command4_Click},
-      {Command5_, &Joint_Main::Command5_Click}, {Command6_, &Joint_Main::Command6_Click},
+      {Command1_, &Joint_Main::Command1_Click},   {Command2_, &Joint_Main::Command2_Click},
+      {Command3_, &Joint_Main::Command3_Click},   {Command4_, &Joint_Main::Command4_Click},
+      {Command5_, &Joint_Main::Command5_Click},   {Command6_, &Joint_Main::Command6_Click},
       {SizingButton_, &Joint_Main::Sizing_Click}, {CommandBook_, &Joint_Main::CommandBook_Click}};
   for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, handler);
   connect(Label32_, &ui::LinkLabel::clicked, this, &Joint_Main::Label32_Click);
@@ -150,18 +154,17 @@ void Joint_Main::makeFieldTable() {
   // One option pair as one record field: " 1" selects the second button (any number but 0), with the
   // click handling of the button selected even when it already was.
   auto pair = [this](int first, int second, QString caption) {
-    return ui::FieldOptions{
-        .read = [this, second](QWidget*) { return flag(Option_[second]->isChecked()); },
-        .write =
-            [this, first, second](QWidget*, const QString& t) {
-              QRadioButton* chosen = val(ui::s(t)) != 0 ? Option_[second] : Option_[first];
-              if (chosen->isChecked()) {
-                emit chosen->toggled(true);
-              } else {
-                chosen->setChecked(true);
-              }
-            },
-        .caption = std::move(caption)};
+    return ui::FieldOptions{.read = [this, second](QWidget*) { return flag(Option_[second]->isChecked()); },
+                            .write =
+                                [this, first, second](QWidget*, const QString& t) {
+                                  QRadioButton* chosen = val(ui::s(t)) != 0 ? Option_[second] : Option_[first];
+                                  if (chosen->isChecked()) {
+                                    emit chosen->toggled(true);
+                                  } else {
+                                    chosen->setChecked(true);
+                                  }
+                                },
+                            .caption = std::move(caption)};
   };
   auto notChecked = [](ui::FieldOptions o) {
     o.checked = false;
@@ -184,9 +187,10 @@ void Joint_Main::makeFieldTable() {
   };
   // The row list: its text must be one of the entries (a typed entry is picked before the reading,
   // see takeTypedRows).
-  ui::FieldOptions rows{.after = [this] {
-                          if (Combo1_->currentIndex() >= 0) Combo1_Click();
-                        },
+  ui::FieldOptions rows{.after =
+                            [this] {
+                              if (Combo1_->currentIndex() >= 0) Combo1_Click();
+                            },
                         .caption = QStringLiteral("螺栓排数"),
                         .entries = ui::comboEntries(Combo1_)};
   rows.store = [list = rows.entries](const QString& t) { return ui::listedEntry(list, t).has_value(); };
@@ -246,7 +250,9 @@ namespace {
 // The texts of the results shown before the result message (Nt, and τ for the beam-to-column kind:
 // the panel check is made for that kind only); the other results follow the message.
 std::string spliceNtText(const SpliceResult& r) { return plainText(r.Nt); }
-std::string spliceTauText(const SpliceResult& r) { return findCheck(r, kPanelCheck) ? plainText(r.tau) : std::string(); }
+std::string spliceTauText(const SpliceResult& r) {
+  return findCheck(r, kPanelCheck) ? plainText(r.tau) : std::string();
+}
 
 }  // namespace
 
@@ -261,9 +267,12 @@ void Joint_Main::makeResultTable() {
   results_ = ui::ResultTable<R>(
       *this, {
                  {"Label29", QStringLiteral("受力最大螺栓承受的拉力 Nt"), kN, Text(spliceNtText), asItIs},
-                 {"Label45", QStringLiteral("高强度螺栓设计预拉力值 P"), kN, Text([](const R& r) { return plainText(r.P); }), asItIs},
-                 {"Label27", QStringLiteral("每个高强螺栓承受的剪力 Nv"), kN, Text([](const R& r) { return plainText(r.Nv); }), asItIs},
-                 {"Label46", QStringLiteral("每个高强螺栓抗剪承载力设计值 Nvb"), kN, Text([](const R& r) { return plainText(r.Nvb); }), asItIs},
+                 {"Label45", QStringLiteral("高强度螺栓设计预拉力值 P"), kN,
+                  Text([](const R& r) { return plainText(r.P); }), asItIs},
+                 {"Label27", QStringLiteral("每个高强螺栓承受的剪力 Nv"), kN,
+                  Text([](const R& r) { return plainText(r.Nv); }), asItIs},
+                 {"Label46", QStringLiteral("每个高强螺栓抗剪承载力设计值 Nvb"), kN,
+                  Text([](const R& r) { return plainText(r.Nvb); }), asItIs},
                  {"Label60", QStringLiteral("节点域剪应力 τ"), QStringLiteral("N/mm2"), Text(spliceTauText), asItIs},
                  {"Label55", QStringLiteral("端板所需厚度 t≥"), QStringLiteral("mm"), t, asItIs},
              });
@@ -288,9 +297,9 @@ void Joint_Main::load() {
   n_ = 4;
   Label34_->setText(QString::fromUtf8(kRowCaptions[2]));
   const std::pair<const char*, const char*> starts[] = {
-      {"Text5", "50"},   {"Text6", "50"},   {"Text7", "60"},   {"Text8", "60"},  {"Text9", "230"}, {"Text16", "220"},
-      {"Text18", "100"}, {"Text17", "61"},  {"Text19", "50"},  {"Text27", "400"}, {"Text28", "400"}, {"Text29", "6"},
-      {"Text23", "6"},   {"Text20", "0"},   {"Text21", "90"},  {"Text22", "15"}};
+      {"Text5", "50"},   {"Text6", "50"},  {"Text7", "60"},  {"Text8", "60"},   {"Text9", "230"},  {"Text16", "220"},
+      {"Text18", "100"}, {"Text17", "61"}, {"Text19", "50"}, {"Text27", "400"}, {"Text28", "400"}, {"Text29", "6"},
+      {"Text23", "6"},   {"Text20", "0"},  {"Text21", "90"}, {"Text22", "15"}};
   for (const auto& [name, t] : starts) fields_.write(name, QString::fromLatin1(t));
   for (int k = 1; k <= 13; ++k) setGapEnabled(k, k == 3 || k == 5 || k == 7);
   for (QLineEdit* e : {Text16_, Text18_, Text17_, Text19_, Text27_, Text28_, Text29_, Text23_, Text20_})

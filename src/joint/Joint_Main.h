@@ -75,13 +75,13 @@ class Joint_Main final : public QMainWindow {
   void Text27_LostFocus();
   void Text28_LostFocus();
   void Text29_LostFocus();
-  void Command1_Click();  // 退出
-  void Command2_Click();  // 验算
-  void Command3_Click();  // 界面打印
-  void Command4_Click();  // 保存计算文件
-  void Command5_Click();  // 保存工程记录
-  void Command6_Click();  // 打开工程
-  void Sizing_Click();    // 螺栓选型: the smallest passing bolt of each grade, to choose from
+  void Command1_Click();     // 退出
+  void Command2_Click();     // 验算
+  void Command3_Click();     // 界面打印
+  void Command4_Click();     // 保存计算文件
+  void Command5_Click();     // 保存工程记录
+  void Command6_Click();     // 打开工程
+  void Sizing_Click();       // 螺栓选型: the smallest passing bolt of each grade, to choose from
   void CommandBook_Click();  // 计算书
 
   // True while the fields are still the inputs of the last calculation (a report or a book may be made).
@@ -141,7 +141,7 @@ class Joint_Main final : public QMainWindow {
   QComboBox* Combo2_ = nullptr;
   QComboBox* Combo3_ = nullptr;
   QRadioButton* Option_[9] = {};  // Option1 ... Option8, index 0 unused
-  QLineEdit* gaps_[14] = {};  // ef1 ... ef13 (Text3 ... Text15), index 0 unused
+  QLineEdit* gaps_[14] = {};      // ef1 ... ef13 (Text3 ... Text15), index 0 unused
   QLabel* gapCaptions_[14] = {};  // their captions (Label6 ... Label18)
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;

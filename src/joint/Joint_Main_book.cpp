@@ -40,8 +40,7 @@ ui::Book Joint_Main::calculationBook() {
   layout.ef[13] = input_.ef13;
   const SupportPicture support{input_.b, input_.bs, input_.ew, input_.efFlange, input_.a};
   book.figures = {
-      {QStringLiteral("高强螺栓布置图"),
-       [layout](QPainter& p, const QRectF& r) { drawBoltLayout(p, r, layout); }, 0.7},
+      {QStringLiteral("高强螺栓布置图"), [layout](QPainter& p, const QRectF& r) { drawBoltLayout(p, r, layout); }, 0.7},
       {QStringLiteral("端板支撑条件"),
        [support](QPainter& p, const QRectF& r) { drawSupportConditions(p, r, support); }, 0.6},
   };

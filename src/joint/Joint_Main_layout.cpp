@@ -145,9 +145,8 @@ QGroupBox* Joint_Main::buildBoltFrame() {
     grid->addWidget(edit, row, col * 2 + 1);
     return edit;
   };
-  static const char* const gapLabels[] = {"Label6",  "Label7",  "Label8",  "Label9",  "Label10",
-                                          "Label11", "Label12", "Label13", "Label14", "Label15",
-                                          "Label16", "Label17", "Label18"};
+  static const char* const gapLabels[] = {"Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
+                                          "Label13", "Label14", "Label15", "Label16", "Label17", "Label18"};
   static const char* const gapTexts[] = {"Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8", "Text9",
                                          "Text10", "Text11", "Text12", "Text13", "Text14", "Text15"};
   for (int k = 1; k <= 13; ++k) {
@@ -175,8 +174,8 @@ QGroupBox* Joint_Main::buildBoltFrame() {
 
   auto* sizeLine = new QHBoxLayout;
   Combo2_ = ui::comboBox("Combo2", true,
-                         {QStringLiteral(" M16"), QStringLiteral(" M20"), QStringLiteral(" M22"), QStringLiteral(" M24"),
-                          QStringLiteral(" M27"), QStringLiteral(" M30")},
+                         {QStringLiteral(" M16"), QStringLiteral(" M20"), QStringLiteral(" M22"),
+                          QStringLiteral(" M24"), QStringLiteral(" M27"), QStringLiteral(" M30")},
                          72);
   sizeLine->addWidget(ui::caption(QStringLiteral("螺栓选用："), Combo2_, "Label19"));
   sizeLine->addWidget(Combo2_);

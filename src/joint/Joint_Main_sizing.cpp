@@ -36,21 +36,20 @@ void Joint_Main::Sizing_Click() {
                           ui::Buttons::Ok, ui::Icon::Exclamation);
     return;
   }
-  ui::ChoiceList list{
-      .title = kSizingTitle,
-      .prompt = QStringLiteral("拉力与抗剪均满足要求的最小螺栓（↑↓ 选择，Enter 选用，Esc 关闭）："),
-      .headers = {QStringLiteral("螺栓"), QStringLiteral("强度等级"), QStringLiteral("Nt/0.8P 应力比"),
-                  QStringLiteral("Nv/Nvb 应力比"), QStringLiteral("节点结论")},
-      .size = QSize(520, 150)};
+  ui::ChoiceList list{.title = kSizingTitle,
+                      .prompt = QStringLiteral("拉力与抗剪均满足要求的最小螺栓（↑↓ 选择，Enter 选用，Esc 关闭）："),
+                      .headers = {QStringLiteral("螺栓"), QStringLiteral("强度等级"), QStringLiteral("Nt/0.8P 应力比"),
+                                  QStringLiteral("Nv/Nvb 应力比"), QStringLiteral("节点结论")},
+                      .size = QSize(520, 150)};
   for (const SpliceBoltCandidate& c : found) {
     const CheckLine* tension = findCheck(c.result, kTensionCheck);
     const CheckLine* shear = findCheck(c.result, kShearCheck);
     // The joint's own conclusion, as the report closes: a failing panel zone fails it whatever the bolt.
-    list.rows.push_back({{QString::fromLatin1(kBoltSizeNames[c.boltSize]), gradeText(c.grade),
-                          ui::q(ratioText(tension->ratio)), ui::q(ratioText(shear->ratio)),
-                          QString::fromUtf8(c.result.passed ? kJointPassed : kJointFailed)},
-                         !c.result.passed,
-                         4});
+    list.rows.push_back(
+        {{QString::fromLatin1(kBoltSizeNames[c.boltSize]), gradeText(c.grade), ui::q(ratioText(tension->ratio)),
+          ui::q(ratioText(shear->ratio)), QString::fromUtf8(c.result.passed ? kJointPassed : kJointFailed)},
+         !c.result.passed,
+         4});
   }
   ui::showChoiceList(*this, list, [this, found](int row) {
     const SpliceBoltCandidate& c = found[static_cast<size_t>(row)];

@@ -26,8 +26,8 @@ struct BoltLayoutPicture {
 enum class StationKind { Edge, Row, Flange };
 struct Station {
   StationKind kind;
-  int row;      // for a row: 1 ... 10
-  double at;    // distance from the plate's top edge along the chain, mm (negative gaps count as 0)
+  int row;    // for a row: 1 ... 10
+  double at;  // distance from the plate's top edge along the chain, mm (negative gaps count as 0)
 };
 struct Gap {
   int k;        // ef k
@@ -42,7 +42,8 @@ std::vector<Gap> layoutChain(const BoltLayoutPicture& p);
 
 // record, when given, receives every line and text box drawn (their texts never cross a line, another
 // text or the border).
-void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPicture& p, ui::DrawnLayout* record = nullptr);
+void drawBoltLayout(QPainter& painter, const QRectF& area, const BoltLayoutPicture& p,
+                    ui::DrawnLayout* record = nullptr);
 
 struct SupportPicture {
   double b = 220;

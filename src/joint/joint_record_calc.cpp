@@ -101,8 +101,8 @@ JointRecordReading readJointRecord(const std::vector<std::string>& fields) {
     if (judged && !(x.has_value() && admissibleValue(static_cast<double>(member)))) refuse(field, caption);
   };
   if (rowIndex < 0) refuse(5, "螺栓排数");
-  static const char* const gapCaptions[] = {"", "", "", "ef3", "ef4", "ef5", "ef6", "ef7", "ef8",
-                                            "ef9", "ef10", "ef11", "ef12", "ef13"};
+  static const char* const gapCaptions[] = {"",    "",    "",    "ef3",  "ef4",  "ef5",  "ef6",
+                                            "ef7", "ef8", "ef9", "ef10", "ef11", "ef12", "ef13"};
   for (int k = 3; k <= 12; ++k)
     number(k + 5, gap[static_cast<size_t>(k)], in.ef[static_cast<size_t>(k)], gapCaptions[k], gapJudged(k));
   number(18, gap[13], in.ef13, gapCaptions[13], gapJudged(13));

@@ -158,10 +158,10 @@ double strengthGroupCorrected(JointSteel steel, double t);
 bool admissibleValue(double v);
 
 // InputError when no result is defined: a negative input (see admissibleValue; of the panel zone only
-// for the beam-to-column kind, of the gaps only ef3 ... ef(n+3)), a row count outside 2 ... 10, a zero denominator of the end-plate formulas (ew + 0.5·a = 0,
-// ew·b + 2·ef·(ef + ew) = 0, ew·(b + 2·bs) + 4·ef² = 0), a negative value under a root, or any value
-// that overflows. The message is the result's message, titled "验算结果", with a stop icon when the
-// joint fails and an exclamation icon when it passes.
+// for the beam-to-column kind, of the gaps only ef3 ... ef(n+3)), a row count outside 2 ... 10, a zero denominator of
+// the end-plate formulas (ew + 0.5·a = 0, ew·b + 2·ef·(ef + ew) = 0, ew·(b + 2·bs) + 4·ef² = 0), a negative value under
+// a root, or any value that overflows. The message is the result's message, titled "验算结果", with a stop icon when
+// the joint fails and an exclamation icon when it passes.
 Outcome<SpliceResult> CheckSplice(const SpliceInput& input);
 
 // What the report prints besides the stored inputs and the last result.
@@ -169,9 +169,9 @@ struct SpliceReportTexts {
   std::string projectName;
   std::string nodeNumber;
   std::string clock;
-  std::string rows;      // Combo1 as it stands (" 四 排")
-  std::string boltSize;  // Combo2 (" M20")
-  std::string mu;        // Combo3 (" 0.35")
+  std::string rows;                          // Combo1 as it stands (" 四 排")
+  std::string boltSize;                      // Combo2 (" M20")
+  std::string mu;                            // Combo3 (" 0.35")
   JointKind kind = JointKind::BeamToColumn;  // the option buttons when the report is written
   BoltGrade grade = BoltGrade::G10_9;
   JointSteel steel = JointSteel::Q235;

@@ -24,7 +24,8 @@ std::string buildSpliceReport(const SpliceReportTexts& x, const SpliceInput& in,
   s += blanks(30) + "拼接节点设计" + CR;
   s += repeated("-", 75) + CR;
   s += blanks(5) + "工程名称：" + x.projectName + blanks(8) + "节点号：" + x.nodeNumber + blanks(8) + x.clock + CR;
-  s += blanks(3) + "一、节点连接类型：" + blanks(5) + (x.kind == JointKind::BeamToColumn ? "梁柱连接" : "梁梁、柱柱连接") + CR;
+  s += blanks(3) + "一、节点连接类型：" + blanks(5) +
+       (x.kind == JointKind::BeamToColumn ? "梁柱连接" : "梁梁、柱柱连接") + CR;
   s += blanks(3) + "二、高强螺栓布置参数：" + CR;
   s += blanks(10) + "1.螺栓排数：   " + x.rows + CR;
   s += blanks(10) + "2.螺栓位置（mm）：" + CR;
@@ -55,10 +56,11 @@ std::string buildSpliceReport(const SpliceReportTexts& x, const SpliceInput& in,
   s += blanks(10) + "3.选用螺栓型号：" + x.boltSize + CR;
   s += blanks(10) + "4.螺栓强度等级：" + (x.grade == BoltGrade::G10_9 ? "10.9级" : "8.8级") + CR;
   s += blanks(3) + "三、连接构件参数：" + CR;
-  s += blanks(10) + "摩擦面抗滑移系数：" + x.mu + blanks(6) + "连接构件材质：" + (x.steel == JointSteel::Q235 ? "Q235" : "Q345") +
-       CR;
+  s += blanks(10) + "摩擦面抗滑移系数：" + x.mu + blanks(6) + "连接构件材质：" +
+       (x.steel == JointSteel::Q235 ? "Q235" : "Q345") + CR;
   s += blanks(3) + "四、节点内力：" + CR;
-  s += blanks(10) + "弯矩  M：" + signedText(in.M) + "  KN.M" + blanks(10) + "剪力  V：" + signedText(in.V) + "  KN" + CR;
+  s += blanks(10) + "弯矩  M：" + signedText(in.M) + "  KN.M" + blanks(10) + "剪力  V：" + signedText(in.V) + "  KN" +
+       CR;
   s += blanks(3) + "五、验算结果：" + CR;
   s += blanks(10) + "t--端板所需厚度" + blanks(3) + "Nt-一个高强螺栓的拉力设计值" + CR;
   s += blanks(10) + "τ--节点域剪应力 " + blanks(3) + "Nv-单个螺栓承受的剪力" + CR;

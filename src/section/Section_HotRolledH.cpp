@@ -44,9 +44,7 @@ class NotesLabel final : public QLabel {
   }
 
  private:
-  QStringList lines() const {
-    return text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
-  }
+  QStringList lines() const { return text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts); }
   int indent() const { return QFontMetrics(font()).horizontalAdvance(QStringLiteral("注：")); }
 };
 
@@ -67,12 +65,11 @@ void Section_HotRolledH::buildForm() {
   Picture1_ = new QStackedWidget(this);
   Picture1_->setObjectName(QStringLiteral("Picture1"));
   const auto pages = sizeTablePages(SizeTable::HotRolledH);
-  const size_table_view::Sketch sketches[] = {size_table_view::Sketch::HotRolledH,
-                                              size_table_view::Sketch::HotRolledH,
+  const size_table_view::Sketch sketches[] = {size_table_view::Sketch::HotRolledH, size_table_view::Sketch::HotRolledH,
                                               size_table_view::Sketch::SplitT};
   for (std::size_t i = 0; i < pages.size(); ++i)
-    Picture1_->addWidget(size_table_view::buildPage(pages[i], sketches[i],
-                                                    QStringLiteral("Picture%1").arg(i + 2), Picture1_));
+    Picture1_->addWidget(
+        size_table_view::buildPage(pages[i], sketches[i], QStringLiteral("Picture%1").arg(i + 2), Picture1_));
   column->addWidget(Picture1_, 1);
 
   Label1_ = new NotesLabel(QString::fromUtf8(kHotRolledHNotes), this);
@@ -99,13 +96,9 @@ void Section_HotRolledH::load() {
   Command1_->setEnabled(true);
 }
 
-void Section_HotRolledH::Command1_Click() {
-  size_table_view::showNextPage(*Picture1_, *Command1_, *Command2_);
-}
+void Section_HotRolledH::Command1_Click() { size_table_view::showNextPage(*Picture1_, *Command1_, *Command2_); }
 
-void Section_HotRolledH::Command2_Click() {
-  size_table_view::showPreviousPage(*Picture1_, *Command1_, *Command2_);
-}
+void Section_HotRolledH::Command2_Click() { size_table_view::showPreviousPage(*Picture1_, *Command1_, *Command2_); }
 
 void Section_HotRolledH::Command3_Click() { close(); }
 

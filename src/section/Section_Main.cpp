@@ -31,8 +31,8 @@ struct TabDef {
   const char16_t* key;
 };
 constexpr TabDef kTabs[8] = {
-    {u"  H型钢  ", u"HSteel"},        {u"  C型钢  ", u"CSteel"},   {u"  Z型钢  ", u"ZSteel"},
-    {u"   工字钢   ", u"ISteel"},     {u"   槽钢   ", u"USteel"},  {u"  角钢  ", u"LSteel"},
+    {u"  H型钢  ", u"HSteel"},      {u"  C型钢  ", u"CSteel"},      {u"  Z型钢  ", u"ZSteel"},
+    {u"   工字钢   ", u"ISteel"},   {u"   槽钢   ", u"USteel"},     {u"  角钢  ", u"LSteel"},
     {u"  圆钢及圆管  ", u"OSteel"}, {u"   矩形管     ", u"JSteel"},
 };
 }  // namespace
@@ -206,26 +206,26 @@ void Section_Main::bindFields() {
     return x.has_value() && *x >= 0 && isFiniteNumber(rectTube_.t);
   };
   fields_ = ui::FieldTable(*this, {
-      {"Text1", 0, length(hInput_.h, QStringLiteral("截面高 h"))},
-      {"Text2", 0, length(hInput_.b1, QStringLiteral("截面宽 b"))},
-      {"Text3", 0, length(hInput_.tw, QStringLiteral("腹板厚 tw"))},
-      {"Text4", 0, length(hInput_.t1, QStringLiteral("翼缘厚 t"))},
-      {"Text7", 0, length(hInput_.b2, QStringLiteral("b2"))},
-      {"Text8", 0, length(hInput_.t2, QStringLiteral("t2"))},
-      {"Text5", 0, length(roundInput_.D, QStringLiteral("直径 D"))},
-      {"Text6", 0, length(roundInput_.t, QStringLiteral("壁厚 t"))},
-      {"Text9", 0, length(rectTube_.h, QStringLiteral("截面高b1"))},
-      {"Text10", 0, length(rectTube_.b, QStringLiteral("截面宽b2"))},
-      {"Text11", 0, wall},
-      {"Text12", 0, length(channelInput_.h, QStringLiteral("C型钢 h"))},
-      {"Text13", 0, length(channelInput_.b, QStringLiteral("C型钢 b"))},
-      {"Text14", 0, length(channelInput_.c, QStringLiteral("C型钢 c"))},
-      {"Text15", 0, length(channelInput_.t, QStringLiteral("C型钢 t"))},
-      {"Text16", 0, length(zInput_.h, QStringLiteral("Z型钢 h"))},
-      {"Text17", 0, length(zInput_.b, QStringLiteral("Z型钢 b"))},
-      {"Text18", 0, length(zInput_.c, QStringLiteral("Z型钢 c"))},
-      {"Text19", 0, length(zInput_.t, QStringLiteral("Z型钢 t"))},
-  });
+                                      {"Text1", 0, length(hInput_.h, QStringLiteral("截面高 h"))},
+                                      {"Text2", 0, length(hInput_.b1, QStringLiteral("截面宽 b"))},
+                                      {"Text3", 0, length(hInput_.tw, QStringLiteral("腹板厚 tw"))},
+                                      {"Text4", 0, length(hInput_.t1, QStringLiteral("翼缘厚 t"))},
+                                      {"Text7", 0, length(hInput_.b2, QStringLiteral("b2"))},
+                                      {"Text8", 0, length(hInput_.t2, QStringLiteral("t2"))},
+                                      {"Text5", 0, length(roundInput_.D, QStringLiteral("直径 D"))},
+                                      {"Text6", 0, length(roundInput_.t, QStringLiteral("壁厚 t"))},
+                                      {"Text9", 0, length(rectTube_.h, QStringLiteral("截面高b1"))},
+                                      {"Text10", 0, length(rectTube_.b, QStringLiteral("截面宽b2"))},
+                                      {"Text11", 0, wall},
+                                      {"Text12", 0, length(channelInput_.h, QStringLiteral("C型钢 h"))},
+                                      {"Text13", 0, length(channelInput_.b, QStringLiteral("C型钢 b"))},
+                                      {"Text14", 0, length(channelInput_.c, QStringLiteral("C型钢 c"))},
+                                      {"Text15", 0, length(channelInput_.t, QStringLiteral("C型钢 t"))},
+                                      {"Text16", 0, length(zInput_.h, QStringLiteral("Z型钢 h"))},
+                                      {"Text17", 0, length(zInput_.b, QStringLiteral("Z型钢 b"))},
+                                      {"Text18", 0, length(zInput_.c, QStringLiteral("Z型钢 c"))},
+                                      {"Text19", 0, length(zInput_.t, QStringLiteral("Z型钢 t"))},
+                                  });
 }
 
 void Section_Main::bindResults() {
@@ -305,11 +305,20 @@ void Section_Main::TabStrip1_Click() {
 void Section_Main::Command1_Click() {
   bool calculated = false;
   switch (calcMode_) {
-    case CalcH: calculated = calculateH(); break;
-    case CalcRectTube: calculated = calculateRectTube(); break;
-    case CalcLippedChannel: calculated = calculateLippedChannel(); break;
-    case CalcLippedZ: calculated = calculateLippedZ(); break;
-    default: break;
+    case CalcH:
+      calculated = calculateH();
+      break;
+    case CalcRectTube:
+      calculated = calculateRectTube();
+      break;
+    case CalcLippedChannel:
+      calculated = calculateLippedChannel();
+      break;
+    case CalcLippedZ:
+      calculated = calculateLippedZ();
+      break;
+    default:
+      break;
   }
   if (calculated) calculatedTexts_ = fields_.checkedTexts();
 }
@@ -343,7 +352,8 @@ void Section_Main::Command3_Click() {
   for (QLineEdit* box : {Text1_, Text2_, Text3_, Text4_}) box->clear();
   // The emptied results are no longer a section to hand to a caller.
   lastH_.reset();
-  for (QLabel* value : {Label3_, Label4_, Label5_, Label6_, Label7_, Label8_, Label9_, Label10_, Label20_}) value->clear();
+  for (QLabel* value : {Label3_, Label4_, Label5_, Label6_, Label7_, Label8_, Label9_, Label10_, Label20_})
+    value->clear();
 }
 
 void Section_Main::Command4_Click() { ui::printWindowFlow(*this, ui::PrintWording::A); }

@@ -106,8 +106,8 @@ class Section_Main final : public QMainWindow {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
-  void Command5_Click();  // 保存工程记录
-  void Command6_Click();  // 打开工程
+  void Command5_Click();     // 保存工程记录
+  void Command6_Click();     // 打开工程
   void CommandBook_Click();  // 计算书
 
   void Text2_Change();

@@ -17,14 +17,14 @@ using namespace section_form;
 
 namespace {
 // Value labels of the C tab in the order h, b, c, t, Ix, Wx, ix, Iy, Wymax, Wymin, iy, x0, A, G.
-const std::vector<const char*> kColdChannelLabels = {"Label83",  "Label85",  "Label87",  "Label89", "Label101",
-                                                 "Label102", "Label103", "Label112", "Label113", "Label114",
-                                                 "Label115", "Label122", "Label92",  "Label93"};
+const std::vector<const char*> kColdChannelLabels = {"Label83",  "Label85",  "Label87",  "Label89",  "Label101",
+                                                     "Label102", "Label103", "Label112", "Label113", "Label114",
+                                                     "Label115", "Label122", "Label92",  "Label93"};
 // Value labels of the Z tab in the order h, b, c, t, A, G, θ, Ix1, ix1, Wx1 (x1), Iy1, iy1, Wy1 (y1),
 // Ix, ix, Wx1, Wx2, Iy, iy, Wy1, Wy2.
-const std::vector<const char*> kZLabels = {"Label52", "Label51", "Label50", "Label13", "Label2",  "Label11",
-                                           "Label88", "Label53", "Label64", "Label54", "Label90", "Label96",
-                                           "Label91", "Label70", "Label86", "Label82", "Label84", "Label97",
+const std::vector<const char*> kZLabels = {"Label52",  "Label51", "Label50", "Label13", "Label2",  "Label11",
+                                           "Label88",  "Label53", "Label64", "Label54", "Label90", "Label96",
+                                           "Label91",  "Label70", "Label86", "Label82", "Label84", "Label97",
                                            "Label105", "Label98", "Label100"};
 
 // "C：" [h] "*" [b] "*" [c] "*" [t]: the four boxes between the asterisks of the caption.
@@ -181,18 +181,18 @@ void Section_Main::showLippedChannelRow(int position) {
   const auto& r = std::get<LippedChannelRecord>(*record);
   // A catalogue row is shown as the computation's texts would be, through the same result table.
   channelResults_.write({signedText(r.h), signedText(r.b), signedText(r.c), signedText(r.t), signedText(r.Ix),
-                         signedText(r.Wx), signedText(r.ix), signedText(r.Iy), signedText(r.Wymax),
-                         signedText(r.Wymin), signedText(r.iy), signedText(r.x0), signedText(r.A), signedText(r.G)});
+                         signedText(r.Wx), signedText(r.ix), signedText(r.Iy), signedText(r.Wymax), signedText(r.Wymin),
+                         signedText(r.iy), signedText(r.x0), signedText(r.A), signedText(r.G)});
 }
 
 void Section_Main::showLippedZRow(int position) {
   const auto record = SectionCatalogue::recordAt(SectionFamily::ZSteel, position);
   if (!record) return;
   const auto& r = std::get<LippedZRecord>(*record);
-  showLippedZ({signedText(r.h), signedText(r.b), signedText(r.c), signedText(r.t), signedText(r.A),
-               signedText(r.G), signedText(r.theta), signedText(r.Ix1), signedText(r.ix1), signedText(r.Wx1_x1),
-               signedText(r.Iy1), signedText(r.iy1), signedText(r.Wy1_y1), signedText(r.Ix), signedText(r.ix),
-               signedText(r.Wx1), signedText(r.Wx2), signedText(r.Iy), signedText(r.iy), signedText(r.Wy1),
+  showLippedZ({signedText(r.h),   signedText(r.b),     signedText(r.c),      signedText(r.t),   signedText(r.A),
+               signedText(r.G),   signedText(r.theta), signedText(r.Ix1),    signedText(r.ix1), signedText(r.Wx1_x1),
+               signedText(r.Iy1), signedText(r.iy1),   signedText(r.Wy1_y1), signedText(r.Ix),  signedText(r.ix),
+               signedText(r.Wx1), signedText(r.Wx2),   signedText(r.Iy),     signedText(r.iy),  signedText(r.Wy1),
                signedText(r.Wy2)});
 }
 
@@ -220,7 +220,7 @@ void Section_Main::ColdInput_GotFocus() { Command1_->setEnabled(true); }
 bool Section_Main::calculateLippedChannel() {
   if (!readDimensions()) return false;
   return ui::showOutcome(computeLippedChannel(channelInput_),
-                  [this](const LippedChannelResult& r) { channelResults_.write(r.text); });
+                         [this](const LippedChannelResult& r) { channelResults_.write(r.text); });
 }
 
 bool Section_Main::calculateLippedZ() {
@@ -230,14 +230,14 @@ bool Section_Main::calculateLippedZ() {
 
 void Section_Main::bindColdResults() {
   using C = LippedChannelTexts;
-  channelResults_ = section_form::memberResultTable<C>(*frames_[TabC], kColdChannelLabels,
-                                                       {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy,
-                                                        &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
+  channelResults_ = section_form::memberResultTable<C>(
+      *frames_[TabC], kColdChannelLabels,
+      {&C::h, &C::b, &C::c, &C::t, &C::Ix, &C::Wx, &C::ix, &C::Iy, &C::Wymax, &C::Wymin, &C::iy, &C::x0, &C::A, &C::G});
   using Z = LippedZTexts;
   zResults_ = section_form::memberResultTable<Z>(
       *frames_[TabZ], kZLabels,
-      {&Z::h, &Z::b, &Z::c, &Z::t, &Z::A, &Z::G, &Z::theta, &Z::Ix1, &Z::ix1, &Z::Wxx1, &Z::Iy1, &Z::iy1, &Z::Wyy1,
-       &Z::Ix, &Z::ix, &Z::Wx1, &Z::Wx2, &Z::Iy, &Z::iy, &Z::Wy1, &Z::Wy2});
+      {&Z::h,   &Z::b,    &Z::c,  &Z::t,  &Z::A,   &Z::G,   &Z::theta, &Z::Ix1, &Z::ix1, &Z::Wxx1, &Z::Iy1,
+       &Z::iy1, &Z::Wyy1, &Z::Ix, &Z::ix, &Z::Wx1, &Z::Wx2, &Z::Iy,    &Z::iy,  &Z::Wy1, &Z::Wy2});
 }
 
 }  // namespace ostrel::section

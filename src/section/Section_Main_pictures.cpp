@@ -2,8 +2,8 @@
 // what is typed or picked.
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <array>
 
 #include "common/numtext.h"
@@ -56,7 +56,7 @@ void Section_Main::setupPictures() {
   // Rolled sections are drawn from the picked row, or the row the tab shows at load.
   Picture2_->setPainter([this](QPainter& p, const QRectF& area) {
     const int row = selectedRow(List1_) >= 0 ? selectedRow(List1_)
-                                               : SectionCatalogue::findRow(SectionFamily::ISteel, "I20a").value_or(-1);
+                                             : SectionCatalogue::findRow(SectionFamily::ISteel, "I20a").value_or(-1);
     SectionDims d;
     if (auto rec = SectionCatalogue::recordAt(SectionFamily::ISteel, row)) {
       const auto& r = std::get<IBeamRecord>(*rec);
@@ -65,9 +65,8 @@ void Section_Main::setupPictures() {
     drawSection(p, area, SectionPicture::IBeam, d);
   });
   Picture7_->setPainter([this](QPainter& p, const QRectF& area) {
-    const int row = selectedRow(List5_) >= 0
-                        ? selectedRow(List5_)
-                        : SectionCatalogue::findRow(SectionFamily::USteel, " [ 20a ").value_or(-1);
+    const int row = selectedRow(List5_) >= 0 ? selectedRow(List5_)
+                                             : SectionCatalogue::findRow(SectionFamily::USteel, " [ 20a ").value_or(-1);
     SectionDims d;
     if (auto rec = SectionCatalogue::recordAt(SectionFamily::USteel, row)) {
       const auto& r = std::get<ChannelRecord>(*rec);

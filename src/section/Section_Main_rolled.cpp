@@ -16,14 +16,13 @@ using namespace section_form;
 
 namespace {
 // I-beam value labels in the order h, b, d, t, R, Ix, Wx, ix, Ix/Sx, Sx, Iy, Wy, iy, A, G.
-const std::vector<const char*> kIBeamLabels = {"Label37", "Label80", "Label81", "Label43",  "Label45",
-                                               "Label61", "Label62", "Label65", "Label66",  "Label107",
+const std::vector<const char*> kIBeamLabels = {"Label37", "Label80", "Label81", "Label43", "Label45",
+                                               "Label61", "Label62", "Label65", "Label66", "Label107",
                                                "Label74", "Label75", "Label76", "Label47", "Label49"};
 // Channel value labels in the order h, t, b, R, d, Ix, Wx, ix, Sx, Iy, Wy, iy, Iy1, z0, A, G.
-const std::vector<const char*> kRolledChannelLabels = {"Label182", "Label183", "Label184", "Label185",
-                                                 "Label186", "Label187", "Label188", "Label189",
-                                                 "Label108", "Label191", "Label192", "Label193",
-                                                 "Label198", "Label200", "Label194", "Label195"};
+const std::vector<const char*> kRolledChannelLabels = {
+    "Label182", "Label183", "Label184", "Label185", "Label186", "Label187", "Label188", "Label189",
+    "Label108", "Label191", "Label192", "Label193", "Label198", "Label200", "Label194", "Label195"};
 const std::vector<const char*> kAngleValues = {"Label137", "Label138", "Label139", "Label140", "Label141",
                                                "Label157", "Label159", "Label142", "Label179", "Label143",
                                                "Label144", "Label130", "Label131"};
@@ -194,9 +193,13 @@ void Section_Main::connectRolledTabs() {
   connect(List4_, &QListWidget::itemClicked, this, &Section_Main::List4_Click);
   // A click on the option already chosen applies it again: switching tabs re-enables the equal-angle
   // list without moving the option buttons.
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
+  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option1_Click();
+  });
   connect(Option1_, &QRadioButton::clicked, this, &Section_Main::Option1_Click);
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option2_Click();
+  });
   connect(Option2_, &QRadioButton::clicked, this, &Section_Main::Option2_Click);
 }
 
@@ -238,14 +241,14 @@ void Section_Main::bindRolledResults() {
                                                      {&I::h, &I::b, &I::d, &I::t, &I::R, &I::Ix, &I::Wx, &I::ix,
                                                       &I::IxSx, &I::Sx, &I::Iy, &I::Wy, &I::iy, &I::A, &I::G});
   using U = ChannelRowTexts;
-  rolledChannelResults_ = section_form::memberResultTable<U>(
-      *frames_[TabU], kRolledChannelLabels,
-      {&U::h, &U::t, &U::b, &U::R, &U::d, &U::Ix, &U::Wx, &U::ix, &U::Sx, &U::Iy, &U::Wy, &U::iy, &U::Iy1, &U::z0,
-       &U::A, &U::G});
+  rolledChannelResults_ =
+      section_form::memberResultTable<U>(*frames_[TabU], kRolledChannelLabels,
+                                         {&U::h, &U::t, &U::b, &U::R, &U::d, &U::Ix, &U::Wx, &U::ix, &U::Sx, &U::Iy,
+                                          &U::Wy, &U::iy, &U::Iy1, &U::z0, &U::A, &U::G});
   using L = AngleRowTexts;
-  angleResults_ = section_form::memberResultTable<L>(*frames_[TabL], kAngleValues,
-                                                     {&L::R, &L::z0, &L::zy, &L::Ix, &L::Iy, &L::Wxmax, &L::Wxmin,
-                                                      &L::ix, &L::ix0, &L::iy, &L::iy0, &L::A, &L::G});
+  angleResults_ = section_form::memberResultTable<L>(
+      *frames_[TabL], kAngleValues,
+      {&L::R, &L::z0, &L::zy, &L::Ix, &L::Iy, &L::Wxmax, &L::Wxmin, &L::ix, &L::ix0, &L::iy, &L::iy0, &L::A, &L::G});
 }
 
 void Section_Main::List1_Click() {
@@ -285,9 +288,10 @@ void Section_Main::Option1_Click() {
   Picture5_->hide();
   List3_->setEnabled(true);
   List4_->setEnabled(false);
-  const std::pair<QLabel*, const char*> captions[] = {
-      {Label36_94_, "重心距 z0："}, {Label36_95_, "      -----"}, {Label36_97_, "      -----"}, {Label135_, "      -----"},
-      {Label156_, "     Wxmax："},  {Label158_, "     Wxmin："},  {Label178_, "       ix0："}};
+  const std::pair<QLabel*, const char*> captions[] = {{Label36_94_, "重心距 z0："}, {Label36_95_, "      -----"},
+                                                      {Label36_97_, "      -----"}, {Label135_, "      -----"},
+                                                      {Label156_, "     Wxmax："},  {Label158_, "     Wxmin："},
+                                                      {Label178_, "       ix0："}};
   for (const auto& [caption, text] : captions) setCaption(caption, QString::fromUtf8(text));
   angleShown_.zy = angleShown_.Iy = angleShown_.iy = "--";
   angleResults_.write(angleShown_);
@@ -301,8 +305,10 @@ void Section_Main::Option2_Click() {
   for (QLabel* caption : {Label156_, Label158_, Label178_}) setCaption(caption, QStringLiteral("     -----"));
   angleShown_.Wxmax = angleShown_.Wxmin = angleShown_.ix0 = "--";
   angleResults_.write(angleShown_);
-  const std::pair<QLabel*, const char*> captions[] = {
-      {Label36_94_, "重心距 zx："}, {Label36_95_, "重心距 zy："}, {Label36_97_, "       Iy："}, {Label135_, "       iy："}};
+  const std::pair<QLabel*, const char*> captions[] = {{Label36_94_, "重心距 zx："},
+                                                      {Label36_95_, "重心距 zy："},
+                                                      {Label36_97_, "       Iy："},
+                                                      {Label135_, "       iy："}};
   for (const auto& [caption, text] : captions) setCaption(caption, QString::fromUtf8(text));
 }
 

@@ -19,8 +19,8 @@ namespace {
 const std::vector<const char*> kRoundLabels = {"Label174", "Label175", "Label94", "Label95",
                                                "Label168", "Label169", "Label111"};
 // Ix, Wx, ix, Sx, Iy, Wy, iy, Sy, A, G, U.
-const std::vector<const char*> kRectLabels = {"Label26", "Label27", "Label28", "Label109", "Label30", "Label31",
-                                              "Label32", "Label110", "Label33", "Label34", "Label116"};
+const std::vector<const char*> kRectLabels = {"Label26", "Label27",  "Label28", "Label109", "Label30", "Label31",
+                                              "Label32", "Label110", "Label33", "Label34",  "Label116"};
 const QColor kLockedBack(0xC0, 0xC0, 0xC0);  // &HC0C0C0
 
 void addTableHint(SectionPictureBox* picture) {
@@ -156,8 +156,12 @@ QWidget* Section_Main::buildJTab() {
 void Section_Main::connectTubeTabs() {
   connect(Text5_, &QLineEdit::textChanged, this, &Section_Main::Text5_Change);
   connect(Text6_, &QLineEdit::textChanged, this, &Section_Main::Text6_Change);
-  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
-  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
+  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option3_Click();
+  });
+  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) Option4_Click();
+  });
   connect(Picture6_, &SectionPictureBox::clicked, this, &Section_Main::Picture6_Click);
   connect(Text9_, &QLineEdit::textChanged, this, &Section_Main::Text9_Change);
   connect(Text10_, &QLineEdit::textChanged, this, &Section_Main::Text10_Change);
@@ -193,7 +197,8 @@ void Section_Main::bindTubeResults() {
                                                      {&O::Ix, &O::ix, &O::Ip, &O::Wt, &O::A, &O::G, &O::U});
   using J = RectTubeTexts;
   rectResults_ = section_form::memberResultTable<J>(
-      *frames_[TabJ], kRectLabels, {&J::Ix, &J::Wx, &J::ix, &J::Sx, &J::Iy, &J::Wy, &J::iy, &J::Sy, &J::A, &J::G, &J::U});
+      *frames_[TabJ], kRectLabels,
+      {&J::Ix, &J::Wx, &J::ix, &J::Sx, &J::Iy, &J::Wy, &J::iy, &J::Sy, &J::A, &J::G, &J::U});
 }
 
 void Section_Main::Text5_Change() { showRoundTube(); }
@@ -224,17 +229,11 @@ void Section_Main::Option4_Click() {
 
 void Section_Main::Picture6_Click() { openRoundTubeTable(); }
 
-void Section_Main::Text9_Change() {
-  rectTube_.h = val(ui::s(Text9_->text()));
-}
+void Section_Main::Text9_Change() { rectTube_.h = val(ui::s(Text9_->text())); }
 
-void Section_Main::Text10_Change() {
-  rectTube_.b = val(ui::s(Text10_->text()));
-}
+void Section_Main::Text10_Change() { rectTube_.b = val(ui::s(Text10_->text())); }
 
-void Section_Main::Text11_Change() {
-  rectTube_.t = single(val(ui::s(Text11_->text())));
-}
+void Section_Main::Text11_Change() { rectTube_.t = single(val(ui::s(Text11_->text()))); }
 
 void Section_Main::Picture9_Click() { openRectTubeTable(); }
 

@@ -74,9 +74,7 @@ void Section_Tabel2::load() {
 
 void Section_Tabel2::Command1_Click() { size_table_view::showNextPage(*Image1_, *Command1_, *Command2_); }
 
-void Section_Tabel2::Command2_Click() {
-  size_table_view::showPreviousPage(*Image1_, *Command1_, *Command2_);
-}
+void Section_Tabel2::Command2_Click() { size_table_view::showPreviousPage(*Image1_, *Command1_, *Command2_); }
 
 void Section_Tabel2::Command3_Click() { close(); }
 

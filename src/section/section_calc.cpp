@@ -62,10 +62,10 @@ Outcome<HSectionResult> computeHSection(const HSectionInput& in) {
   // 10.0, not 10: an int times a float would round the product to single before the division.
   float y0 = single(10.0 * S1k / A);
 
-  const double Ix = (b1 * pow(t1, 3) / 12 + b2 * pow(t2, 3) / 12 + tw * pow(hw, 3) / 12 +
-                     b1 * t1 * pow(y0 - t1 / 2, 2) + b2 * t2 * pow(h - y0 - t2 / 2, 2) +
-                     tw * hw * pow(t1 + hw / 2 - y0, 2)) /
-                    10000;
+  const double Ix =
+      (b1 * pow(t1, 3) / 12 + b2 * pow(t2, 3) / 12 + tw * pow(hw, 3) / 12 + b1 * t1 * pow(y0 - t1 / 2, 2) +
+       b2 * t2 * pow(h - y0 - t2 / 2, 2) + tw * hw * pow(t1 + hw / 2 - y0, 2)) /
+      10000;
   const double Iy = (t1 * pow(b1, 3) / 12 + t2 * pow(b2, 3) / 12 + hw * pow(tw, 3) / 12) / 10000;
 
   if (y0 == 0) y0 = 0.0001f;
@@ -95,9 +95,8 @@ Outcome<HSectionResult> computeHSection(const HSectionInput& in) {
   Outcome<HSectionResult> o;
   HSectionResult& r = o.result;
   if (!allFinite({A, G, y0, Ix, Iy, Wxmax, Wxmin, Wy, ix, iy, Sxmax, Sxmin, U, SxminShown}) ||
-      !allFinite({truncTo(A, 2), truncTo(G, 2), truncTo(Ix, 2), truncTo(Iy, 2), truncTo(Wxmax, 2),
-                  truncTo(Wxmin, 2), truncTo(Wy, 2), truncTo(ix, 2), truncTo(iy, 2),
-                  truncTo(Sxmax, 2)})) {
+      !allFinite({truncTo(A, 2), truncTo(G, 2), truncTo(Ix, 2), truncTo(Iy, 2), truncTo(Wxmax, 2), truncTo(Wxmin, 2),
+                  truncTo(Wy, 2), truncTo(ix, 2), truncTo(iy, 2), truncTo(Sxmax, 2)})) {
     return {};
   }
   r.values = {A, G, y0, Ix, Iy, Wxmax, Wxmin, Wy, ix, iy, Sxmax, Sxmin, U};
@@ -155,9 +154,8 @@ Outcome<RectTubeResult> computeRectTube(const RectTubeInput& in) {
     return {};
   }
   r.values = {Ix, Wx, ix, Sx, Iy, Wy, iy, Sy, A, G, U};
-  r.text = {round2Plain(Ix), round2Plain(Wx), round2Plain(ix), round2Plain(Sx),
-            round2Plain(Iy), round2Plain(Wy), round2Plain(iy), round2Plain(Sy),
-            round2Plain(A),  round2Plain(G),  round2Plain(U)};
+  r.text = {round2Plain(Ix), round2Plain(Wx), round2Plain(ix), round2Plain(Sx), round2Plain(Iy), round2Plain(Wy),
+            round2Plain(iy), round2Plain(Sy), round2Plain(A),  round2Plain(G),  round2Plain(U)};
   o.status = CheckStatus::Ok;
   return o;
 }
@@ -216,13 +214,11 @@ Outcome<LippedChannelResult> computeLippedChannel(const LippedChannelInput& in) 
   const double G = A * 0.785;
   if (A == 0) A = 0.00001;
 
-  double x0 = (2 * c * t * (b - 0.5 * t) + b * b * t + 0.5 * h * t * t -
-               2 * t * t * (b - 0.5 * t) - pow(t, 3)) /
-              (A * 100);
+  double x0 =
+      (2 * c * t * (b - 0.5 * t) + b * b * t + 0.5 * h * t * t - 2 * t * t * (b - 0.5 * t) - pow(t, 3)) / (A * 100);
 
-  const double Ix = (t * pow(h, 3) / 12 + t * pow(c, 3) / 6 + 0.5 * c * t * pow(h - c, 2) +
-                     b * pow(t, 3) / 6 + 0.5 * b * t * pow(h - t, 2) - pow(t, 4) / 3 -
-                     pow(t, 2) * pow(h - t, 2)) /
+  const double Ix = (t * pow(h, 3) / 12 + t * pow(c, 3) / 6 + 0.5 * c * t * pow(h - c, 2) + b * pow(t, 3) / 6 +
+                     0.5 * b * t * pow(h - t, 2) - pow(t, 4) / 3 - pow(t, 2) * pow(h - t, 2)) /
                     10000;
   const double ix = std::sqrt(Ix / A);
 
@@ -230,10 +226,8 @@ Outcome<LippedChannelResult> computeLippedChannel(const LippedChannelInput& in) 
   const double Wx = 20 * Ix / h;
 
   const double Iy = (h * pow(t, 3) / 12 + h * t * pow(x0 - 0.5 * t, 2) + t * pow(b, 3) / 6 +
-                     2 * b * t * pow(0.5 * b - x0, 2) + c * pow(t, 3) / 6 +
-                     2 * c * t * pow(b - x0 - 0.5 * t, 2) - pow(t, 4) / 3 -
-                     2 * pow(t, 2) * pow(x0 - 0.5 * t, 2) -
-                     2 * pow(t, 2) * pow(b - x0 - 0.5 * t, 2)) /
+                     2 * b * t * pow(0.5 * b - x0, 2) + c * pow(t, 3) / 6 + 2 * c * t * pow(b - x0 - 0.5 * t, 2) -
+                     pow(t, 4) / 3 - 2 * pow(t, 2) * pow(x0 - 0.5 * t, 2) - 2 * pow(t, 2) * pow(b - x0 - 0.5 * t, 2)) /
                     10000;
   const double iy = std::sqrt(Iy / A);
 
@@ -245,18 +239,16 @@ Outcome<LippedChannelResult> computeLippedChannel(const LippedChannelInput& in) 
 
   Outcome<LippedChannelResult> o;
   LippedChannelResult& r = o.result;
-  const std::initializer_list<double> shown = {h,  b,     c,     t,  Ix, Wx, ix,
-                                               Iy, Wymax, Wymin, iy, x0, A,  G};
+  const std::initializer_list<double> shown = {h, b, c, t, Ix, Wx, ix, Iy, Wymax, Wymin, iy, x0, A, G};
   bool finite = allFinite(shown);
   for (double x : shown) finite = finite && isFiniteNumber(truncTo(x, 2));
   if (!finite) {
     return {};
   }
   r.values = {h, b, c, t, Ix, Wx, ix, Iy, Wymax, Wymin, iy, x0, A, G};
-  r.text = {trunc2Signed(h),     trunc2Signed(b),     trunc2Signed(c),     trunc2Signed(t),
-            trunc2Signed(Ix),    trunc2Signed(Wx),    trunc2Signed(ix),    trunc2Signed(Iy),
-            trunc2Signed(Wymax), trunc2Signed(Wymin), trunc2Signed(iy),    trunc2Signed(x0),
-            trunc2Signed(A),     trunc2Signed(G)};
+  r.text = {trunc2Signed(h),  trunc2Signed(b),  trunc2Signed(c),  trunc2Signed(t),     trunc2Signed(Ix),
+            trunc2Signed(Wx), trunc2Signed(ix), trunc2Signed(Iy), trunc2Signed(Wymax), trunc2Signed(Wymin),
+            trunc2Signed(iy), trunc2Signed(x0), trunc2Signed(A),  trunc2Signed(G)};
   o.status = CheckStatus::Ok;
   return o;
 }
@@ -270,16 +262,15 @@ Outcome<LippedZResult> computeLippedZ(const LippedZInput& in) {
   const double G = A * 0.785;
 
   double Ix1 = t * pow(h, 3) / 12 + b * pow(t, 3) / 6 + 2 * b * t * pow(0.5 * h - 0.5 * t, 2);
-  Ix1 = Ix1 + t * pow(c, 3) / 12 + c * pow(t, 3) / 12 +
-        2 * c * t * pow(0.5 * h - (0.5 * c + 0.5 * t) * 0.7071, 2);
+  Ix1 = Ix1 + t * pow(c, 3) / 12 + c * pow(t, 3) / 12 + 2 * c * t * pow(0.5 * h - (0.5 * c + 0.5 * t) * 0.7071, 2);
   Ix1 = Ix1 - 2 * (pow(t, 4) / 12 + pow(t, 2) * pow(0.5 * h - 0.5 * t, 2)) -
         0.828 * pow(t, 2) * pow(0.5 * h - 0.5 * t, 2);
   Ix1 = Ix1 / 10000;
 
   // Horizontal distance of the lip's centroid from the web's centre line.
   const double e = b - 0.5 * t + (0.5 * c - 0.5 * t) * 0.7071;
-  double Iy1 = h * pow(t, 3) / 12 + t * pow(b, 3) / 6 + 2 * b * t * pow(0.5 * b - 0.5 * t, 2) +
-               t * pow(c, 3) / 12 + c * pow(t, 3) / 12;
+  double Iy1 = h * pow(t, 3) / 12 + t * pow(b, 3) / 6 + 2 * b * t * pow(0.5 * b - 0.5 * t, 2) + t * pow(c, 3) / 12 +
+               c * pow(t, 3) / 12;
   Iy1 = Iy1 + 2 * c * t * pow(e, 2) - pow(t, 4) / 6 - 0.828 * pow(t, 2) * pow(e, 2);
   Iy1 = Iy1 / 10000;
 
@@ -316,16 +307,14 @@ Outcome<LippedZResult> computeLippedZ(const LippedZInput& in) {
 
   Outcome<LippedZResult> o;
   LippedZResult& r = o.result;
-  const std::initializer_list<double> shown = {h,    b,   c,   t,    A,  G,  theta, Ix1, ix1,
-                                               Wxx1, Iy1, iy1, Wyy1, Ix, ix, Wx1,   Wx2, Iy,
-                                               iy,   Wy1};
+  const std::initializer_list<double> shown = {h,   b,   c,    t,  A,  G,   theta, Ix1, ix1, Wxx1,
+                                               Iy1, iy1, Wyy1, Ix, ix, Wx1, Wx2,   Iy,  iy,  Wy1};
   bool finite = allFinite(shown) && isFiniteNumber(Wy2) && isFiniteNumber(Wy2Shown);
   for (double x : shown) finite = finite && isFiniteNumber(truncTo(x, 3));
   if (!finite) {
     return {};
   }
-  r.values = {h, b, c, t, A, G, theta, Ix1, ix1, Wxx1, Iy1, iy1, Wyy1,
-              Ix, ix, Wx1, Wx2, Iy, iy, Wy1, Wy2};
+  r.values = {h, b, c, t, A, G, theta, Ix1, ix1, Wxx1, Iy1, iy1, Wyy1, Ix, ix, Wx1, Wx2, Iy, iy, Wy1, Wy2};
   r.text.h = trunc3Signed(h);
   r.text.b = trunc3Signed(b);
   r.text.c = trunc3Signed(c);

@@ -89,8 +89,8 @@ Outcome<RectTubeResult> computeRectTube(const RectTubeInput& in);
 // ---- Round tube or solid round bar ------------------------------------------------------------
 
 struct RoundTubeInput {
-  double D = 0;  // outside diameter
-  double t = 0;  // wall thickness; ignored for a bar
+  double D = 0;      // outside diameter
+  double t = 0;      // wall thickness; ignored for a bar
   bool bar = false;  // solid round bar: t = D/2
 };
 

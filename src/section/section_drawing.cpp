@@ -55,8 +55,7 @@ class Lettering {
     p.drawText(origin, text.left(1));
     if (text.size() > 1) {
       p.setFont(sub_);
-      p.drawText(QPointF(origin.x() + b.horizontalAdvance(text.left(1)), origin.y() + b.ascent() * 0.3),
-                 text.mid(1));
+      p.drawText(QPointF(origin.x() + b.horizontalAdvance(text.left(1)), origin.y() + b.ascent() * 0.3), text.mid(1));
     }
   }
 
@@ -104,10 +103,10 @@ bool hasLeader(const Figure& f, Side side) {
 Margins marginsFor(const Figure& f, const Geometry& g) {
   Margins m;
   const double axisRoom = g.axisOverhang + g.fontPx;
-  m.left = std::max(axisRoom, g.band + levels(f, Side::Left) * g.levelX +
-                                  (hasLeader(f, Side::Left) ? g.leaderWidth : 0));
-  m.right = std::max(axisRoom, g.band + levels(f, Side::Right) * g.levelX +
-                                   (hasLeader(f, Side::Right) ? g.leaderWidth : 0));
+  m.left =
+      std::max(axisRoom, g.band + levels(f, Side::Left) * g.levelX + (hasLeader(f, Side::Left) ? g.leaderWidth : 0));
+  m.right =
+      std::max(axisRoom, g.band + levels(f, Side::Right) * g.levelX + (hasLeader(f, Side::Right) ? g.leaderWidth : 0));
   m.top = std::max(axisRoom, g.band + levels(f, Side::Top) * g.levelY);
   m.bottom = std::max(axisRoom, g.band + levels(f, Side::Bottom) * g.levelY);
   m.left += 2, m.right += 2, m.top += 2, m.bottom += 2;
@@ -130,15 +129,15 @@ QTransform fitTransform(const QRectF& bounds, const QRectF& inner) {
   return QTransform(sx, 0, 0, sy, ox, oy);
 }
 
-void drawDimension(QPainter& p, const Dimension& d, const QRectF& box, const Geometry& g,
-                   const Lettering& letters, const QTransform& t) {
+void drawDimension(QPainter& p, const Dimension& d, const QRectF& box, const Geometry& g, const Lettering& letters,
+                   const QTransform& t) {
   const bool horizontal = d.side == Side::Top || d.side == Side::Bottom;
   QPointF a, b, textAt;
   double edge = 0;
   if (horizontal) {
     const double x1 = t.map(QPointF(d.from, 0)).x(), x2 = t.map(QPointF(d.to, 0)).x();
-    const double y = d.side == Side::Top ? box.top() - g.band - d.level * g.levelY
-                                         : box.bottom() + g.band + d.level * g.levelY;
+    const double y =
+        d.side == Side::Top ? box.top() - g.band - d.level * g.levelY : box.bottom() + g.band + d.level * g.levelY;
     edge = d.side == Side::Top ? box.top() - 2 : box.bottom() + 2;
     a = {x1, y}, b = {x2, y};
     textAt = {(x1 + x2) / 2, d.side == Side::Top ? y - g.fontPx * 0.55 : y + g.fontPx * 0.6};
@@ -146,8 +145,8 @@ void drawDimension(QPainter& p, const Dimension& d, const QRectF& box, const Geo
     p.drawLine(QPointF(x2, edge), QPointF(x2, y + (d.side == Side::Top ? -3 : 3)));
   } else {
     const double y1 = t.map(QPointF(0, d.from)).y(), y2 = t.map(QPointF(0, d.to)).y();
-    const double x = d.side == Side::Left ? box.left() - g.band - d.level * g.levelX
-                                          : box.right() + g.band + d.level * g.levelX;
+    const double x =
+        d.side == Side::Left ? box.left() - g.band - d.level * g.levelX : box.right() + g.band + d.level * g.levelX;
     edge = d.side == Side::Left ? box.left() - 2 : box.right() + 2;
     a = {x, y1}, b = {x, y2};
     const double half = letters.size(d.text).width() / 2 + 2;
@@ -169,9 +168,8 @@ void drawLeaders(QPainter& p, const Figure& f, Side side, const QRectF& box, con
   for (const Leader& l : f.leaders) {
     if (l.side == side) ls.push_back(&l);
   }
-  std::sort(ls.begin(), ls.end(), [&t](const Leader* a, const Leader* b) {
-    return t.map(a->target).y() < t.map(b->target).y();
-  });
+  std::sort(ls.begin(), ls.end(),
+            [&t](const Leader* a, const Leader* b) { return t.map(a->target).y() < t.map(b->target).y(); });
   const double x0 = side == Side::Right ? box.right() + g.band * 0.5 + levels(f, side) * g.levelX
                                         : box.left() - g.band * 0.5 - levels(f, side) * g.levelX;
   double lastY = -1e9;
@@ -191,8 +189,8 @@ void drawLeaders(QPainter& p, const Figure& f, Side side, const QRectF& box, con
   }
 }
 
-void drawAxis(QPainter& p, const QPointF& centre, double angleDeg, const QString& name,
-              const QPainterPath& outline, const Geometry& g, const Lettering& letters) {
+void drawAxis(QPainter& p, const QPointF& centre, double angleDeg, const QString& name, const QPainterPath& outline,
+              const Geometry& g, const Lettering& letters) {
   const QRectF box = outline.boundingRect();
   const double rad = angleDeg * M_PI / 180;
   const QPointF u(std::cos(rad), -std::sin(rad));  // device y runs down
@@ -331,17 +329,23 @@ struct GalleryEntry {
 // Typical sections for the beam windows' pictures; they show the kind, not the chosen size.
 GalleryEntry galleryEntry(int number) {
   switch (number) {
-    case 1: return {"对称H型钢", SectionPicture::HSymmetric, {}};
-    case 2: return {"不对称H型钢", SectionPicture::HUnsymmetric, {}};
-    case 3: return {"工字钢", SectionPicture::IBeam, {}};
-    case 4: return {"槽钢", SectionPicture::Channel, {}};
+    case 1:
+      return {"对称H型钢", SectionPicture::HSymmetric, {}};
+    case 2:
+      return {"不对称H型钢", SectionPicture::HUnsymmetric, {}};
+    case 3:
+      return {"工字钢", SectionPicture::IBeam, {}};
+    case 4:
+      return {"槽钢", SectionPicture::Channel, {}};
     case 5: {
       SectionDims square;
       square.h = 150, square.b = 150, square.t = 8;
       return {"等边矩形管", SectionPicture::RectTube, square};
     }
-    case 6: return {"不等边矩形管", SectionPicture::RectTube, {}};
-    default: return {"自定义截面", SectionPicture::Custom, {}};
+    case 6:
+      return {"不等边矩形管", SectionPicture::RectTube, {}};
+    default:
+      return {"自定义截面", SectionPicture::Custom, {}};
   }
 }
 

@@ -36,24 +36,22 @@ enum class SectionPicture {
 
 // Dimensions in mm; a member a picture does not use is ignored, and 0 means "typical proportions".
 struct SectionDims {
-  double h = 0;   // height (H, tubes, C, Z, I, channel); long leg B of an unequal angle
-  double b = 0;   // width, flange 1 width b1, flange width, leg b
-  double b2 = 0;  // flange 2 width of an unsymmetric H
-  double tw = 0;  // web thickness (tw, d)
-  double t = 0;   // flange or wall thickness (t, t1), leg thickness d of an angle
-  double t2 = 0;  // flange 2 thickness of an unsymmetric H
-  double c = 0;   // lip length
-  double D = 0;   // outside diameter
+  double h = 0;         // height (H, tubes, C, Z, I, channel); long leg B of an unequal angle
+  double b = 0;         // width, flange 1 width b1, flange width, leg b
+  double b2 = 0;        // flange 2 width of an unsymmetric H
+  double tw = 0;        // web thickness (tw, d)
+  double t = 0;         // flange or wall thickness (t, t1), leg thickness d of an angle
+  double t2 = 0;        // flange 2 thickness of an unsymmetric H
+  double c = 0;         // lip length
+  double D = 0;         // outside diameter
   double thetaDeg = 0;  // lipped Z: angle of the principal axes; 0 draws the x1, y1 axes only
-  double r = 0;   // root radius R of a rolled section; 0 takes the usual proportion
+  double r = 0;         // root radius R of a rolled section; 0 takes the usual proportion
 };
 
-void drawSection(QPainter& painter, const QRectF& area, SectionPicture kind,
-                 const SectionDims& dims = {});
+void drawSection(QPainter& painter, const QRectF& area, SectionPicture kind, const SectionDims& dims = {});
 
 // The picture on a transparent background, at the device pixel ratio given.
-QPixmap sectionPixmap(SectionPicture kind, const SectionDims& dims, QSize size,
-                      qreal devicePixelRatio = 1.0);
+QPixmap sectionPixmap(SectionPicture kind, const SectionDims& dims, QSize size, qreal devicePixelRatio = 1.0);
 
 // The beam windows' section pictures, numbered as the section picker hands them over:
 // 1 "对称H型钢", 2 "不对称H型钢", 3 "工字钢", 4 "槽钢", 5 "等边矩形管", 6 "不等边矩形管", 7 "自定义截面".

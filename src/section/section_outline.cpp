@@ -21,18 +21,39 @@ bool drawable(std::initializer_list<double> sizes) {
 SectionDims typical(SectionPicture kind) {
   SectionDims d;
   switch (kind) {
-    case SectionPicture::HSymmetric: d.h = 300, d.b = 200, d.tw = 6, d.t = 8; break;
-    case SectionPicture::HUnsymmetric: d.h = 300, d.b = 200, d.b2 = 150, d.tw = 6, d.t = 8, d.t2 = 10; break;
-    case SectionPicture::RectTube: d.h = 120, d.b = 80, d.t = 6; break;
-    case SectionPicture::RoundTube: d.D = 89, d.t = 2.5; break;
-    case SectionPicture::RoundBar: d.D = 50; break;
+    case SectionPicture::HSymmetric:
+      d.h = 300, d.b = 200, d.tw = 6, d.t = 8;
+      break;
+    case SectionPicture::HUnsymmetric:
+      d.h = 300, d.b = 200, d.b2 = 150, d.tw = 6, d.t = 8, d.t2 = 10;
+      break;
+    case SectionPicture::RectTube:
+      d.h = 120, d.b = 80, d.t = 6;
+      break;
+    case SectionPicture::RoundTube:
+      d.D = 89, d.t = 2.5;
+      break;
+    case SectionPicture::RoundBar:
+      d.D = 50;
+      break;
     case SectionPicture::LippedChannel:
-    case SectionPicture::LippedZ: d.h = 160, d.b = 60, d.c = 20, d.t = 2.5; break;
-    case SectionPicture::IBeam: d.h = 200, d.b = 100, d.tw = 7, d.t = 11.4, d.r = 9; break;
-    case SectionPicture::Channel: d.h = 200, d.b = 73, d.tw = 7, d.t = 11, d.r = 11; break;
-    case SectionPicture::AngleEqual: d.h = 100, d.b = 100, d.t = 10, d.r = 12; break;
-    case SectionPicture::AngleUnequal: d.h = 100, d.b = 63, d.t = 8, d.r = 10; break;
-    case SectionPicture::Custom: break;
+    case SectionPicture::LippedZ:
+      d.h = 160, d.b = 60, d.c = 20, d.t = 2.5;
+      break;
+    case SectionPicture::IBeam:
+      d.h = 200, d.b = 100, d.tw = 7, d.t = 11.4, d.r = 9;
+      break;
+    case SectionPicture::Channel:
+      d.h = 200, d.b = 73, d.tw = 7, d.t = 11, d.r = 11;
+      break;
+    case SectionPicture::AngleEqual:
+      d.h = 100, d.b = 100, d.t = 10, d.r = 12;
+      break;
+    case SectionPicture::AngleUnequal:
+      d.h = 100, d.b = 63, d.t = 8, d.r = 10;
+      break;
+    case SectionPicture::Custom:
+      break;
   }
   return d;
 }
@@ -49,23 +70,26 @@ bool fits(SectionPicture kind, const SectionDims& d) {
     case SectionPicture::HSymmetric:
       return drawable({d.h, d.b, d.tw, d.t}) && d.tw < d.b && 2 * d.t < d.h;
     case SectionPicture::HUnsymmetric:
-      return drawable({d.h, d.b, d.b2, d.tw, d.t, d.t2}) && d.tw < std::min(d.b, d.b2) &&
-             d.t + d.t2 < d.h;
+      return drawable({d.h, d.b, d.b2, d.tw, d.t, d.t2}) && d.tw < std::min(d.b, d.b2) && d.t + d.t2 < d.h;
     case SectionPicture::RectTube:
       return drawable({d.h, d.b, d.t}) && 2 * d.t <= std::min(d.h, d.b);
-    case SectionPicture::RoundTube: return drawable({d.D, d.t}) && 2 * d.t <= d.D;
-    case SectionPicture::RoundBar: return drawable({d.D});
+    case SectionPicture::RoundTube:
+      return drawable({d.D, d.t}) && 2 * d.t <= d.D;
+    case SectionPicture::RoundBar:
+      return drawable({d.D});
     case SectionPicture::LippedChannel:
     case SectionPicture::LippedZ:
-      return drawable({d.h, d.b, d.t}) && std::isfinite(d.c) && d.c >= 0 && 2 * d.t < d.h &&
-             2 * d.t < d.b && d.c < d.h / 2;
+      return drawable({d.h, d.b, d.t}) && std::isfinite(d.c) && d.c >= 0 && 2 * d.t < d.h && 2 * d.t < d.b &&
+             d.c < d.h / 2;
     case SectionPicture::IBeam:
     case SectionPicture::Channel:
       return drawable({d.h, d.b, d.tw, d.t}) && d.tw < d.b && 2 * d.t < d.h;
-    case SectionPicture::AngleEqual: return drawable({d.b, d.t}) && 2 * d.t < d.b;
+    case SectionPicture::AngleEqual:
+      return drawable({d.b, d.t}) && 2 * d.t < d.b;
     case SectionPicture::AngleUnequal:
       return drawable({d.h, d.b, d.t}) && 2 * d.t < std::min(d.h, d.b);
-    case SectionPicture::Custom: return true;
+    case SectionPicture::Custom:
+      return true;
   }
   return false;
 }
@@ -153,10 +177,18 @@ Figure hSection(const SectionDims& d, bool symmetric, double minWall) {
   const double t1 = std::min(std::max(d.t, minWall), 0.3 * h);
   const double t2 = std::min(std::max(symmetric ? d.t : d.t2, minWall), 0.3 * h);
   Figure f;
-  f.outline = polygonPath({{cx - b1 / 2, 0}, {cx + b1 / 2, 0}, {cx + b1 / 2, t1}, {cx + tw / 2, t1},
-                           {cx + tw / 2, h - t2}, {cx + b2 / 2, h - t2}, {cx + b2 / 2, h},
-                           {cx - b2 / 2, h}, {cx - b2 / 2, h - t2}, {cx - tw / 2, h - t2},
-                           {cx - tw / 2, t1}, {cx - b1 / 2, t1}});
+  f.outline = polygonPath({{cx - b1 / 2, 0},
+                           {cx + b1 / 2, 0},
+                           {cx + b1 / 2, t1},
+                           {cx + tw / 2, t1},
+                           {cx + tw / 2, h - t2},
+                           {cx + b2 / 2, h - t2},
+                           {cx + b2 / 2, h},
+                           {cx - b2 / 2, h},
+                           {cx - b2 / 2, h - t2},
+                           {cx - tw / 2, h - t2},
+                           {cx - tw / 2, t1},
+                           {cx - b1 / 2, t1}});
   f.centroid = centroidOf(f.outline);
   f.dimensions.push_back({Side::Left, 0, 0, h, QStringLiteral("h")});
   f.leaders.push_back({{cx + tw / 2, h * 0.7}, Side::Right, 0, QStringLiteral("tw")});
@@ -195,8 +227,7 @@ Figure roundSection(const SectionDims& d, bool bar, double minWall) {
     const double t = std::min(std::max(d.t, minWall), r);
     if (r - t > 0) f.outline.addEllipse(QPointF(r, r), r - t, r - t);
     const double mid = r - t / 2;
-    f.leaders.push_back({{r + mid * std::cos(0.6), r + mid * std::sin(0.6)}, Side::Right, 0,
-                         QStringLiteral("t")});
+    f.leaders.push_back({{r + mid * std::cos(0.6), r + mid * std::sin(0.6)}, Side::Right, 0, QStringLiteral("t")});
   }
   f.centroid = {r, r};
   f.dimensions.push_back({Side::Bottom, 0, 0, d.D, QStringLiteral("D")});
@@ -211,8 +242,18 @@ Figure lippedChannel(const SectionDims& d, double minWall) {
   const double c = lips ? std::min(d.c, h / 2 - t) : 0;
   Figure f;
   if (lips) {
-    f.outline = polygonPath({{0, 0}, {b, 0}, {b, c}, {b - t, c}, {b - t, t}, {t, t}, {t, h - t},
-                             {b - t, h - t}, {b - t, h - c}, {b, h - c}, {b, h}, {0, h}});
+    f.outline = polygonPath({{0, 0},
+                             {b, 0},
+                             {b, c},
+                             {b - t, c},
+                             {b - t, t},
+                             {t, t},
+                             {t, h - t},
+                             {b - t, h - t},
+                             {b - t, h - c},
+                             {b, h - c},
+                             {b, h},
+                             {0, h}});
   } else {
     f.outline = polygonPath({{0, 0}, {b, 0}, {b, t}, {t, t}, {t, h - t}, {b, h - t}, {b, h}, {0, h}});
   }
@@ -236,7 +277,7 @@ Figure lippedZ(const SectionDims& d, double minWall) {
   const double h = d.h, b = d.b;
   const double t = std::min(std::max(d.t, minWall), 0.3 * std::min(h, b));
   const QPointF along(kCos45, -kCos45), inward(-kCos45, -kCos45);  // the lip's direction, its inner side
-  const double seat = (t - kCos45 * t) / kCos45;  // where the lip's inner face meets the flange's
+  const double seat = (t - kCos45 * t) / kCos45;                   // where the lip's inner face meets the flange's
   const bool lips = d.c > seat + t * 0.2;
   const double c = lips ? std::min(d.c, (h / 2 - t) / kCos45) : 0;
   const QPointF p1(-t / 2, h / 2), p2(b - t / 2, h / 2), p6(t / 2, h / 2 - t);
@@ -281,10 +322,18 @@ Figure iBeam(const SectionDims& d, double minWall) {
   const double R = rootRadius(d, 0.8, std::min((b - tw) / 2, h / 2 - root));
   const double r1 = R / 2;
   Figure f;
-  f.outline = roundedPolygon({{{0, 0}, 0}, {{b, 0}, 0}, {{b, toe}, r1}, {{cx + tw / 2, root}, R},
-                              {{cx + tw / 2, h - root}, R}, {{b, h - toe}, r1}, {{b, h}, 0},
-                              {{0, h}, 0}, {{0, h - toe}, r1}, {{cx - tw / 2, h - root}, R},
-                              {{cx - tw / 2, root}, R}, {{0, toe}, r1}});
+  f.outline = roundedPolygon({{{0, 0}, 0},
+                              {{b, 0}, 0},
+                              {{b, toe}, r1},
+                              {{cx + tw / 2, root}, R},
+                              {{cx + tw / 2, h - root}, R},
+                              {{b, h - toe}, r1},
+                              {{b, h}, 0},
+                              {{0, h}, 0},
+                              {{0, h - toe}, r1},
+                              {{cx - tw / 2, h - root}, R},
+                              {{cx - tw / 2, root}, R},
+                              {{0, toe}, r1}});
   f.centroid = {cx, h / 2};
   f.dimensions.push_back({Side::Left, 0, 0, h, QStringLiteral("h")});
   f.dimensions.push_back({Side::Bottom, 0, 0, b, QStringLiteral("b")});
@@ -305,8 +354,14 @@ Figure channel(const SectionDims& d, double minWall) {
   const double R = rootRadius(d, 1.0, std::min(b - tw, h / 2 - root));
   const double r1 = R / 2;
   Figure f;
-  f.outline = roundedPolygon({{{0, 0}, 0}, {{b, 0}, 0}, {{b, toe}, r1}, {{tw, root}, R},
-                              {{tw, h - root}, R}, {{b, h - toe}, r1}, {{b, h}, 0}, {{0, h}, 0}});
+  f.outline = roundedPolygon({{{0, 0}, 0},
+                              {{b, 0}, 0},
+                              {{b, toe}, r1},
+                              {{tw, root}, R},
+                              {{tw, h - root}, R},
+                              {{b, h - toe}, r1},
+                              {{b, h}, 0},
+                              {{0, h}, 0}});
   f.centroid = centroidOf(f.outline);
   f.dimensions.push_back({Side::Left, 0, 0, h, QStringLiteral("h")});
   f.dimensions.push_back({Side::Bottom, 0, 0, b, QStringLiteral("b")});
@@ -325,8 +380,7 @@ Figure angle(const SectionDims& d, bool equal, double minWall) {
   const double R = rootRadius(d, 1.2, std::min(b, h) - t);
   const double r1 = t / 3;
   Figure f;
-  f.outline = roundedPolygon({{{0, 0}, 0}, {{t, 0}, r1}, {{t, h - t}, R}, {{b, h - t}, r1},
-                              {{b, h}, 0}, {{0, h}, 0}});
+  f.outline = roundedPolygon({{{0, 0}, 0}, {{t, 0}, r1}, {{t, h - t}, R}, {{b, h - t}, r1}, {{b, h}, 0}, {{0, h}, 0}});
   f.centroid = centroidOf(f.outline);
   f.dimensions.push_back({Side::Left, 0, 0, h, equal ? QStringLiteral("b") : QStringLiteral("B")});
   f.dimensions.push_back({Side::Bottom, 0, 0, b, QStringLiteral("b")});
@@ -349,7 +403,7 @@ Figure angle(const SectionDims& d, bool equal, double minWall) {
 
 // A section of no particular shape: the user types its properties.
 Figure custom() {
-  const std::vector<QPointF> pts{{10, 0},  {120, 8},  {150, 40}, {118, 70}, {135, 120},
+  const std::vector<QPointF> pts{{10, 0},    {120, 8},  {150, 40}, {118, 70}, {135, 120},
                                  {100, 160}, {40, 150}, {55, 100}, {0, 70},   {20, 30}};
   Figure f;
   // A smooth closed curve through the midpoints of the polygon's sides.
@@ -379,18 +433,42 @@ Figure buildFigure(SectionPicture kind, const SectionDims& dims, double minWall)
   const SectionDims d = drawableDims(kind, dims);
   Figure f;
   switch (kind) {
-    case SectionPicture::HSymmetric: f = hSection(d, true, minWall); break;
-    case SectionPicture::HUnsymmetric: f = hSection(d, false, minWall); break;
-    case SectionPicture::RectTube: f = rectTube(d, minWall); break;
-    case SectionPicture::RoundTube: f = roundSection(d, false, minWall); break;
-    case SectionPicture::RoundBar: f = roundSection(d, true, minWall); break;
-    case SectionPicture::LippedChannel: f = lippedChannel(d, minWall); break;
-    case SectionPicture::LippedZ: f = lippedZ(d, minWall); break;
-    case SectionPicture::IBeam: f = iBeam(d, minWall); break;
-    case SectionPicture::Channel: f = channel(d, minWall); break;
-    case SectionPicture::AngleEqual: f = angle(d, true, minWall); break;
-    case SectionPicture::AngleUnequal: f = angle(d, false, minWall); break;
-    case SectionPicture::Custom: f = custom(); break;
+    case SectionPicture::HSymmetric:
+      f = hSection(d, true, minWall);
+      break;
+    case SectionPicture::HUnsymmetric:
+      f = hSection(d, false, minWall);
+      break;
+    case SectionPicture::RectTube:
+      f = rectTube(d, minWall);
+      break;
+    case SectionPicture::RoundTube:
+      f = roundSection(d, false, minWall);
+      break;
+    case SectionPicture::RoundBar:
+      f = roundSection(d, true, minWall);
+      break;
+    case SectionPicture::LippedChannel:
+      f = lippedChannel(d, minWall);
+      break;
+    case SectionPicture::LippedZ:
+      f = lippedZ(d, minWall);
+      break;
+    case SectionPicture::IBeam:
+      f = iBeam(d, minWall);
+      break;
+    case SectionPicture::Channel:
+      f = channel(d, minWall);
+      break;
+    case SectionPicture::AngleEqual:
+      f = angle(d, true, minWall);
+      break;
+    case SectionPicture::AngleUnequal:
+      f = angle(d, false, minWall);
+      break;
+    case SectionPicture::Custom:
+      f = custom();
+      break;
   }
   f.outline.setFillRule(Qt::OddEvenFill);
   f.bounds = f.outline.boundingRect();

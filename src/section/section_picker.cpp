@@ -26,10 +26,14 @@ const QString kRectPrefix = QStringLiteral("矩形管：□");
 
 const char16_t* kindText(PickedKind kind) {
   switch (kind) {
-    case PickedKind::HSection: return u"H型钢";
-    case PickedKind::IBeam: return u"工字钢";
-    case PickedKind::Channel: return u"槽钢";
-    case PickedKind::RectTube: return u"矩形管";
+    case PickedKind::HSection:
+      return u"H型钢";
+    case PickedKind::IBeam:
+      return u"工字钢";
+    case PickedKind::Channel:
+      return u"槽钢";
+    case PickedKind::RectTube:
+      return u"矩形管";
   }
   return u"";
 }
@@ -176,8 +180,8 @@ std::optional<PickedSection> Section_Main::pickedSection() {
       if (hSymmetric_) {
         s.picture = kPictureSymmetricH;
         s.kind = QStringLiteral("对称H型钢");
-        s.designation = kHPrefix + Text1_->text() + star + Text2_->text() + star + Text3_->text() + star +
-                        Text4_->text();
+        s.designation =
+            kHPrefix + Text1_->text() + star + Text2_->text() + star + Text3_->text() + star + Text4_->text();
       } else {
         s.picture = kPictureUnsymmetricH;
         s.kind = QStringLiteral("不对称H型钢");
@@ -201,9 +205,15 @@ std::optional<PickedSection> Section_Main::pickedSection() {
       if (!record) return std::nullopt;
       // The row as the tab shows it, in blank-signed number text.
       const auto& r = std::get<IBeamRecord>(*record);
-      s = {QStringLiteral("工字钢：") + listText(List1_), QStringLiteral("工字钢"), kPictureIBeam,
-           ui::q(signedText(r.d)), ui::q(signedText(r.t)), ui::q(signedText(r.Ix)), ui::q(signedText(r.Wx)),
-           ui::q(signedText(r.Sx)), ui::q(signedText(r.G))};
+      s = {QStringLiteral("工字钢：") + listText(List1_),
+           QStringLiteral("工字钢"),
+           kPictureIBeam,
+           ui::q(signedText(r.d)),
+           ui::q(signedText(r.t)),
+           ui::q(signedText(r.Ix)),
+           ui::q(signedText(r.Wx)),
+           ui::q(signedText(r.Sx)),
+           ui::q(signedText(r.G))};
       return s;
     }
     case PickChannel: {
@@ -212,9 +222,15 @@ std::optional<PickedSection> Section_Main::pickedSection() {
       if (!record) return std::nullopt;
       // The row as the tab shows it, in plain number text.
       const auto& r = std::get<ChannelRecord>(*record);
-      s = {QStringLiteral("槽钢：") + listText(List5_), QStringLiteral("槽钢"), kPictureChannel,
-           ui::q(plainText(r.d)), ui::q(plainText(r.t)), ui::q(plainText(r.Ix)), ui::q(plainText(r.Wx)),
-           ui::q(plainText(r.Sx)), ui::q(plainText(r.G))};
+      s = {QStringLiteral("槽钢：") + listText(List5_),
+           QStringLiteral("槽钢"),
+           kPictureChannel,
+           ui::q(plainText(r.d)),
+           ui::q(plainText(r.t)),
+           ui::q(plainText(r.Ix)),
+           ui::q(plainText(r.Wx)),
+           ui::q(plainText(r.Sx)),
+           ui::q(plainText(r.G))};
       return s;
     }
     case PickRectTube: {
@@ -230,7 +246,8 @@ std::optional<PickedSection> Section_Main::pickedSection() {
            ui::q(lastRectTube_.G)};
       return s;
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -21,8 +21,8 @@
 // kind for the caller (Section_Main::startPicking), shows the notice ("正被简支梁程序调用“H型钢”
 // 仅能调整选定的类型" and its like) in its `Label106`, disables its `TabStrip1` and shows the window.
 // The mode and the caller come from this call only: the section window keeps the caller it was given
-// and never reads them back from the notice text or a window name. For H-sections and rectangular tubes it first fills its
-// inputs from the caller's pickerDesignation() when that is a designation of the same kind
+// and never reads them back from the notice text or a window name. For H-sections and rectangular tubes it first fills
+// its inputs from the caller's pickerDesignation() when that is a designation of the same kind
 // ("H型钢：350*200*6*8", "H型钢：300*200*(150)*6*8*(10)", "矩形管：□150*150*8").
 //
 // When the user leaves the section window with its exit button (or Esc), it hands the caller one
@@ -41,7 +41,7 @@ class Section_Main;
 // The section the user picked, as the section window shows it.
 struct PickedSection {
   QString designation;  // "H型钢：350*200*6*8", "工字钢：I20a", "槽钢： [ 20a ", "矩形管：□150*150*8"
-  QString kind;         // "对称H型钢", "不对称H型钢", "工字钢", "槽钢", "等边矩形管", "不等边矩形管"
+  QString kind;  // "对称H型钢", "不对称H型钢", "工字钢", "槽钢", "等边矩形管", "不等边矩形管"
   // The section gallery's picture number: 1 symmetric H, 2 unsymmetric H, 3 I-beam, 4 channel,
   // 5 square tube, 6 rectangular tube (unequal sides), 7 custom section.
   int picture = 0;

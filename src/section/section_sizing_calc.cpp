@@ -109,10 +109,14 @@ const std::vector<SizingCandidate>& sizingCandidates(SizingFamily family) {
   static const std::vector<SizingCandidate> u = channels();
   static const std::vector<SizingCandidate> j = rectTubes();
   switch (family) {
-    case SizingFamily::HSection: return h;
-    case SizingFamily::IBeam: return i;
-    case SizingFamily::Channel: return u;
-    case SizingFamily::RectTube: return j;
+    case SizingFamily::HSection:
+      return h;
+    case SizingFamily::IBeam:
+      return i;
+    case SizingFamily::Channel:
+      return u;
+    case SizingFamily::RectTube:
+      return j;
   }
   return h;
 }
@@ -140,8 +144,9 @@ SizingResult sizeSections(const std::vector<SizingCandidate>& candidates, const 
     }
     result.all.push_back(std::move(s));
   }
-  std::stable_sort(result.all.begin(), result.all.end(),
-                   [](const SizedSection& a, const SizedSection& b) { return a.candidate.weight < b.candidate.weight; });
+  std::stable_sort(result.all.begin(), result.all.end(), [](const SizedSection& a, const SizedSection& b) {
+    return a.candidate.weight < b.candidate.weight;
+  });
   for (const SizedSection& s : result.all)
     if (s.passed) result.passing.push_back(s);
   if (result.passing.empty()) {

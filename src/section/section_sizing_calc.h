@@ -76,8 +76,8 @@ struct SizingCheck {
 struct SizedSection {
   SizingCandidate candidate;
   bool checked = false;
-  bool passed = false;           // checked and no line failed
-  CheckLine governing;           // the line with the largest ratio (empty when not checked)
+  bool passed = false;  // checked and no line failed
+  CheckLine governing;  // the line with the largest ratio (empty when not checked)
   std::vector<CheckLine> lines;
 };
 

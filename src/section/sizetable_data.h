@@ -28,7 +28,7 @@ struct WeldedHSize {
 struct HotRolledHSize {
   const char* series;  // "HW", "HM", "HN"
   const char* mark;
-  const char* model;   // nominal height × width
+  const char* model;  // nominal height × width
   double H, B, t1, t2, r, A, G, Ix, Iy, ix, iy, Wx, Wy;
 };
 
@@ -55,10 +55,10 @@ std::span<const SplitTSize> splitT();
 enum class SizeTable { RectTube, RoundTube, WeldedH, HotRolledH };
 
 struct SizeTablePage {
-  std::string title;                          // above the table
-  std::vector<std::string> headers;           // a column's name, "\n", its unit
-  std::vector<std::vector<std::string>> rows; // cell texts, one per header
-  std::string note;                           // under the table; may be empty
+  std::string title;                           // above the table
+  std::vector<std::string> headers;            // a column's name, "\n", its unit
+  std::vector<std::vector<std::string>> rows;  // cell texts, one per header
+  std::string note;                            // under the table; may be empty
 };
 
 // The pages of a table window in order: 1 for the rectangular tubes and the welded H-sections,

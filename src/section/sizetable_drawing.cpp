@@ -223,8 +223,8 @@ void SketchWidget::paintEvent(QPaintEvent*) {
       s.along(box.top(), box.bottom(), box.left() - 12, QStringLiteral("H"));
       s.leader(QPointF(c.x() + tw / 2, c.y() + h * 0.2), QPointF(c.x() + b * 0.22, c.y() + h * 0.28),
                rolled ? QStringLiteral("t1") : QStringLiteral("tw"));
-      s.leader(QPointF(box.right() - b * 0.12, box.top() + tf / 2),
-               QPointF(box.right() - b * 0.04, box.top() - 12), rolled ? QStringLiteral("t2") : QStringLiteral("tf"));
+      s.leader(QPointF(box.right() - b * 0.12, box.top() + tf / 2), QPointF(box.right() - b * 0.04, box.top() - 12),
+               rolled ? QStringLiteral("t2") : QStringLiteral("tf"));
       if (rolled)
         s.leader(QPointF(c.x() - tw / 2 - tw * 0.35, box.bottom() - tf - tw * 0.35),
                  QPointF(c.x() - b * 0.36, box.bottom() - tf - h * 0.2), QStringLiteral("r"));
@@ -240,17 +240,16 @@ void SketchWidget::paintEvent(QPaintEvent*) {
       s.across(box.left(), box.right(), box.bottom() + 16, QStringLiteral("B"), true);
       s.along(box.top(), box.bottom(), box.left() - 22, QStringLiteral("h"));
       s.along(box.top(), cx, box.right() + 12, QStringLiteral("Cx"), true);
-      s.leader(QPointF(c.x() + t1 / 2, box.bottom() - h * 0.15),
-               QPointF(c.x() + b * 0.2, box.bottom() - h * 0.05), QStringLiteral("t1"));
-      s.leader(QPointF(box.left() + b * 0.12, box.top() + t2 / 2),
-               QPointF(box.left() + b * 0.02, box.top() - 12), QStringLiteral("t2"));
+      s.leader(QPointF(c.x() + t1 / 2, box.bottom() - h * 0.15), QPointF(c.x() + b * 0.2, box.bottom() - h * 0.05),
+               QStringLiteral("t1"));
+      s.leader(QPointF(box.left() + b * 0.12, box.top() + t2 / 2), QPointF(box.left() + b * 0.02, box.top() - 12),
+               QStringLiteral("t2"));
       break;
     }
   }
 }
 
-QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& objectName,
-                   QWidget* parent) {
+QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& objectName, QWidget* parent) {
   auto* widget = new QWidget(parent);
   widget->setObjectName(objectName);
   auto* column = new QVBoxLayout(widget);
@@ -268,8 +267,7 @@ QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& obje
   sketchBox->addStretch(1);
   row->addLayout(sketchBox);
 
-  auto* table = new SizeTableWidget(static_cast<int>(page.rows.size()),
-                                    static_cast<int>(page.headers.size()), widget);
+  auto* table = new SizeTableWidget(static_cast<int>(page.rows.size()), static_cast<int>(page.headers.size()), widget);
   table->setObjectName(objectName + QStringLiteral("_Table"));
   table->setAccessibleName(ui::q(page.title));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -362,8 +360,8 @@ void installDefaultAndCancel(QWidget& window, QPushButton* defaultButton, QPushB
                        });
   }
   if (cancelButton)
-    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), &window), &QShortcut::activated,
-                     cancelButton, &QPushButton::click);
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), &window), &QShortcut::activated, cancelButton,
+                     &QPushButton::click);
 }
 
 }  // namespace ostrel::section::size_table_view

@@ -30,8 +30,7 @@ class SketchWidget final : public QWidget {
 };
 
 // One page as a widget named objectName: title, sketch beside a read-only table, note.
-QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& objectName,
-                   QWidget* parent);
+QWidget* buildPage(const SizeTablePage& page, Sketch sketch, const QString& objectName, QWidget* parent);
 
 // Paging of a three-page holder: next on page 1 shows page 2, on page 2 page 3 (and disables
 // next); previous goes back the same way (disabling previous on page 1); at either end nothing

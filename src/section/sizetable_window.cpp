@@ -9,8 +9,7 @@
 
 namespace ostrel::section {
 
-OnePageTableWindow::OnePageTableWindow(const OnePageTable& definition, QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+OnePageTableWindow::OnePageTableWindow(const OnePageTable& definition, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QString::fromLatin1(definition.objectName));
   buildForm(definition);
   connectEvents();

@@ -26,10 +26,10 @@ SingleBeam_Sizing::SingleBeam_Sizing(const section::SizingResult& result, const 
   auto* heading = new QLabel(this);
   heading->setObjectName(QStringLiteral("SizingHeading"));
   heading->setWordWrap(true);
-  heading->setText(passing ? QStringLiteral("满足全部验算的%1共 %2 个，按每米重量由轻到重排列：")
-                                 .arg(familyName)
-                                 .arg(candidates_.size())
-                           : QStringLiteral("没有满足全部验算的%1。应力比最接近的三个截面：").arg(familyName));
+  heading->setText(
+      passing
+          ? QStringLiteral("满足全部验算的%1共 %2 个，按每米重量由轻到重排列：").arg(familyName).arg(candidates_.size())
+          : QStringLiteral("没有满足全部验算的%1。应力比最接近的三个截面：").arg(familyName));
   if (!passing) ui::setTextColour(heading, QColor(255, 0, 0));
   col->addWidget(heading);
 
@@ -39,8 +39,8 @@ SingleBeam_Sizing::SingleBeam_Sizing(const section::SizingResult& result, const 
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setHeaderLabels({QStringLiteral("截面"), QStringLiteral("G (kg/m)"), QStringLiteral("控制验算"),
-                          QStringLiteral("应力比")});
+  list_->setHeaderLabels(
+      {QStringLiteral("截面"), QStringLiteral("G (kg/m)"), QStringLiteral("控制验算"), QStringLiteral("应力比")});
   for (const section::SizedSection& c : candidates_) {
     auto* item = new QTreeWidgetItem(list_);
     item->setText(0, QString::fromStdString(c.candidate.designation));

@@ -36,8 +36,8 @@ ui::Book SingleBeam_main::calculationBook() const {
   book.results = values_.bookRows<ui::BookRow>();
   book.checks = result_.checks;
   book.conclusion = ui::q(singleBeamConclusion(result_));
-  book.appendix = ui::q(buildSingleBeamReport(currentFields(), result_, ui::s(ui::currentDateText()),
-                                              ui::s(ui::currentTimeText())));
+  book.appendix = ui::q(
+      buildSingleBeamReport(currentFields(), result_, ui::s(ui::currentDateText()), ui::s(ui::currentTimeText())));
   return book;
 }
 

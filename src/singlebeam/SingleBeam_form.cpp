@@ -11,9 +11,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "section/section_drawing.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "singlebeam/beamcase_drawing.h"
-#include "section/section_drawing.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 #include "ui/widgets.h"
@@ -95,8 +95,8 @@ QWidget* SingleBeam_main::buildCaseChoice() {
 
   auto* grid = new QGridLayout;
   Combo11_ = makeCombo(box, 11, false,
-                          {QStringLiteral("简支梁"), QStringLiteral("一端简支一端固定梁"), QStringLiteral("两端固定梁"),
-                           QStringLiteral("悬臂梁")});
+                       {QStringLiteral("简支梁"), QStringLiteral("一端简支一端固定梁"), QStringLiteral("两端固定梁"),
+                        QStringLiteral("悬臂梁")});
   Text1_ = makeEdit(box, 1, 70);
   grid->addWidget(caption(box, "Label16_5", QStringLiteral("单跨梁形式："), Combo11_), 0, 0);
   grid->addWidget(Combo11_, 0, 1);
@@ -157,24 +157,73 @@ QGroupBox* SingleBeam_main::buildLoadFrame(int which) {
     const char* totalCaption;
   };
   static const Names names[3] = {
-      {"Frame3", "集中力：", 6, 7, 16, 8, 1, 2, &SingleBeam_main::Text6_, &SingleBeam_main::Text7_,
-       &SingleBeam_main::Text16_, &SingleBeam_main::Text8_, &SingleBeam_main::Combo1_, &SingleBeam_main::Combo2_,
-       "Label11_0", "恒载（KN）：", "Label12_0", "活载（KN）：", "Label9",
+      {"Frame3",
+       "集中力：",
+       6,
+       7,
+       16,
+       8,
+       1,
+       2,
+       &SingleBeam_main::Text6_,
+       &SingleBeam_main::Text7_,
+       &SingleBeam_main::Text16_,
+       &SingleBeam_main::Text8_,
+       &SingleBeam_main::Combo1_,
+       &SingleBeam_main::Combo2_,
+       "Label11_0",
+       "恒载（KN）：",
+       "Label12_0",
+       "活载（KN）：",
+       "Label9",
        "合计（KN）："},
-      {"Frame4", "均布荷载：", 9, 10, 17, 11, 3, 4, &SingleBeam_main::Text9_, &SingleBeam_main::Text10_,
-       &SingleBeam_main::Text17_, &SingleBeam_main::Text11_, &SingleBeam_main::Combo3_, &SingleBeam_main::Combo4_,
-       "Label11_1", "恒载（KN/M）：", "Label12_1", "活载（KN/M）：",
-       "Label13", "合计（KN/M）："},
-      {"Frame5", "集中弯矩：", 12, 13, 18, 14, 5, 6, &SingleBeam_main::Text12_, &SingleBeam_main::Text13_,
-       &SingleBeam_main::Text18_, &SingleBeam_main::Text14_, &SingleBeam_main::Combo5_, &SingleBeam_main::Combo6_,
-       "Label2", "恒载（KN.M）：", "Label23", "活载（KN.M）：", "Label24",
+      {"Frame4",
+       "均布荷载：",
+       9,
+       10,
+       17,
+       11,
+       3,
+       4,
+       &SingleBeam_main::Text9_,
+       &SingleBeam_main::Text10_,
+       &SingleBeam_main::Text17_,
+       &SingleBeam_main::Text11_,
+       &SingleBeam_main::Combo3_,
+       &SingleBeam_main::Combo4_,
+       "Label11_1",
+       "恒载（KN/M）：",
+       "Label12_1",
+       "活载（KN/M）：",
+       "Label13",
+       "合计（KN/M）："},
+      {"Frame5",
+       "集中弯矩：",
+       12,
+       13,
+       18,
+       14,
+       5,
+       6,
+       &SingleBeam_main::Text12_,
+       &SingleBeam_main::Text13_,
+       &SingleBeam_main::Text18_,
+       &SingleBeam_main::Text14_,
+       &SingleBeam_main::Combo5_,
+       &SingleBeam_main::Combo6_,
+       "Label2",
+       "恒载（KN.M）：",
+       "Label23",
+       "活载（KN.M）：",
+       "Label24",
        "合计（KN.M）："},
   };
   const Names& n = names[which];
   auto* frame = makeFrame(this, n.frame, QString::fromUtf8(n.caption));
   auto* grid = new QGridLayout(frame);
   grid->setHorizontalSpacing(4);
-  const QStringList gammaG = {QStringLiteral("0.9"), QStringLiteral("1.0"), QStringLiteral("1.2"), QStringLiteral("1.35")};
+  const QStringList gammaG = {QStringLiteral("0.9"), QStringLiteral("1.0"), QStringLiteral("1.2"),
+                              QStringLiteral("1.35")};
   const QStringList gammaQ = {QStringLiteral("1.3"), QStringLiteral("1.4")};
 
   QLineEdit* permanent = this->*n.permanent = makeEdit(frame, n.permanentNumber, kLoadWidth);
@@ -255,8 +304,8 @@ QWidget* SingleBeam_main::buildSection() {
   auto* grid = new QGridLayout(frame);
   grid->setHorizontalSpacing(6);
   Combo7_ = makeCombo(frame, 7, false,
-                         {QStringLiteral("H型钢"), QStringLiteral("工字钢"), QStringLiteral("槽钢"), QStringLiteral("矩形管"),
-                          QStringLiteral("自定义")});
+                      {QStringLiteral("H型钢"), QStringLiteral("工字钢"), QStringLiteral("槽钢"),
+                       QStringLiteral("矩形管"), QStringLiteral("自定义")});
   auto* kindRow = new QHBoxLayout;
   kindRow->addWidget(caption(frame, "Label16_6", QStringLiteral("截面类型："), Combo7_));
   kindRow->addWidget(Combo7_);
@@ -269,8 +318,7 @@ QWidget* SingleBeam_main::buildSection() {
   grid->addLayout(kindRow, 0, 0, 1, 2);
 
   Picture1_ = new ui::PictureBox(frame, "Picture1");
-  Picture1_->setPainter(
-      [this](QPainter& p, const QRectF& r) { section::drawGallerySection(p, r, sectionPicture_); });
+  Picture1_->setPainter([this](QPainter& p, const QRectF& r) { section::drawGallerySection(p, r, sectionPicture_); });
   Picture1_->setAccessibleName(QStringLiteral("截面图"));
   Picture1_->setFixedSize(110, 96);
   auto* label27 = makeLabel(Picture1_, "Label27", QStringLiteral("图片类型："));
@@ -335,7 +383,7 @@ QWidget* SingleBeam_main::buildParameters() {
   Combo10_ = ui::gradeList("Combo10", 0);
   Combo10_->setCurrentIndex(-1);
   Combo8_ = makeCombo(frame, 8, true,
-                         {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.15"), QStringLiteral("1.2")});
+                      {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.15"), QStringLiteral("1.2")});
   QStringList limits;
   for (const char* l : {"L/100", "L/150", "L/180", "L/200", "L/240", "L/250", "L/300", "L/350", "L/400", "L/500",
                         "L/600", "L/750", "L/1000"})
@@ -362,8 +410,8 @@ QWidget* SingleBeam_main::buildResults() {
 
   auto* forces = Frame2_ = makeFrame(column, "Frame2", QStringLiteral("内力计算结果"));
   auto* fg = new QGridLayout(forces);
-  const char* forceRows[3][2] = {{"Label16_0", "支座反力RA（KN）："}, {"Label16_1", "支座反力RB（KN）："},
-                                 {"Label16_2", "最大弯矩Mmax(KN.M)："}};
+  const char* forceRows[3][2] = {
+      {"Label16_0", "支座反力RA（KN）："}, {"Label16_1", "支座反力RB（KN）："}, {"Label16_2", "最大弯矩Mmax(KN.M)："}};
   const char* forceValues[3] = {"Label17", "Label18", "Label19"};
   for (int r = 0; r < 3; ++r) {
     QLabel* value = valueLabel(forces, forceValues[r]);
@@ -407,9 +455,11 @@ QWidget* SingleBeam_main::buildButtons() {
   row->setContentsMargins(4, 0, 4, 0);
   // The note wraps after "稳定，" where a phrase ends, not inside "稳定", and with no blanks to force
   // the break.
-  auto* note = makeLabel(area, "Label16_18", QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，在应用时应做进一步验算。"));
+  auto* note = makeLabel(area, "Label16_18",
+                         QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，在应用时应做进一步验算。"));
   note->setWordWrap(true);
-  note->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，")) + 6);
+  note->setFixedWidth(
+      QFontMetrics(font()).horizontalAdvance(QStringLiteral("说明：本子程序未计入梁的整体稳定及局部稳定，")) + 6);
   ui::setTextColour(note, QColor(128, 0, 0));
   row->addWidget(note);
   row->addStretch(1);

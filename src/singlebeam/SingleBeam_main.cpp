@@ -1,29 +1,29 @@
 #include "singlebeam/SingleBeam_main.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <optional>
 #include <type_traits>
 
 #include "common/numtext.h"
 #include "data/strength.h"
 #include "singlebeam/beamcase_drawing.h"
-#include "ui/picture_box.h"
-#include "ui/widgets.h"
 #include "ui/dialogs.h"
 #include "ui/events.h"
 #include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/widgets.h"
 
 namespace ostrel::singlebeam {
 namespace {
@@ -111,15 +111,16 @@ void SingleBeam_main::declareFields() {
   // A drop-down list takes only one of its own items; anything else leaves it as it is.
   auto list = [this, row](const char* name, F field, Handler clicked) {
     return row(name, field, {.write = [this, clicked](QWidget* w, const QString& text) {
-                              auto* c = static_cast<QComboBox*>(w);
-                              const int index = c->findText(text);
-                              if (index < 0) return;
-                              c->setCurrentIndex(index);
-                              (this->*clicked)();
-                            }});
+                 auto* c = static_cast<QComboBox*>(w);
+                 const int index = c->findText(text);
+                 if (index < 0) return;
+                 c->setCurrentIndex(index);
+                 (this->*clicked)();
+               }});
   };
   auto loadFactor = [this, factor](const char* name, F field, QComboBox* c, ui::FieldOptions bound) {
-    return factor(name, field, [this, c] { LoadFactor_Change(c); }, std::move(bound));
+    return factor(
+        name, field, [this, c] { LoadFactor_Change(c); }, std::move(bound));
   };
   // A number the field feeds into `member` as its change handler does, refused when it has no number
   // or when `acceptable` says no beam has the number typed.
@@ -145,52 +146,57 @@ void SingleBeam_main::declareFields() {
   LoadInputs& ld = in.loads;
   LoadTotals& tot = in.totals;
   using W = SingleBeam_main;
-  fields_ = ui::FieldTable(*this, {
-      edit("Text24", F::ProjectName, nullptr),
-      edit("Text25", F::BeamMark, nullptr),
-      list("Combo11", F::SupportKind, &W::Combo11_Click),
-      edit("Text1", F::CaseKey, &W::Text1_Change, ui::text(in, &BeamInput::key)),
-      edit("Text2", F::L, &W::Text2_Change, bind(in.lengths.L, length, positive)),
-      edit("Text3", F::a, &W::Text3_Change, bind(in.lengths.a, length, notNegative)),
-      edit("Text4", F::b, &W::Text4_Change, bind(in.lengths.b, length, notNegative)),
-      edit("Text5", F::c, &W::Text5_Change, bind(in.lengths.c, length, notNegative)),
-      edit("Text12", F::Mg, &W::Text12_Change, bind(ld.Mg, asTyped)),
-      edit("Text13", F::Mq, &W::Text13_Change, bind(ld.Mq, asTyped)),
-      edit("Text18", F::Mk, &W::Text18_Change, total(tot.Mk)),
-      edit("Text14", F::Md, &W::Text14_Change, total(tot.Md)),
-      loadFactor("Combo5", F::gammaG_M, Combo5_, bind(ld.gammaG_M, asTyped)),
-      loadFactor("Combo6", F::gammaQ_M, Combo6_, bind(ld.gammaQ_M, asTyped)),
-      edit("Text9", F::qg, &W::Text9_Change, bind(ld.qg, asTyped)),
-      edit("Text10", F::qq, &W::Text10_Change, bind(ld.qq, asTyped)),
-      edit("Text17", F::qk, &W::Text17_Change, total(tot.qk)),
-      edit("Text11", F::qd, &W::Text11_Change, total(tot.qd)),
-      loadFactor("Combo3", F::gammaG_q, Combo3_, bind(ld.gammaG_q, asTyped)),
-      loadFactor("Combo4", F::gammaQ_q, Combo4_, bind(ld.gammaQ_q, asTyped)),
-      edit("Text6", F::Pg, &W::Text6_Change, bind(ld.Pg, asTyped)),
-      edit("Text7", F::Pq, &W::Text7_Change, bind(ld.Pq, asTyped)),
-      edit("Text16", F::Pk, &W::Text16_Change, total(tot.Pk)),
-      edit("Text8", F::Pd, &W::Text8_Change, total(tot.Pd)),
-      loadFactor("Combo1", F::gammaG_P, Combo1_, bind(ld.gammaG_P, asTyped)),
-      loadFactor("Combo2", F::gammaQ_P, Combo2_, bind(ld.gammaQ_P, asTyped)),
-      row("Label34", F::SectionType, {.after = [this] {
-                                        showSectionPictureNamed(Label34_->text());
-                                        setSectionIsTube(isRectangularTube(Label34_->text()));
-                                      }}),
-      // The designation is announced by its own text (its description says "截面"): no caption.
-      {"Label25", recordPosition(F::SectionDescription)},
-      // Ix, Wx and tw of 0 are held as 0.0001 by the check and fail it; no beam has a negative one.
-      edit("Text19", F::Ix, &W::Text19_Change, bind(in.Ix, length, notNegative)),
-      edit("Text20", F::Wx, &W::Text20_Change, bind(in.Wx, asTyped, notNegative)),
-      // A first moment or a flange of 0 would let the shear or the strength pass on nothing.
-      edit("Text21", F::Sx, &W::Text21_Change, bind(in.Sx, asTyped, positive)),
-      edit("Text22", F::G, &W::Text22_Change),
-      edit("Text23", F::tf, &W::Text23_Change, bind(in.tf, asTyped, positive)),
-      edit("Text15", F::tw, &W::Text15_Change,
-           bind(in.tw, [this](double x) { return sectionIsTube_ ? 2 * x : x; }, notNegative)),
-      list("Combo10", F::Grade, &W::Combo10_Click),
-      factor("Combo8", F::gammaX, [this] { Combo8_Change(); }, bind(in.gammaX, asTyped, notNegative)),
-      factor("Combo9", F::DeflectionLimit, [this] { Combo9_Change(); }),
-  });
+  fields_ = ui::FieldTable(
+      *this, {
+                 edit("Text24", F::ProjectName, nullptr),
+                 edit("Text25", F::BeamMark, nullptr),
+                 list("Combo11", F::SupportKind, &W::Combo11_Click),
+                 edit("Text1", F::CaseKey, &W::Text1_Change, ui::text(in, &BeamInput::key)),
+                 edit("Text2", F::L, &W::Text2_Change, bind(in.lengths.L, length, positive)),
+                 edit("Text3", F::a, &W::Text3_Change, bind(in.lengths.a, length, notNegative)),
+                 edit("Text4", F::b, &W::Text4_Change, bind(in.lengths.b, length, notNegative)),
+                 edit("Text5", F::c, &W::Text5_Change, bind(in.lengths.c, length, notNegative)),
+                 edit("Text12", F::Mg, &W::Text12_Change, bind(ld.Mg, asTyped)),
+                 edit("Text13", F::Mq, &W::Text13_Change, bind(ld.Mq, asTyped)),
+                 edit("Text18", F::Mk, &W::Text18_Change, total(tot.Mk)),
+                 edit("Text14", F::Md, &W::Text14_Change, total(tot.Md)),
+                 loadFactor("Combo5", F::gammaG_M, Combo5_, bind(ld.gammaG_M, asTyped)),
+                 loadFactor("Combo6", F::gammaQ_M, Combo6_, bind(ld.gammaQ_M, asTyped)),
+                 edit("Text9", F::qg, &W::Text9_Change, bind(ld.qg, asTyped)),
+                 edit("Text10", F::qq, &W::Text10_Change, bind(ld.qq, asTyped)),
+                 edit("Text17", F::qk, &W::Text17_Change, total(tot.qk)),
+                 edit("Text11", F::qd, &W::Text11_Change, total(tot.qd)),
+                 loadFactor("Combo3", F::gammaG_q, Combo3_, bind(ld.gammaG_q, asTyped)),
+                 loadFactor("Combo4", F::gammaQ_q, Combo4_, bind(ld.gammaQ_q, asTyped)),
+                 edit("Text6", F::Pg, &W::Text6_Change, bind(ld.Pg, asTyped)),
+                 edit("Text7", F::Pq, &W::Text7_Change, bind(ld.Pq, asTyped)),
+                 edit("Text16", F::Pk, &W::Text16_Change, total(tot.Pk)),
+                 edit("Text8", F::Pd, &W::Text8_Change, total(tot.Pd)),
+                 loadFactor("Combo1", F::gammaG_P, Combo1_, bind(ld.gammaG_P, asTyped)),
+                 loadFactor("Combo2", F::gammaQ_P, Combo2_, bind(ld.gammaQ_P, asTyped)),
+                 row("Label34", F::SectionType,
+                     {.after =
+                          [this] {
+                            showSectionPictureNamed(Label34_->text());
+                            setSectionIsTube(isRectangularTube(Label34_->text()));
+                          }}),
+                 // The designation is announced by its own text (its description says "截面"): no caption.
+                 {"Label25", recordPosition(F::SectionDescription)},
+                 // Ix, Wx and tw of 0 are held as 0.0001 by the check and fail it; no beam has a negative one.
+                 edit("Text19", F::Ix, &W::Text19_Change, bind(in.Ix, length, notNegative)),
+                 edit("Text20", F::Wx, &W::Text20_Change, bind(in.Wx, asTyped, notNegative)),
+                 // A first moment or a flange of 0 would let the shear or the strength pass on nothing.
+                 edit("Text21", F::Sx, &W::Text21_Change, bind(in.Sx, asTyped, positive)),
+                 edit("Text22", F::G, &W::Text22_Change),
+                 edit("Text23", F::tf, &W::Text23_Change, bind(in.tf, asTyped, positive)),
+                 edit("Text15", F::tw, &W::Text15_Change,
+                      bind(
+                          in.tw, [this](double x) { return sectionIsTube_ ? 2 * x : x; }, notNegative)),
+                 list("Combo10", F::Grade, &W::Combo10_Click),
+                 factor(
+                     "Combo8", F::gammaX, [this] { Combo8_Change(); }, bind(in.gammaX, asTyped, notNegative)),
+                 factor("Combo9", F::DeflectionLimit, [this] { Combo9_Change(); }),
+             });
 }
 
 // Each result label with the caption and unit of its row, so that a screen reader says "支座反力RA
@@ -199,30 +205,44 @@ void SingleBeam_main::declareResults() {
   using R = BeamCheckResult;
   using Spec = ui::ResultSpec<R>;
   const QString kN = QStringLiteral("KN"), stress = QStringLiteral("N/mm2");
-  values_ = ui::ResultTable<R>(*this, std::vector<Spec>{
-      {"Label17", QStringLiteral("支座反力RA"), kN, [](const R& r) { return r.raText; }},
-      {"Label18", QStringLiteral("支座反力RB"), kN, [](const R& r) { return r.rbText; }},
-      {"Label19", QStringLiteral("最大弯矩Mmax"), QStringLiteral("KN.M"), [](const R& r) { return r.mmaxText; }},
-      {"Label15", QStringLiteral("弯曲正应力σmax"), stress, [](const R& r) { return r.sigmaText; },
-       [](const R& r) { return std::optional<bool>(r.bending.failed); }},
-      {"Label20", QStringLiteral("A处剪应力τA"), stress, [](const R& r) { return r.tauAText; },
-       [](const R& r) { return std::optional<bool>(r.shearA.failed); }},
-      {"Label21", QStringLiteral("B处剪应力τB"), stress, [](const R& r) { return r.tauBText; },
-       [](const R& r) { return std::optional<bool>(r.shearB.failed); }},
-      {"Label28", QStringLiteral("最大挠度fmax"), QStringLiteral("mm"), [](const R& r) { return r.fmaxText; },
-       [](const R& r) { return std::optional<bool>(r.deflectionCheck.failed); }},
-      {"Label29", QStringLiteral("相对挠度ν"), {}, [](const R& r) { return r.rText; }},
-  });
+  values_ = ui::ResultTable<R>(
+      *this,
+      std::vector<Spec>{
+          {"Label17", QStringLiteral("支座反力RA"), kN, [](const R& r) { return r.raText; }},
+          {"Label18", QStringLiteral("支座反力RB"), kN, [](const R& r) { return r.rbText; }},
+          {"Label19", QStringLiteral("最大弯矩Mmax"), QStringLiteral("KN.M"), [](const R& r) { return r.mmaxText; }},
+          {"Label15", QStringLiteral("弯曲正应力σmax"), stress, [](const R& r) { return r.sigmaText; },
+           [](const R& r) { return std::optional<bool>(r.bending.failed); }},
+          {"Label20", QStringLiteral("A处剪应力τA"), stress, [](const R& r) { return r.tauAText; },
+           [](const R& r) { return std::optional<bool>(r.shearA.failed); }},
+          {"Label21", QStringLiteral("B处剪应力τB"), stress, [](const R& r) { return r.tauBText; },
+           [](const R& r) { return std::optional<bool>(r.shearB.failed); }},
+          {"Label28", QStringLiteral("最大挠度fmax"), QStringLiteral("mm"), [](const R& r) { return r.fmaxText; },
+           [](const R& r) { return std::optional<bool>(r.deflectionCheck.failed); }},
+          {"Label29", QStringLiteral("相对挠度ν"), {}, [](const R& r) { return r.rText; }},
+      });
   verdicts_ = ui::ResultTable<R>(*this, std::vector<Spec>{
-      {"Label30", QStringLiteral("弯曲正应力验算"), {}, [](const R& r) { return r.bending.word; },
-       [](const R& r) { return std::optional<bool>(r.bending.failed); }},
-      {"Label31", QStringLiteral("A处剪应力验算"), {}, [](const R& r) { return r.shearA.word; },
-       [](const R& r) { return std::optional<bool>(r.shearA.failed); }},
-      {"Label32", QStringLiteral("B处剪应力验算"), {}, [](const R& r) { return r.shearB.word; },
-       [](const R& r) { return std::optional<bool>(r.shearB.failed); }},
-      {"Label33", QStringLiteral("挠度验算"), {}, [](const R& r) { return r.deflectionCheck.word; },
-       [](const R& r) { return std::optional<bool>(r.deflectionCheck.failed); }},
-  });
+                                            {"Label30",
+                                             QStringLiteral("弯曲正应力验算"),
+                                             {},
+                                             [](const R& r) { return r.bending.word; },
+                                             [](const R& r) { return std::optional<bool>(r.bending.failed); }},
+                                            {"Label31",
+                                             QStringLiteral("A处剪应力验算"),
+                                             {},
+                                             [](const R& r) { return r.shearA.word; },
+                                             [](const R& r) { return std::optional<bool>(r.shearA.failed); }},
+                                            {"Label32",
+                                             QStringLiteral("B处剪应力验算"),
+                                             {},
+                                             [](const R& r) { return r.shearB.word; },
+                                             [](const R& r) { return std::optional<bool>(r.shearB.failed); }},
+                                            {"Label33",
+                                             QStringLiteral("挠度验算"),
+                                             {},
+                                             [](const R& r) { return r.deflectionCheck.word; },
+                                             [](const R& r) { return std::optional<bool>(r.deflectionCheck.failed); }},
+                                        });
   // The utilisation beside each verdict, in a column of its own right of the verdicts.
   auto line = [](int index) {
     return [index](const R& r) -> const CheckLine* {
@@ -365,7 +385,7 @@ void SingleBeam_main::load() {
   setSectionBoxesLocked(true);
   setPictureNumber(1);
   const std::pair<QLineEdit*, const char*> loads[12] = {
-      {Text6_, "36"}, {Text7_, "36"},  {Text16_, "72"},  {Text8_, "93.6"},  {Text9_, "6"},    {Text10_, "6"},
+      {Text6_, "36"},  {Text7_, "36"},    {Text16_, "72"},  {Text8_, "93.6"}, {Text9_, "6"},    {Text10_, "6"},
       {Text17_, "12"}, {Text11_, "15.6"}, {Text12_, "108"}, {Text13_, "108"}, {Text18_, "216"}, {Text14_, "280.8"}};
   for (const auto& [box, text] : loads) box->setText(QString::fromLatin1(text));
   loadFrames_[1]->hide();
@@ -550,13 +570,20 @@ void SingleBeam_main::LoadFactor_Click(QComboBox* c, int index) {
 void SingleBeam_main::LoadFactor_Change(QComboBox* c) {
   const double factor = val(ui::s(c->currentText()));
   LoadInputs& l = input_.loads;
-  if (c == Combo1_) l.gammaG_P = factor;
-  else if (c == Combo2_) l.gammaQ_P = factor;
-  else if (c == Combo3_) l.gammaG_q = factor;
-  else if (c == Combo4_) l.gammaQ_q = factor;
-  else if (c == Combo5_) l.gammaG_M = factor;
-  else if (c == Combo6_) l.gammaQ_M = static_cast<float>(factor);
-  else return;
+  if (c == Combo1_)
+    l.gammaG_P = factor;
+  else if (c == Combo2_)
+    l.gammaQ_P = factor;
+  else if (c == Combo3_)
+    l.gammaG_q = factor;
+  else if (c == Combo4_)
+    l.gammaQ_q = factor;
+  else if (c == Combo5_)
+    l.gammaG_M = factor;
+  else if (c == Combo6_)
+    l.gammaQ_M = static_cast<float>(factor);
+  else
+    return;
   runTotalLoad();
 }
 

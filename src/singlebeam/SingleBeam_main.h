@@ -85,7 +85,7 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   void Text12_Change();
   void Text13_Change();
   void LoadFactor_Click(QComboBox* combo, int index);  // Combo1 .. Combo6
-  void LoadFactor_Change(QComboBox* combo);           // Combo1 .. Combo6, typing
+  void LoadFactor_Change(QComboBox* combo);            // Combo1 .. Combo6, typing
   void Text16_Change();
   void Text8_Change();
   void Text17_Change();
@@ -170,16 +170,16 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
 
   // The controls the window touches by name, after their objectName. The inputs are read, saved,
   // restored and named through fields_; these are for their handlers and the layout.
-  QLineEdit* Text1_ = nullptr;   // case key
-  QLineEdit* Text2_ = nullptr;   // l
-  QLineEdit* Text3_ = nullptr;   // a
-  QLineEdit* Text4_ = nullptr;   // b
-  QLineEdit* Text5_ = nullptr;   // c
-  QLineEdit* Text6_ = nullptr;   // force: permanent, variable, standard, design
+  QLineEdit* Text1_ = nullptr;  // case key
+  QLineEdit* Text2_ = nullptr;  // l
+  QLineEdit* Text3_ = nullptr;  // a
+  QLineEdit* Text4_ = nullptr;  // b
+  QLineEdit* Text5_ = nullptr;  // c
+  QLineEdit* Text6_ = nullptr;  // force: permanent, variable, standard, design
   QLineEdit* Text7_ = nullptr;
   QLineEdit* Text16_ = nullptr;
   QLineEdit* Text8_ = nullptr;
-  QLineEdit* Text9_ = nullptr;   // uniform load: permanent, variable, standard, design
+  QLineEdit* Text9_ = nullptr;  // uniform load: permanent, variable, standard, design
   QLineEdit* Text10_ = nullptr;
   QLineEdit* Text17_ = nullptr;
   QLineEdit* Text11_ = nullptr;
@@ -215,9 +215,9 @@ class SingleBeam_main final : public QMainWindow, public section::SectionPickerC
   QPushButton* Command1_ = nullptr;  // 计算
   QGroupBox* Frame2_ = nullptr;      // the forces
   QGroupBox* Frame6_ = nullptr;      // the stresses, deflections and verdicts
-  QListWidget* lists_[5] = {};  // ListView1 .. ListView4
-  bool iconsDrawn_[5] = {};  // a gallery's pictures are drawn when it is first shown
-  QGroupBox* loadFrames_[3] = {};  // Frame3 forces, Frame4 uniform, Frame5 moments
+  QListWidget* lists_[5] = {};       // ListView1 .. ListView4
+  bool iconsDrawn_[5] = {};          // a gallery's pictures are drawn when it is first shown
+  QGroupBox* loadFrames_[3] = {};    // Frame3 forces, Frame4 uniform, Frame5 moments
   BeamCaseView* Image1_ = nullptr;
   ui::PictureBox* Picture1_ = nullptr;
   int sectionPicture_ = 1;

@@ -2,29 +2,29 @@
 // project file, printing and leaving the window.
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QListWidget>
-#include <QPushButton>
-#include <QPainter>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
 
 #include "common/numtext.h"
 #include "common/records.h"
 #include "data/strength.h"
+#include "section/section_drawing.h"
 #include "singlebeam/SingleBeam_Sizing.h"
-#include "singlebeam/singlebeam_sizing_calc.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "singlebeam/beamcase_drawing.h"
 #include "singlebeam/diagram_drawing.h"
-#include "section/section_drawing.h"
-#include "ui/picture_box.h"
+#include "singlebeam/singlebeam_sizing_calc.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/files.h"
 #include "ui/form.h"
+#include "ui/picture_box.h"
 #include "ui/windows.h"
 
 namespace ostrel::singlebeam {
@@ -221,7 +221,8 @@ void SingleBeam_main::applySizedSection(const section::SizingCandidate& s) {
 
 // An open diagram window follows every check; a closed one stays closed.
 void SingleBeam_main::refreshDiagrams() {
-  if (auto* d = ui::findWindow<singlebeam::SingleBeam_Diagrams>()) d->setDiagrams(singlebeam::buildDiagrams(calculatedInput_));
+  if (auto* d = ui::findWindow<singlebeam::SingleBeam_Diagrams>())
+    d->setDiagrams(singlebeam::buildDiagrams(calculatedInput_));
 }
 
 // Every change of an input field, after its own handler has stored it: an open diagram window says
@@ -285,9 +286,9 @@ SingleBeamFields SingleBeam_main::currentFields() const {
   f.aUsed = Text3_->isEnabled();
   f.bUsed = Text4_->isEnabled();
   f.cUsed = Text5_->isEnabled();
-  f.shownLoad = !loadFrames_[0]->isHidden() ? LoadKind::Force
+  f.shownLoad = !loadFrames_[0]->isHidden()   ? LoadKind::Force
                 : !loadFrames_[1]->isHidden() ? LoadKind::Uniform
-                                               : LoadKind::Moment;
+                                              : LoadKind::Moment;
   return f;
 }
 
@@ -332,7 +333,8 @@ std::vector<ui::ReportFigure> SingleBeam_main::reportFigures() const {
   using singlebeam::BeamDiagrams;
   for (singlebeam::DiagramCurve BeamDiagrams::*which :
        {&BeamDiagrams::shear, &BeamDiagrams::moment, &BeamDiagrams::deflection}) {
-    figures.push_back({ui::q((d.*which).title), [d, which](QPainter& p, const QRectF& r) {
+    figures.push_back({ui::q((d.*which).title),
+                       [d, which](QPainter& p, const QRectF& r) {
                          p.fillRect(r, Qt::white);
                          singlebeam::drawBeamDiagram(p, r, d, which);
                        },

@@ -36,7 +36,7 @@ const QColor& kDimColour = ui::palette::kDimension;
 
 struct Canvas {
   QPainter& p;
-  double scale;     // device pixels per logical unit
+  double scale;  // device pixels per logical unit
   bool withTexts;
 
   // A pen at least `minDevice` pixels wide, so thin lines survive at icon size.
@@ -62,9 +62,7 @@ struct Canvas {
   }
 };
 
-double xOf(double position) {
-  return kXA + (kXB - kXA) * std::clamp(position, 0.0, 1.0);
-}
+double xOf(double position) { return kXA + (kXB - kXA) * std::clamp(position, 0.0, 1.0); }
 
 double xOf(const Station& s, const CaseLengths& len) { return xOf(s.at(len.L, len.a, len.b, len.c)); }
 
@@ -216,8 +214,8 @@ void distributed(Canvas& cv, const std::vector<ShapePoint>& shape, const CaseLen
     arrowHead(cv, QPointF(x, kLoadBase), QPointF(x, y), 5.0);
   }
 
-  const auto peak = std::min_element(top.begin(), top.end(),
-                                     [](const QPointF& l, const QPointF& r) { return l.y() < r.y(); });
+  const auto peak =
+      std::min_element(top.begin(), top.end(), [](const QPointF& l, const QPointF& r) { return l.y() < r.y(); });
   cv.text(QRectF(peak->x() - 12.0, peak->y() - 20.0, 24.0, 18.0), QStringLiteral("q"));
 }
 
@@ -317,13 +315,33 @@ void dimensions(Canvas& cv, const BeamCase& bc, const CaseLengths& len) {
 CaseLengths sketchLengths(const BeamCase& beamCase) {
   CaseLengths len{1.0, 0.0, 0.0, 0.0};
   switch (beamCase.rule) {
-    case GeometryRule::Sum: len.a = 0.4; len.b = 0.6; break;
-    case GeometryRule::SumPatch: len.a = 0.45; len.b = 0.55; len.c = 0.3; break;
-    case GeometryRule::HalfSpan: len.a = 0.28; break;
-    case GeometryRule::ThreePartSum: len.a = 0.28; len.b = 0.3; len.c = 0.42; break;
-    case GeometryRule::Spacing: len.c = 0.25; break;
-    case GeometryRule::HalfSpanPatch: len.a = 0.12; len.b = 0.12; len.c = 0.22; break;
-    case GeometryRule::None: break;
+    case GeometryRule::Sum:
+      len.a = 0.4;
+      len.b = 0.6;
+      break;
+    case GeometryRule::SumPatch:
+      len.a = 0.45;
+      len.b = 0.55;
+      len.c = 0.3;
+      break;
+    case GeometryRule::HalfSpan:
+      len.a = 0.28;
+      break;
+    case GeometryRule::ThreePartSum:
+      len.a = 0.28;
+      len.b = 0.3;
+      len.c = 0.42;
+      break;
+    case GeometryRule::Spacing:
+      len.c = 0.25;
+      break;
+    case GeometryRule::HalfSpanPatch:
+      len.a = 0.12;
+      len.b = 0.12;
+      len.c = 0.22;
+      break;
+    case GeometryRule::None:
+      break;
   }
   return len;
 }
@@ -387,9 +405,7 @@ QIcon beamCaseIcon(std::string_view key, QSize size) {
   return icon;
 }
 
-BeamCaseView::BeamCaseView(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent, true);
-}
+BeamCaseView::BeamCaseView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, true); }
 
 void BeamCaseView::setCaseKey(std::string_view key) {
   const std::string next(key);

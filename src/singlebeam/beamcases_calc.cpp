@@ -59,8 +59,8 @@ LoadKind caseLoadKind(std::string_view key) {
   return c ? c->load : LoadKind::Force;
 }
 
-CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd,
-                    double Md, CaseForces& forces) {
+CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd, double Md,
+                    CaseForces& forces) {
   const BeamCase* bc = findBeamCase(key);
   if (!bc) return CaseStatus::UnknownKey;
   const beamcases::ForceValues v = beamcases::caseForces(*bc, lengths, Pd, qd, Md);
@@ -73,8 +73,8 @@ CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd,
   return CaseStatus::Evaluated;
 }
 
-CaseStatus Core_Check_f_EI(std::string_view key, const CaseLengths& lengths, double Pk, double qk,
-                           double Mk, CaseDeflection& deflection) {
+CaseStatus Core_Check_f_EI(std::string_view key, const CaseLengths& lengths, double Pk, double qk, double Mk,
+                           CaseDeflection& deflection) {
   const BeamCase* bc = findBeamCase(key);
   if (!bc) return CaseStatus::UnknownKey;
   const beamcases::DeflectionValue v = beamcases::caseDeflection(*bc, lengths, Pk, qk, Mk);
@@ -83,8 +83,7 @@ CaseStatus Core_Check_f_EI(std::string_view key, const CaseLengths& lengths, dou
   return CaseStatus::Evaluated;
 }
 
-std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& g,
-                                       const LengthFields& fields) {
+std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& g, const LengthFields& fields) {
   std::vector<std::string> warnings;
   const BeamCase* bc = findBeamCase(key);
   if (!bc) return warnings;
@@ -101,7 +100,9 @@ std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& 
       fail(a + b > L || (a != 0.0 && b != 0.0 && a + b != L));
       if (bc->rule == GeometryRule::SumPatch) fail(c > 2 * a || c > 2 * b);
       break;
-    case GeometryRule::HalfSpan: fail(a > L / 2); break;
+    case GeometryRule::HalfSpan:
+      fail(a > L / 2);
+      break;
     case GeometryRule::ThreePartSum:
       fail(a + b + c > L || (a != 0.0 && b != 0.0 && c != 0.0 && a + b + c != L));
       break;
@@ -111,8 +112,11 @@ std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& 
       fail(0.1 < f && f < 0.9);
       break;
     }
-    case GeometryRule::HalfSpanPatch: fail(a + c > L / 2); break;
-    case GeometryRule::None: break;
+    case GeometryRule::HalfSpanPatch:
+      fail(a + c > L / 2);
+      break;
+    case GeometryRule::None:
+      break;
   }
   return warnings;
 }

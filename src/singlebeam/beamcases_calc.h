@@ -63,9 +63,7 @@ struct Station {
   double ka = 0.0;
   double kb = 0.0;
   double kc = 0.0;
-  double at(double L, double a, double b, double c) const {
-    return L * l + a * ka + b * kb + c * kc;
-  }
+  double at(double L, double a, double b, double c) const { return L * l + a * ka + b * kb + c * kc; }
 };
 
 // How a row of equal forces sits on the span when c is their spacing and N = L / c.
@@ -174,12 +172,12 @@ enum class CaseStatus {
 };
 
 // RA, RB and Mmax from the design loads. An unknown key leaves `forces` as it was.
-CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd,
-                    double Md, CaseForces& forces);
+CaseStatus Core_Cal(std::string_view key, const CaseLengths& lengths, double Pd, double qd, double Md,
+                    CaseForces& forces);
 
 // fmax·E·I from the standard loads. An unknown key leaves `deflection` as it was.
-CaseStatus Core_Check_f_EI(std::string_view key, const CaseLengths& lengths, double Pk, double qk,
-                           double Mk, CaseDeflection& deflection);
+CaseStatus Core_Check_f_EI(std::string_view key, const CaseLengths& lengths, double Pk, double qk, double Mk,
+                           CaseDeflection& deflection);
 
 // ---- Geometry check --------------------------------------------------------------------------
 // Whether a length field takes part (enabled) and whether its text is empty. L is always enabled.
@@ -199,7 +197,6 @@ inline constexpr const char* kGeometryWarning = "输入数据有误！";
 
 // The warnings to show, in order (each kGeometryWarning); none for an unknown key or while an
 // enabled length field is empty.
-std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& lengths,
-                                       const LengthFields& fields);
+std::vector<std::string> CheckGeometry(std::string_view key, const CaseLengths& lengths, const LengthFields& fields);
 
 }  // namespace ostrel::singlebeam

@@ -21,17 +21,13 @@ struct CaseRow {
   CaseDrawing drawing;
 };
 
-Station S(double l, double ka = 0.0, double kb = 0.0, double kc = 0.0) {
-  return Station{l, ka, kb, kc};
-}
+Station S(double l, double ka = 0.0, double kb = 0.0, double kc = 0.0) { return Station{l, ka, kb, kc}; }
 const Station kA = S(0.0);
 const Station kB = S(1.0);
 const Station kMid = S(0.5);
 
 LoadItem force(Station at) { return LoadItem{LoadPattern::PointForce, at, ForceRow::Interior, {}}; }
-LoadItem moment(Station at) {
-  return LoadItem{LoadPattern::PointMoment, at, ForceRow::Interior, {}};
-}
+LoadItem moment(Station at) { return LoadItem{LoadPattern::PointMoment, at, ForceRow::Interior, {}}; }
 LoadItem forceRow(ForceRow row) { return LoadItem{LoadPattern::EqualForces, kA, row, {}}; }
 LoadItem spread(std::vector<ShapePoint> shape) {
   return LoadItem{LoadPattern::Distributed, kA, ForceRow::Interior, std::move(shape)};
@@ -371,21 +367,31 @@ std::vector<CaseRow> caseRows() {
 
 std::string supportKindText(int kind) {
   switch (kind) {
-    case 1: return "简支梁";
-    case 2: return "一端简支一端固定梁";
-    case 3: return "两端固定梁";
-    case 4: return "悬臂梁";
-    default: return {};
+    case 1:
+      return "简支梁";
+    case 2:
+      return "一端简支一端固定梁";
+    case 3:
+      return "两端固定梁";
+    case 4:
+      return "悬臂梁";
+    default:
+      return {};
   }
 }
 
 std::string supportKindPrefix(int kind) {
   switch (kind) {
-    case 1: return "简支";
-    case 2: return "简/固";
-    case 3: return "两端固定";
-    case 4: return "悬挑";
-    default: return {};
+    case 1:
+      return "简支";
+    case 2:
+      return "简/固";
+    case 3:
+      return "两端固定";
+    case 4:
+      return "悬挑";
+    default:
+      return {};
   }
 }
 

@@ -18,13 +18,12 @@ struct ForceValues {
 
 struct DeflectionValue {
   double fEI = 0.0;
-  int text = 0;  // index into the case's fmax texts
+  int text = 0;                   // index into the case's fmax texts
   bool fromElasticCurve = false;  // no closed formula: the maximum of the exact elastic curve
 };
 
 ForceValues caseForces(const BeamCase& bc, const CaseLengths& g, double Pd, double qd, double Md);
-DeflectionValue caseDeflection(const BeamCase& bc, const CaseLengths& g, double Pk, double qk,
-                               double Mk);
+DeflectionValue caseDeflection(const BeamCase& bc, const CaseLengths& g, double Pk, double qk, double Mk);
 
 // N of the equal-load cases for reactions and moments: L / c in single precision, made whole
 // (a fraction of 0.9 or more counts as the next whole number).

@@ -138,7 +138,8 @@ void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& d, bo
     p.setFont(f);
     p.setPen(kMark);
     const double noteHeight = QFontMetricsF(f).height() + 6;
-    p.drawText(QRectF(area.left(), area.top(), area.width(), noteHeight), Qt::AlignCenter, QString::fromUtf8(kEarlierCheckNote));
+    p.drawText(QRectF(area.left(), area.top(), area.width(), noteHeight), Qt::AlignCenter,
+               QString::fromUtf8(kEarlierCheckNote));
     p.restore();
     rest.setTop(area.top() + noteHeight);
   }

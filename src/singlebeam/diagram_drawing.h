@@ -22,8 +22,7 @@ void drawBeamDiagrams(QPainter& p, const QRectF& area, const BeamDiagrams& diagr
 
 // One of the three diagrams (&BeamDiagrams::shear, ::moment or ::deflection) alone, its title left to
 // a caption around it (the report's figures).
-void drawBeamDiagram(QPainter& p, const QRectF& area, const BeamDiagrams& diagrams,
-                     DiagramCurve BeamDiagrams::*which);
+void drawBeamDiagram(QPainter& p, const QRectF& area, const BeamDiagrams& diagrams, DiagramCurve BeamDiagrams::*which);
 
 // "内力图": the diagrams of the single-span beam's last check, redrawn after every check while open.
 class SingleBeam_Diagrams final : public QMainWindow {

@@ -107,8 +107,12 @@ SpanLoads caseLoads(const BeamCase& bc, const CaseLengths& g, double P, double q
   auto place = [&](const Station& s) { return clampToSpan(s.at(g.L, g.a, g.b, g.c), L); };
   for (const LoadItem& item : bc.drawing.loads) {
     switch (item.pattern) {
-      case LoadPattern::PointForce: out.forces.push_back({place(item.at), P}); break;
-      case LoadPattern::PointMoment: out.moments.push_back({place(item.at), M}); break;
+      case LoadPattern::PointForce:
+        out.forces.push_back({place(item.at), P});
+        break;
+      case LoadPattern::PointMoment:
+        out.moments.push_back({place(item.at), M});
+        break;
       case LoadPattern::EqualForces: {
         const double n = static_cast<double>(beamcases::wholeLoadCount(g.L, g.c));
         if (!(n >= 0.0 && n <= kMaxRowForces)) {
@@ -218,7 +222,7 @@ ElasticLine solveElastic(SupportKind kind, double L, const SpanLoads& loads) {
     slope = evaluate(s, h);
     defl = evaluate(v, h);
   }
-  const double V0 = defl;   // of the freed beam at B
+  const double V0 = defl;  // of the freed beam at B
   const double V0p = slope;
 
   double total = 0.0;
@@ -280,8 +284,9 @@ ElasticLine solveElastic(SupportKind kind, double L, const SpanLoads& loads) {
   line.maxMoment = largestMagnitude(xs, line.moment);
   line.maxDeflection = largestMagnitude(xs, line.deflection);
 
-  const double checks[] = {line.RA, line.RB, line.MA, line.MB, line.maxShear.value, line.maxMoment.value,
-                           line.maxDeflection.value, C1, C0, slope, defl};
+  const double checks[] = {
+      line.RA, line.RB, line.MA, line.MB, line.maxShear.value, line.maxMoment.value, line.maxDeflection.value,
+      C1,      C0,      slope,   defl};
   line.ok = std::all_of(std::begin(checks), std::end(checks), finite);
   for (const auto* polys : {&line.shear, &line.moment, &line.deflection})
     for (const Poly& p : *polys)

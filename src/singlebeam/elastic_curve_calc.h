@@ -64,9 +64,9 @@ struct ElasticLine {
   std::vector<Poly> shear;
   std::vector<Poly> moment;
   std::vector<Poly> deflection;  // times E·I, kN·m³, downward positive
-  Extreme maxShear;       // largest |V|
-  Extreme maxMoment;      // largest |M|
-  Extreme maxDeflection;  // largest |f·E·I|
+  Extreme maxShear;              // largest |V|
+  Extreme maxMoment;             // largest |M|
+  Extreme maxDeflection;         // largest |f·E·I|
 
   // Values at x (0 ≤ x ≤ L); at a load point the value just right of it.
   double shearAt(double at) const;

@@ -106,11 +106,11 @@ std::string resultMessage(const BeamCheckResult& r, int kind, int f, int fv, flo
        " 抗剪设计值 fv :" + signedText(static_cast<double>(fv)) + " N/mm2" + r.shear.word;
   m += '\r';
   if (kind == 4)
-    m += "跨中挠度相对值 v=2L/ " + R + r.deflectionRelation + " 挠度控制值  ［v］:2L/" +
-         signedText(n) + r.deflectionCheck.word;
+    m += "跨中挠度相对值 v=2L/ " + R + r.deflectionRelation + " 挠度控制值  ［v］:2L/" + signedText(n) +
+         r.deflectionCheck.word;
   else
-    m += "跨中挠度相对值  v=L/ " + R + r.deflectionRelation + " 挠度控制值  ［v］:L/" +
-         signedText(n) + r.deflectionCheck.word;
+    m += "跨中挠度相对值  v=L/ " + R + r.deflectionRelation + " 挠度控制值  ［v］:L/" + signedText(n) +
+         r.deflectionCheck.word;
   return m;
 }
 
@@ -119,8 +119,8 @@ std::string resultMessage(const BeamCheckResult& r, int kind, int f, int fv, flo
 bool sizesMakeABeam(const BeamInput& in) {
   const LengthsUsed used = caseLengthsUsed(in.key);
   const CaseLengths& g = in.lengths;
-  return g.L > 0.0 && (!used.a || g.a >= 0.0) && (!used.b || g.b >= 0.0) && (!used.c || g.c >= 0.0) &&
-         in.Ix >= 0.0 && in.Wx >= 0.0 && in.tw >= 0.0 && in.gammaX >= 0.0f && in.Sx > 0.0 && in.tf > 0.0f;
+  return g.L > 0.0 && (!used.a || g.a >= 0.0) && (!used.b || g.b >= 0.0) && (!used.c || g.c >= 0.0) && in.Ix >= 0.0 &&
+         in.Wx >= 0.0 && in.tw >= 0.0 && in.gammaX >= 0.0f && in.Sx > 0.0 && in.tf > 0.0f;
 }
 
 Outcome<BeamCheckResult> Calculate(BeamInput& in, const BeamCheckResult& previous) {
@@ -162,8 +162,7 @@ Outcome<BeamCheckResult> Calculate(BeamInput& in, const BeamCheckResult& previou
   r.fmax = round2(r.fmax);
   r.tauMax = governingShear(r.tauA, r.tauB);
 
-  if (!allFinite({r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB, r.fmax,
-                  static_cast<double>(r.r)})) {
+  if (!allFinite({r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB, r.fmax, static_cast<double>(r.r)})) {
     return out;
   }
 

@@ -15,7 +15,6 @@
 
 #include "common/checks.h"
 #include "common/outcome.h"
-
 #include "singlebeam/beamcases_calc.h"
 
 namespace ostrel::singlebeam {
@@ -109,7 +108,7 @@ struct BeamCheckResult {
   CaseForces forces;
   double RA = 0.0;  // kN, rounded
   double RB = 0.0;
-  double Mmax = 0.0;  // kN·m, rounded
+  double Mmax = 0.0;          // kN·m, rounded
   CaseDeflection deflection;  // fmax·E·I as the library gave it, with its formula text
   double sigmaMax = 0.0;
   double tauA = 0.0;

@@ -176,7 +176,8 @@ SingleBeamRecordReading readSingleBeamRecord(const std::vector<std::string>& fie
   // beyond the tables keeps the strength looked up before.
   const std::string sectionType = field(F::SectionType);
   const bool tube = isRectangularTube(sectionType);
-  const std::string grade = std::ranges::find(steelGrades(), field(F::Grade)) != steelGrades().end() ? field(F::Grade) : "Q235";
+  const std::string grade =
+      std::ranges::find(steelGrades(), field(F::Grade)) != steelGrades().end() ? field(F::Grade) : "Q235";
   int f = 215;
   int fv = 125;
   if (tube) applyStrength(Material_ShearStress("Q235", 12.0), fv);
@@ -202,8 +203,8 @@ SingleBeamRecordReading readSingleBeamRecord(const std::vector<std::string>& fie
   // The total boxes show the totals; a box keeps its value while it shows it.
   auto total = [&](F position, double value, double& member, bool judged) {
     member = value;
-    r.number(position, plainText(value), member, [&member](double x) { return x == member ? x : round2(x); }, {},
-             judged);
+    r.number(
+        position, plainText(value), member, [&member](double x) { return x == member ? x : round2(x); }, {}, judged);
   };
   LoadInputs& ld = in.loads;
   LoadTotals& tot = in.totals;
@@ -232,7 +233,8 @@ SingleBeamRecordReading readSingleBeamRecord(const std::vector<std::string>& fie
   r.number(F::Wx, field(F::Wx), in.Wx, asTyped, notNegative);
   r.number(F::Sx, field(F::Sx), in.Sx, asTyped, positive);
   r.number(F::tf, field(F::tf), in.tf, asTyped, positive);
-  r.number(F::tw, field(F::tw), in.tw, [tube](double x) { return tube ? 2 * x : x; }, notNegative);
+  r.number(
+      F::tw, field(F::tw), in.tw, [tube](double x) { return tube ? 2 * x : x; }, notNegative);
   r.number(F::gammaX, field(F::gammaX), in.gammaX, asTyped, notNegative);
   if (r.refused()) return out;
   in.grade = grade;

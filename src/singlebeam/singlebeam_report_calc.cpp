@@ -22,13 +22,15 @@ void appendLoadLines(std::vector<std::string>& lines, const SingleBeamFields& f)
       lines.push_back(std::string("     4、均布力：标准值qk=qg+qq          =") + f.uniform.permanent + "+" +
                       f.uniform.variable + "=" + f.uniform.standard + "  KN");
       lines.push_back(std::string("                设计值qd=qg*γG+qq*γQ  =") + f.uniform.permanent + "*" +
-                      f.uniform.gammaG + "+" + f.uniform.variable + "*" + f.uniform.gammaQ + "=" + f.uniform.design + "  KN");
+                      f.uniform.gammaG + "+" + f.uniform.variable + "*" + f.uniform.gammaQ + "=" + f.uniform.design +
+                      "  KN");
       break;
     case LoadKind::Moment:
       lines.push_back(std::string("     4、集中弯矩：标准值Mk=Mg+Mq        =") + f.moment.permanent + "+" +
                       f.moment.variable + "=" + f.moment.standard + "  KN");
       lines.push_back(std::string("                  设计值Md=Mg*γG+Mq*γQ=") + f.moment.permanent + "*" +
-                      f.moment.gammaG + "+" + f.moment.variable + "*" + f.moment.gammaQ + "=" + f.moment.design + "  KN");
+                      f.moment.gammaG + "+" + f.moment.variable + "*" + f.moment.gammaQ + "=" + f.moment.design +
+                      "  KN");
       break;
   }
 }
@@ -40,8 +42,8 @@ std::string singleBeamConclusion(const BeamCheckResult& last) {
   return anyFalse ? "验算未通过！" : "验算通过！";
 }
 
-std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResult& last,
-                                  std::string_view date, std::string_view time) {
+std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResult& last, std::string_view date,
+                                  std::string_view time) {
   std::vector<std::string> lines;
   lines.push_back(std::string(25, ' ') + "单跨梁设计验算");
   lines.push_back(std::string(69, '-'));
@@ -59,31 +61,23 @@ std::string buildSingleBeamReport(const SingleBeamFields& f, const BeamCheckResu
   appendLoadLines(lines, f);
   lines.push_back("二、选择受荷截面");
   lines.push_back(std::string("     1、截面类型：  ") + f.sectionDescription);
-  lines.push_back(std::string("     2、截面特性：  ") + "Ix=" + f.Ix + "cm4" +
-                  "  Wx=" + f.Wx + "cm3" + "  Sx=" + f.Sx + std::string("cm3") +
-                  "  G=" + f.G + "kg/m");
-  lines.push_back(std::string("                    翼缘厚度 tf= ") + f.tf + "mm" +
-                  "  腹板厚度 tw= " + f.tw + "mm");
+  lines.push_back(std::string("     2、截面特性：  ") + "Ix=" + f.Ix + "cm4" + "  Wx=" + f.Wx + "cm3" + "  Sx=" + f.Sx +
+                  std::string("cm3") + "  G=" + f.G + "kg/m");
+  lines.push_back(std::string("                    翼缘厚度 tf= ") + f.tf + "mm" + "  腹板厚度 tw= " + f.tw + "mm");
   lines.push_back("三、相关参数");
   lines.push_back(std::string("     1、材质              ：") + f.grade);
   lines.push_back(std::string("     2、x轴塑性发展系数γx：") + f.gammaX);
   lines.push_back(std::string("     3、梁的挠度控制  ［v］：") + f.deflectionLimit);
   lines.push_back("四、内力计算结果");
-  lines.push_back(std::string("     1、支座反力      ") + last.forces.raText + " =" + last.raText +
-                  " KN");
-  lines.push_back(std::string("     2、支座反力      ") + last.forces.rbText + " =" + last.rbText +
-                  " KN");
-  lines.push_back(std::string("     3、最大弯矩    ") + last.forces.mmaxText + " =" +
-                  last.mmaxText + " KN.M");
+  lines.push_back(std::string("     1、支座反力      ") + last.forces.raText + " =" + last.raText + " KN");
+  lines.push_back(std::string("     2、支座反力      ") + last.forces.rbText + " =" + last.rbText + " KN");
+  lines.push_back(std::string("     3、最大弯矩    ") + last.forces.mmaxText + " =" + last.mmaxText + " KN.M");
   lines.push_back("五、强度及刚度验算结果");
-  lines.push_back(std::string("     1、弯曲正应力σmax = Mmax / (γx * Wx)＝") + last.sigmaText +
-                  "  N/mm2   ");
-  lines.push_back(std::string("     2、A处剪应力 τA = RA * Sx / (Ix * tw)＝") + last.tauAText +
-                  "  N/mm2   ");
-  lines.push_back(std::string("     3、B处剪应力 τB = RB * Sx / (Ix * tw)＝") + last.tauBText +
-                  "  N/mm2   ");
-  lines.push_back(std::string("     4、最大挠度  ") + last.deflection.text +
-                  " * 1 / ( E * I )=" + last.fmaxText + "  mm   ");
+  lines.push_back(std::string("     1、弯曲正应力σmax = Mmax / (γx * Wx)＝") + last.sigmaText + "  N/mm2   ");
+  lines.push_back(std::string("     2、A处剪应力 τA = RA * Sx / (Ix * tw)＝") + last.tauAText + "  N/mm2   ");
+  lines.push_back(std::string("     3、B处剪应力 τB = RB * Sx / (Ix * tw)＝") + last.tauBText + "  N/mm2   ");
+  lines.push_back(std::string("     4、最大挠度  ") + last.deflection.text + " * 1 / ( E * I )=" + last.fmaxText +
+                  "  mm   ");
   const bool negative = !last.infiniteR && last.r < 0;
   lines.push_back(std::string("     5、相对挠度  v = fmax / L =") +
                   (negative ? std::string("|") + last.rText + "|" : last.rText));

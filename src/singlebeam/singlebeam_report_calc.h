@@ -50,8 +50,8 @@ std::string singleBeamConclusion(const BeamCheckResult& last);
 
 // The inputs come from the fields as they stand, the results (values, formula texts, verdicts and
 // message) from the last calculation; `date` and `time` as the window's clock shows them.
-std::string buildSingleBeamReport(const SingleBeamFields& fields, const BeamCheckResult& last,
-                                  std::string_view date, std::string_view time);
+std::string buildSingleBeamReport(const SingleBeamFields& fields, const BeamCheckResult& last, std::string_view date,
+                                  std::string_view time);
 
 // The project record of the record's fields 1..37 (index 0 is field 1; missing ones are empty), as
 // the window's field table gives them, followed by the tag.

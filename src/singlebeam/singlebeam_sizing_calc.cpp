@@ -52,16 +52,16 @@ std::optional<section::SizingResult> sizeBeam(const BeamInput& input, section::S
       });
   if (!anyChecked) return std::nullopt;
   if (failedWhole.empty()) return r;
-  std::erase_if(r.passing, [&](const section::SizedSection& s) { return failedWhole.count(s.candidate.designation) > 0; });
+  std::erase_if(r.passing,
+                [&](const section::SizedSection& s) { return failedWhole.count(s.candidate.designation) > 0; });
   for (section::SizedSection& s : r.all)
     if (failedWhole.count(s.candidate.designation)) s.passed = false;
   if (r.passing.empty() && r.closest.empty()) {
     std::vector<const section::SizedSection*> checked;
     for (const section::SizedSection& s : r.all)
       if (s.checked) checked.push_back(&s);
-    std::stable_sort(checked.begin(), checked.end(), [](const auto* a, const auto* b) {
-      return a->governing.ratio < b->governing.ratio;
-    });
+    std::stable_sort(checked.begin(), checked.end(),
+                     [](const auto* a, const auto* b) { return a->governing.ratio < b->governing.ratio; });
     for (size_t k = 0; k < checked.size() && k < 3; ++k) r.closest.push_back(*checked[k]);
   }
   return r;

@@ -53,11 +53,12 @@ Steel_Concrete::Steel_Concrete(QWidget* parent) : QMainWindow(parent) {
   for (const char* g : kSteelGrades) grades << QString::fromLatin1(g);
   ui::FieldOptions seismic{.after = [this] { Combo3_Click(); },
                            .caption = QStringLiteral("抗震"),
-                           .store = [this](const QString& t) {
-                             const auto g = seismicGammaRE(t.toStdString());
-                             if (g) rectIn_.gammaRE = *g;
-                             return g.has_value();
-                           }};
+                           .store =
+                               [this](const QString& t) {
+                                 const auto g = seismicGammaRE(t.toStdString());
+                                 if (g) rectIn_.gammaRE = *g;
+                                 return g.has_value();
+                               }};
   ui::FieldOptions grade = ui::listed(rectIn_, &CfstInput::grade, grades, QStringLiteral("钢材牌号"));
   grade.after = [this] { Combo2_Click(); };
   ui::FieldOptions concrete = ui::listed(rectIn_, &CfstInput::concrete, classes, QStringLiteral("混凝土强度等级"));
@@ -67,9 +68,11 @@ Steel_Concrete::Steel_Concrete(QWidget* parent) : QMainWindow(parent) {
       {
           // Field 3 of the project record: the page shown ("Cir" / "Rect"), chosen before its fields.
           {"TabStrip1", 3, pageField()},
-          {"Text1", 4, circular(ui::single(circularIn_, &CircularInput::d, QStringLiteral("柱直径d"), QStringLiteral("mm")))},
+          {"Text1", 4,
+           circular(ui::single(circularIn_, &CircularInput::d, QStringLiteral("柱直径d"), QStringLiteral("mm")))},
           {"Text2", 5,
-           circular(ui::single(circularIn_, &CircularInput::Esc, QStringLiteral("组合轴压弹性模量Esc"), QStringLiteral("N/mm2")))},
+           circular(ui::single(circularIn_, &CircularInput::Esc, QStringLiteral("组合轴压弹性模量Esc"),
+                               QStringLiteral("N/mm2")))},
           {"Text3", 6, circular(ui::single(circularIn_, &CircularInput::Kh2, QStringLiteral("换算系数 Kh2")))},
           {"Text4", 7, circular(ui::single(circularIn_, &CircularInput::alphaS, QStringLiteral("截面抵抗矩系数 αs")))},
           {"Text5", 8, ui::number(rectIn_, &CfstInput::a, QStringLiteral("a"), QStringLiteral("mm"))},
@@ -119,8 +122,8 @@ void Steel_Concrete::connectEvents() {
     connect(qobject_cast<QLineEdit*>(fields_.widget(name)), &QLineEdit::textChanged, Picture3_,
             [this] { Picture3_->update(); });
   }
-  for (const char* name : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
-                           "Text14"})
+  for (const char* name :
+       {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14"})
     ui::selectAllOnFocus(qobject_cast<QLineEdit*>(fields_.widget(name)));
   Picture2_->setPainter([this](QPainter& p, const QRectF& r) { drawCircularSection(p, r, fields_.value("Text1")); });
   Picture3_->setPainter([this](QPainter& p, const QRectF& r) {
@@ -141,8 +144,7 @@ void Steel_Concrete::load() {
                   {"Text3", "1.2"},     {"Text4", "0.12"},  {"Text5", "500"},   {"Text6", "500"},
                   {"Text7", "14"},      {"Text8", "300"},   {"Text9", "1000"},  {"Text10", "500"},
                   {"Text13", "1.0"},    {"Text14", "1.0"},  {"Text11", "6000"}, {"Text12", "6000"}};
-  for (const auto& d : defaults)
-    qobject_cast<QLineEdit*>(fields_.widget(d.name))->setText(QString::fromUtf8(d.text));
+  for (const auto& d : defaults) qobject_cast<QLineEdit*>(fields_.widget(d.name))->setText(QString::fromUtf8(d.text));
   Combo2_->setCurrentIndex(Combo2_->findText(QStringLiteral("Q345")));
   Combo1_->setCurrentIndex(Combo1_->findText(QStringLiteral("C30")));
   Combo3_->setCurrentIndex(0);
@@ -257,8 +259,8 @@ void Steel_Concrete::Command7_Click() {
     ui::showMessage(warning(kChangedSinceText));
     return;
   }
-  Cal_file::showReport(
-      buildRectangularReport(fields_.utf8("Text15"), fields_.utf8("Text16"), rectangular_->first, rectangular_->second));
+  Cal_file::showReport(buildRectangularReport(fields_.utf8("Text15"), fields_.utf8("Text16"), rectangular_->first,
+                                              rectangular_->second));
 }
 
 std::vector<std::string> Steel_Concrete::circularInputTexts() const {
@@ -292,9 +294,10 @@ ui::Book Steel_Concrete::calculationBook() const {
   book.calculator = windowTitle();
   book.inputs = ui::bookInputs(fields_);
   if (circular) {
-    book.figures = {{QString::fromUtf8(kCircularTitle), [d = static_cast<double>(circularIn_.d)](QPainter& p, const QRectF& r) {
-                       drawCircularSection(p, r, d);
-                     }, 0.5}};
+    book.figures = {
+        {QString::fromUtf8(kCircularTitle),
+         [d = static_cast<double>(circularIn_.d)](QPainter& p, const QRectF& r) { drawCircularSection(p, r, d); },
+         0.5}};
     book.results = circularResults_.bookRows<ui::BookRow>();
     if (circularReplaced_) {
       const auto rows = circularReplacement_.bookRows<ui::BookRow>();
@@ -302,10 +305,11 @@ ui::Book Steel_Concrete::calculationBook() const {
     }
   } else if (rectangular_) {
     const auto& [in, r] = *rectangular_;
-    book.figures = {{QString::fromUtf8(kRectangularTitle), [a = in.a, b = in.b, t = static_cast<double>(in.t)](
-                                                             QPainter& p, const QRectF& area) {
+    book.figures = {{QString::fromUtf8(kRectangularTitle),
+                     [a = in.a, b = in.b, t = static_cast<double>(in.t)](QPainter& p, const QRectF& area) {
                        drawRectangularSection(p, area, a, b, t);
-                     }, 0.5}};
+                     },
+                     0.5}};
     book.results = rectangularResults_.bookRows<ui::BookRow>();
     if (rectangularReplaced_) {
       const auto rows = rectangularReplacement_.bookRows<ui::BookRow>();

@@ -11,8 +11,8 @@
 //                               tag "SteelConcrete" as field 21 (steelconcrete_record_calc.h)
 #include <QMainWindow>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "steelconcrete/steelconcrete_calc.h"
@@ -56,16 +56,16 @@ class Steel_Concrete final : public QMainWindow {
   void Combo3_Click();
   void Text7_Change();
   void Text7_LostFocus();
-  void Command1_Click();  // <<查表求得 (composite modulus)
-  void Command2_Click();  // <<查表求得 (conversion factor)
-  void Command3_Click();  // 计 算
-  void Command4_Click();  // 退 出
-  void Command5_Click();  // 替 换
-  void Command6_Click();  // 界面打印
-  void Command7_Click();  // 查看计算文件
+  void Command1_Click();     // <<查表求得 (composite modulus)
+  void Command2_Click();     // <<查表求得 (conversion factor)
+  void Command3_Click();     // 计 算
+  void Command4_Click();     // 退 出
+  void Command5_Click();     // 替 换
+  void Command6_Click();     // 界面打印
+  void Command7_Click();     // 查看计算文件
   void CommandBook_Click();  // 计算书: of the page shown
-  void Command10_Click();  // 保存工程记录
-  void Command11_Click();  // 打开工程
+  void Command10_Click();    // 保存工程记录
+  void Command11_Click();    // 打开工程
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

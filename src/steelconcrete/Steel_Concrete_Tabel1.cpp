@@ -123,7 +123,8 @@ QWidget* Steel_Concrete_Tabel1::buildTable(ReferenceTableKind kind) {
       if (c == 0) {
         item->setFlags(Qt::ItemIsEnabled);
         item->setBackground(headGround);
-        item->setText(r == 0 ? QStringLiteral("αs =") : QString::fromStdString(tableClasses()[static_cast<size_t>(r - 1)]));
+        item->setText(r == 0 ? QStringLiteral("αs =")
+                             : QString::fromStdString(tableClasses()[static_cast<size_t>(r - 1)]));
       } else if (r == 0) {
         item->setBackground(headGround);
       }
@@ -154,7 +155,8 @@ void Steel_Concrete_Tabel1::fill() {
   for (ReferenceTableKind kind : {ReferenceTableKind::CompositeModulus, ReferenceTableKind::ConversionFactor}) {
     QTableWidget* table = grid(kind);
     for (int r = 0; r < table->rowCount(); ++r)
-      for (int c = 1; c < table->columnCount(); ++c) table->item(r, c)->setText(QString::fromStdString(cell(kind, r, c)));
+      for (int c = 1; c < table->columnCount(); ++c)
+        table->item(r, c)->setText(QString::fromStdString(cell(kind, r, c)));
   }
   filling_ = false;
 }

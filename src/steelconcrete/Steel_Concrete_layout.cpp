@@ -149,9 +149,9 @@ QWidget* Steel_Concrete::buildRectangularPage() {
   row(section, 1, QStringLiteral("b(mm)："), ui::textBox("Text6", 70));
   Text7_ = ui::textBox("Text7", 70);
   row(section, 2, QStringLiteral("t(mm)："), Text7_);
-  Combo2_ = ui::comboBox("Combo2", false, {QStringLiteral("Q235"), QStringLiteral("Q345"), QStringLiteral("Q390"),
-                                           QStringLiteral("Q420")},
-                         76);
+  Combo2_ = ui::comboBox(
+      "Combo2", false, {QStringLiteral("Q235"), QStringLiteral("Q345"), QStringLiteral("Q390"), QStringLiteral("Q420")},
+      76);
   row(section, 3, QStringLiteral("钢材牌号："), Combo2_);
   QStringList classes;
   for (const ConcreteRow& r : concreteTable()) classes << QString::fromLatin1(r.grade);
@@ -255,9 +255,9 @@ QWidget* Steel_Concrete::buildResultFrame() {
     QLabel* cap = ui::caption(caption, value);
     ResultText CfstTexts::*text = it.text;
     // Every member given: GCC 12 fails on the defaulted verdict member of this template.
-    rectangularRows_.push_back(ui::ResultSpec<CfstResult>{
-        it.name, caption, QString::fromUtf8(it.unit), [text](const CfstResult& r) { return (r.texts.*text).text; },
-        nullptr});
+    rectangularRows_.push_back(ui::ResultSpec<CfstResult>{it.name, caption, QString::fromUtf8(it.unit),
+                                                          [text](const CfstResult& r) { return (r.texts.*text).text; },
+                                                          nullptr});
     rectangularTips_.push_back({value, text});
     if (*it.tip) cap->setToolTip(QString::fromUtf8(it.tip));
     // Four results a row; the six check values two a row, each with room on its right for its
@@ -273,19 +273,22 @@ QWidget* Steel_Concrete::buildResultFrame() {
 }
 
 void Steel_Concrete::bindResults() {
-  circularResults_ = ui::ResultTable<CircularResult>(
-      *this, {
-                 {"Label3", QStringLiteral("截面面积Asc"), QStringLiteral("mm2"),
-                  [](const CircularResult& r) { return r.texts.Asc; }, nullptr},
-                 {"Label4", QStringLiteral("轴向刚度EA"), QString(), [](const CircularResult& r) { return r.texts.EA; }, nullptr},
-                 {"Label5", QStringLiteral("弯曲刚度EI"), QString(), [](const CircularResult& r) { return r.texts.EI; }, nullptr},
-             });
+  circularResults_ =
+      ui::ResultTable<CircularResult>(*this, {
+                                                 {"Label3", QStringLiteral("截面面积Asc"), QStringLiteral("mm2"),
+                                                  [](const CircularResult& r) { return r.texts.Asc; }, nullptr},
+                                                 {"Label4", QStringLiteral("轴向刚度EA"), QString(),
+                                                  [](const CircularResult& r) { return r.texts.EA; }, nullptr},
+                                                 {"Label5", QStringLiteral("弯曲刚度EI"), QString(),
+                                                  [](const CircularResult& r) { return r.texts.EI; }, nullptr},
+                                             });
   const auto replacement = [this](const char* size, const char* ratio) {
     return ui::ResultTable<Replacement>(
-        *this, {
-                   {size, QStringLiteral("替换截面"), QString(), [](const Replacement& r) { return r.sizeLabel; }, nullptr},
-                   {ratio, QStringLiteral("误差率"), QString(), [](const Replacement& r) { return r.ratioLabel; }, nullptr},
-               });
+        *this,
+        {
+            {size, QStringLiteral("替换截面"), QString(), [](const Replacement& r) { return r.sizeLabel; }, nullptr},
+            {ratio, QStringLiteral("误差率"), QString(), [](const Replacement& r) { return r.ratioLabel; }, nullptr},
+        });
   };
   circularReplacement_ = replacement("Label6", "Label7");
   rectangularReplacement_ = replacement("Label12", "Label13");

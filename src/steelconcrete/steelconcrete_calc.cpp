@@ -57,8 +57,8 @@ bool admissible(const CfstInput& in) {
   const bool tube = in.a > 0 && in.b > 0 && t > 0 && 2 * t < in.a && 2 * t < in.b;
   const bool loads = in.N >= 0 && in.Mx >= 0 && in.My >= 0;
   const bool lengths = in.Lox > 0 && in.Loy > 0;
-  const bool factors = in.betaX > 0 && in.betaX <= 1 && in.betaY > 0 && in.betaY <= 1 && in.gammaRE > 0 &&
-                       in.gammaRE <= 1;
+  const bool factors =
+      in.betaX > 0 && in.betaX <= 1 && in.betaY > 0 && in.betaY <= 1 && in.gammaRE > 0 && in.gammaRE <= 1;
   return tube && loads && lengths && factors;
 }
 
@@ -167,21 +167,20 @@ bool checkStability(const CfstInput& in, CfstResult& r) {
   if (!(kx > 0) || !(ky > 0)) return false;
   const double bx = in.betaX;
   const double by = in.betaY;
-  r.X1 = R(1000 * N / (r.phiX * r.Nu) + (1 - alphaC) * bx * 1000000 * Mx / (kx * r.Mux) +
-               by * 1000000 * My / (1.4 * Muy),
-           3);
+  r.X1 =
+      R(1000 * N / (r.phiX * r.Nu) + (1 - alphaC) * bx * 1000000 * Mx / (kx * r.Mux) + by * 1000000 * My / (1.4 * Muy),
+        3);
   r.X2 = single(R(bx * 1000000 * Mx / (kx * r.Mux) + by * 1000000 * My / (1.4 * Muy), 3));
-  r.Y1 = R(1000 * N / (phiY * r.Nu) + (1 - alphaC) * by * 1000000 * My / (ky * Muy) +
-               bx * 1000000 * Mx / (1.4 * r.Mux),
+  r.Y1 = R(1000 * N / (phiY * r.Nu) + (1 - alphaC) * by * 1000000 * My / (ky * Muy) + bx * 1000000 * Mx / (1.4 * r.Mux),
            3);
   r.Y2 = single(R(by * 1000000 * My / (ky * Muy) + bx * 1000000 * Mx / (1.4 * r.Mux), 3));
   return true;
 }
 
 bool allResultsFinite(const CfstResult& r) {
-  return allFinite({r.As, r.Ac, r.Isx, r.Isy, r.Icx, r.Icy, r.EA, r.EI, r.fcPrime, r.F, r.G, r.dnx, r.dny, r.Mux,
-                    r.Muy, r.alphaC, r.Nu, r.S1, r.S2, r.ix, r.iy, r.lambdaX, r.lambdaY, r.lambdaNX, r.lambdaNY,
-                    r.phiX, r.phiY, r.NEx, r.NEy, r.X1, r.X2, r.Y1, r.Y2});
+  return allFinite({r.As,      r.Ac,       r.Isx,      r.Isy,  r.Icx,    r.Icy, r.EA,  r.EI, r.fcPrime, r.F,  r.G,
+                    r.dnx,     r.dny,      r.Mux,      r.Muy,  r.alphaC, r.Nu,  r.S1,  r.S2, r.ix,      r.iy, r.lambdaX,
+                    r.lambdaY, r.lambdaNX, r.lambdaNY, r.phiX, r.phiY,   r.NEx, r.NEy, r.X1, r.X2,      r.Y1, r.Y2});
 }
 
 // A value fails when it is greater than 1; exactly 1 passes.
@@ -200,7 +199,8 @@ void giveVerdicts(CfstResult& r) {
 // judges that formula.
 std::vector<CheckLine> checkLines(const CfstResult& r) {
   const auto line = [](const char* name, double value, const ResultText& shown, const char* kind) {
-    CheckLine c = checkLine(name, value, 1, "", value > 1, std::string(kind) + (value > 1 ? "不满足要求！" : "满足要求！"));
+    CheckLine c =
+        checkLine(name, value, 1, "", value > 1, std::string(kind) + (value > 1 ? "不满足要求！" : "满足要求！"));
     c.value = shown.text;
     c.limit = "1";
     return c;

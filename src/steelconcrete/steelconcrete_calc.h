@@ -129,8 +129,8 @@ struct ResultText {
 // without grouping and a negative in parentheses, factors and lengths to fixed decimals, the large
 // section values in plain number text; tooltips give the plain number text of the large values.
 struct CfstTexts {
-  ResultText As, Ac, EA, EI, Nu, alphaC, dnx, dny, Mux, Muy, Isx, Isy, Icx, Icy, phiX, phiY, ix, iy, lambdaX,
-      lambdaY, NEx, NEy, S1, S2, X1, X2, Y1, Y2;
+  ResultText As, Ac, EA, EI, Nu, alphaC, dnx, dny, Mux, Muy, Isx, Isy, Icx, Icy, phiX, phiY, ix, iy, lambdaX, lambdaY,
+      NEx, NEy, S1, S2, X1, X2, Y1, Y2;
 };
 
 struct CfstResult {

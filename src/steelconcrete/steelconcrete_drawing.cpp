@@ -36,8 +36,8 @@ void dimensionH(QPainter& p, double x1, double x2, double y, const QString& text
   p.setPen(ui::dimensionPen());
   ui::drawDimensionLine(p, QPointF(x1, y), QPointF(x2, y));
   p.restore();
-  label(p, ui::textBeside(QPointF(x1, y), QPointF(x2, y), QSizeF(80, 14), ui::Beside::Above, 2), text,
-        Qt::AlignCenter, kDimension);
+  label(p, ui::textBeside(QPointF(x1, y), QPointF(x2, y), QSizeF(80, 14), ui::Beside::Above, 2), text, Qt::AlignCenter,
+        kDimension);
 }
 
 // The text stands right of the line and may use the room up to `right`.

@@ -32,8 +32,8 @@ std::string buildRectangularReport(const std::string& project, const std::string
   s += blanks(8) + "截面宽度 a= " + S(in.a) + " mm   截面高度 b= " + S(in.b) + "mm   t= " + S(in.t) + "mm" + CR;
   s += blanks(8) + "钢材牌号： " + in.grade + "  混凝土强度等级： " + in.concrete + CR;
   s += blanks(8) + "计算长度 Lox= " + S(in.Lox) + " mm  " + "计算长度 Loy= " + S(in.Loy) + " mm  " + CR;
-  s += blanks(8) + "查规范得： fy= " + S(r.steel.fy) + " N/mm2 " + " f= " + S(r.steel.f) + " N/mm2 " + " fc= " + S(r.fc) +
-       " N/mm2 " + CR;
+  s += blanks(8) + "查规范得： fy= " + S(r.steel.fy) + " N/mm2 " + " f= " + S(r.steel.f) + " N/mm2 " +
+       " fc= " + S(r.fc) + " N/mm2 " + CR;
   if (r.sideUnder300)
     s += blanks(8) + "因截面边长小于300mm，故混凝土强度应乘于0.8， fc=fc*0.8=" + S(r.fcPrime) + " N/mm2 " + CR;
   if (in.gammaRE == 0.75f)
@@ -71,7 +71,8 @@ std::string buildRectangularReport(const std::string& project, const std::string
   s += blanks(8) + "平面内、平面外的等效弯矩系数 βx= " + S(in.betaX) + "   βy= " + S(in.betaY) + CR;
   s += blanks(10) + "1、强度承载力验算" + CR;
   auto strengthVerdict = [&](double value, int passIndent) {
-    s += value > 1 ? blanks(8) + "  >1，强度承载力不满足要求！ ★★★★★" : blanks(passIndent) + " ≤1，强度承载力满足要求！";
+    s +=
+        value > 1 ? blanks(8) + "  >1，强度承载力不满足要求！ ★★★★★" : blanks(passIndent) + " ≤1，强度承载力满足要求！";
     s += CR;
   };
   s += blanks(8) + "强度承载力验算公式7.3.13-1: N/Nu+(1-αc)*(Mx/Mux+My/Muy)=" + S(r.S1) + CR;

@@ -68,8 +68,7 @@ bool readTable(const std::vector<std::string>& lines, size_t& at, const char* ke
     for (size_t c = 0; c < classes.size(); ++c) {
       if (at >= lines.size()) return false;
       const std::vector<std::string> row = split(lines[at++], '\t');
-      if (row.size() != 3 + kAlphaColumns || row[0] != key || row[1] != grades[g] || row[2] != classes[c])
-        return false;
+      if (row.size() != 3 + kAlphaColumns || row[0] != key || row[1] != grades[g] || row[2] != classes[c]) return false;
       if (!cells(row, 3, t.values[g][c])) return false;
     }
   }
@@ -89,9 +88,8 @@ std::vector<std::string> tableGrades() { return {std::begin(kSteelGrades), std::
 ReferenceTables emptyTables() {
   ReferenceTable t;
   t.alphaS.assign(kAlphaColumns, std::string());
-  t.values.assign(tableGrades().size(),
-                  std::vector<std::vector<std::string>>(tableClasses().size(),
-                                                        std::vector<std::string>(kAlphaColumns)));
+  t.values.assign(tableGrades().size(), std::vector<std::vector<std::string>>(tableClasses().size(),
+                                                                              std::vector<std::string>(kAlphaColumns)));
   return {t, t};
 }
 

@@ -35,7 +35,9 @@ struct ReferenceTables {
   ReferenceTable modulus;  // Esc
   ReferenceTable factor;   // Kh2
   bool operator==(const ReferenceTables&) const = default;
-  ReferenceTable& of(ReferenceTableKind kind) { return kind == ReferenceTableKind::CompositeModulus ? modulus : factor; }
+  ReferenceTable& of(ReferenceTableKind kind) {
+    return kind == ReferenceTableKind::CompositeModulus ? modulus : factor;
+  }
   const ReferenceTable& of(ReferenceTableKind kind) const {
     return kind == ReferenceTableKind::CompositeModulus ? modulus : factor;
   }

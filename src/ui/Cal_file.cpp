@@ -93,15 +93,19 @@ std::string Cal_file::reportText() const {
   return text.toStdString();
 }
 
-void Cal_file::setReportText(const std::string& reportUtf8) { RichTextBox1_->setPlainText(ui::displayText(reportUtf8)); }
+void Cal_file::setReportText(const std::string& reportUtf8) {
+  RichTextBox1_->setPlainText(ui::displayText(reportUtf8));
+}
 
 void Cal_file::Command1_Click() {
   // Each line ends in CR LF on disk; the last line gets its CR LF from the save itself.
   std::string text = reportText();
   std::string out;
   for (char c : text) {
-    if (c == '\r') out += "\r\n";
-    else out += c;
+    if (c == '\r')
+      out += "\r\n";
+    else
+      out += c;
   }
   ui::saveCalcFile(out);
 }
@@ -110,9 +114,9 @@ void Cal_file::Command3_Click() { close(); }
 
 void Cal_file::Command4_Click() {
   const std::string text = reportText();
-  ui::saveFileAs(QStringLiteral("PDF文件 (*.pdf)|*.pdf"), QStringLiteral(".pdf"), [&](const QString& path, QString* reason) {
-    return ui::writeReportPdf(path, text, figures_, reason);
-  });
+  ui::saveFileAs(
+      QStringLiteral("PDF文件 (*.pdf)|*.pdf"), QStringLiteral(".pdf"),
+      [&](const QString& path, QString* reason) { return ui::writeReportPdf(path, text, figures_, reason); });
 }
 
 }  // namespace ostrel

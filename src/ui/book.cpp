@@ -181,9 +181,10 @@ class BookWriter {
 
   void headerTable() {
     const QString date = header_.date.isValid() ? header_.date.toString(QStringLiteral("yyyy/MM/dd")) : QString();
-    const QString cells[3][4] = {{QStringLiteral("工程名称"), header_.project, QStringLiteral("构件编号"), header_.member},
-                                 {QStringLiteral("计算"), header_.designer, QStringLiteral("校对"), header_.checker},
-                                 {QStringLiteral("审核"), header_.approver, QStringLiteral("日期"), date}};
+    const QString cells[3][4] = {
+        {QStringLiteral("工程名称"), header_.project, QStringLiteral("构件编号"), header_.member},
+        {QStringLiteral("计算"), header_.designer, QStringLiteral("校对"), header_.checker},
+        {QStringLiteral("审核"), header_.approver, QStringLiteral("日期"), date}};
     QTextTable* t = table(3, {15, 35, 15, 35});
     QTextTableFormat f = t->format();
     f.setHeaderRowCount(0);
@@ -256,7 +257,7 @@ class BookWriter {
     heading(QStringLiteral("验算"));
     QTextTable* t = table(static_cast<int>(book_.checks.size()) + 1, {30, 15, 15, 12, 12, 16});
     const QString head[] = {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("限值"),
-                            QStringLiteral("单位"), QStringLiteral("应力比"), QStringLiteral("结论")};
+                            QStringLiteral("单位"),     QStringLiteral("应力比"), QStringLiteral("结论")};
     for (int c = 0; c < 6; ++c) cell(t, 0, c, head[c], textFormat(10.5, true), Qt::AlignHCenter);
     for (size_t i = 0; i < book_.checks.size(); ++i) {
       const CheckLine& line = book_.checks[i];
@@ -348,9 +349,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* reas
   return true;
 }
 
-QSettings bookSettings() {
-  return QSettings(QSettings::UserScope, QStringLiteral("Ostrel"), QStringLiteral("Ostrel"));
-}
+QSettings bookSettings() { return QSettings(QSettings::UserScope, QStringLiteral("Ostrel"), QStringLiteral("Ostrel")); }
 
 }  // namespace
 
@@ -490,7 +489,7 @@ std::optional<QString> saveCalculationBook(const Book& book) {
   const QString filter = QStringLiteral("PDF 文件 (*.pdf)|*.pdf|OpenDocument 文本 (*.odt)|*.odt|");
   return saveFileAs(filter, QStringLiteral(".pdf"), [&](const QString& path, QString* reason) {
     return path.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive) ? writeBookOdt(path, header, book, reason)
-                                                                     : writeBookPdf(path, header, book, reason);
+                                                                      : writeBookPdf(path, header, book, reason);
   });
 }
 

@@ -28,7 +28,8 @@ void showChoiceList(QWidget& owner, const ChoiceList& list, std::function<void(i
   table->setHeaderLabels(list.headers);
   for (const ChoiceRow& row : list.rows) {
     auto* item = new QTreeWidgetItem(table, row.cells);
-    if (row.failed && row.verdictColumn >= 0) item->setForeground(row.verdictColumn, *row.failed ? kFailColour : kPassColour);
+    if (row.failed && row.verdictColumn >= 0)
+      item->setForeground(row.verdictColumn, *row.failed ? kFailColour : kPassColour);
   }
   table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->setCurrentItem(table->topLevelItem(list.current));

@@ -27,19 +27,23 @@ namespace {
 
 QMessageBox::Icon toQt(Icon icon) {
   switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Stop: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::None: break;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Exclamation:
+      return QMessageBox::Warning;
+    case Icon::Stop:
+      return QMessageBox::Critical;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 class RealDialogs final : public Dialogs {
  public:
-  Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
-                 Answer defaultButton) override {
+  Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon, Answer defaultButton) override {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(toQt(icon), title.isEmpty() ? QStringLiteral("Ostrel") : title, shown);
@@ -173,8 +177,10 @@ QString qtFilterFromPattern(const QString& pattern) {
     QString pattern = parts.at(i + 1);
     pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
     // A description that already names its pattern in brackets is shown once, as it is written.
-    if (description.trimmed().endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) out << description.trimmed();
-    else out << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    if (description.trimmed().endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+      out << description.trimmed();
+    else
+      out << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
   }
   return out.join(QStringLiteral(";;"));
 }
@@ -194,17 +200,28 @@ QString defaultSuffixOf(const QString& qtFilter) {
 Answer showMessage(const Message& m) {
   Icon icon = Icon::None;
   switch (m.icon) {
-    case MessageIcon::None: icon = Icon::None; break;
-    case MessageIcon::Information: icon = Icon::Information; break;
-    case MessageIcon::Exclamation: icon = Icon::Exclamation; break;
-    case MessageIcon::Stop: icon = Icon::Stop; break;
-    case MessageIcon::Question: icon = Icon::Question; break;
+    case MessageIcon::None:
+      icon = Icon::None;
+      break;
+    case MessageIcon::Information:
+      icon = Icon::Information;
+      break;
+    case MessageIcon::Exclamation:
+      icon = Icon::Exclamation;
+      break;
+    case MessageIcon::Stop:
+      icon = Icon::Stop;
+      break;
+    case MessageIcon::Question:
+      icon = Icon::Question;
+      break;
   }
   return dialogs().message(QString::fromStdString(m.text), QString::fromStdString(m.title), Buttons::Ok, icon);
 }
 
 void showInputError() {
-  dialogs().message(QString::fromUtf8(kInputErrorText), QString::fromUtf8(kInputErrorTitle), Buttons::Ok, Icon::Exclamation);
+  dialogs().message(QString::fromUtf8(kInputErrorText), QString::fromUtf8(kInputErrorTitle), Buttons::Ok,
+                    Icon::Exclamation);
 }
 
 }  // namespace ostrel::ui

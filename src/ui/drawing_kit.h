@@ -25,16 +25,16 @@ namespace ostrel::ui {
 
 // The colours of the program's pictures.
 namespace palette {
-inline const QColor kSteelEdge(40, 40, 40);       // outlines of steel members and plates
-inline const QColor kSteelFill(150, 168, 195);    // cut steel (sections)
-inline const QColor kPlateFill(226, 232, 240);    // steel plates seen in elevation or plan
-inline const QColor kConcreteFill(210, 210, 205); // concrete, footings, bases
-inline const QColor kLoad(0, 0, 176);             // loads and actions
-inline const QColor kLoadFill(200, 210, 255, 150);// the area under a distributed load
-inline const QColor kBolt(200, 30, 30);           // bolts and anchors
-inline const QColor kAxis(200, 30, 30);           // centroidal and neutral axes
-inline const QColor kDimension(90, 90, 90);       // dimension lines and their texts
-inline const QColor kText(0, 0, 0);               // names and values
+inline const QColor kSteelEdge(40, 40, 40);         // outlines of steel members and plates
+inline const QColor kSteelFill(150, 168, 195);      // cut steel (sections)
+inline const QColor kPlateFill(226, 232, 240);      // steel plates seen in elevation or plan
+inline const QColor kConcreteFill(210, 210, 205);   // concrete, footings, bases
+inline const QColor kLoad(0, 0, 176);               // loads and actions
+inline const QColor kLoadFill(200, 210, 255, 150);  // the area under a distributed load
+inline const QColor kBolt(200, 30, 30);             // bolts and anchors
+inline const QColor kAxis(200, 30, 30);             // centroidal and neutral axes
+inline const QColor kDimension(90, 90, 90);         // dimension lines and their texts
+inline const QColor kText(0, 0, 0);                 // names and values
 }  // namespace palette
 
 // An arrowhead is kArrowLength long and kArrowWidth · its length wide at its base.

@@ -25,7 +25,8 @@ QString defaultRead(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+  if (auto* b = qobject_cast<QAbstractButton*>(w))
+    return b->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
   return QString();
 }
 

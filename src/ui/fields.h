@@ -99,7 +99,9 @@ FieldOptions integer(In& input, int In::*member, QString caption = {}, QString u
 // A text taken as typed (a name, a designation).
 template <class In>
 FieldOptions text(In& input, std::string In::*member, QString caption = {}, QString unit = {}) {
-  return {.checked = true, .caption = std::move(caption), .unit = std::move(unit),
+  return {.checked = true,
+          .caption = std::move(caption),
+          .unit = std::move(unit),
           .store = [&input, member](const QString& t) {
             input.*member = t.toStdString();
             return true;
@@ -108,8 +110,7 @@ FieldOptions text(In& input, std::string In::*member, QString caption = {}, QStr
 // A text that must be one of the entries (typed blanks and letter case aside); the member receives
 // the entry as listed.
 template <class In>
-FieldOptions listed(In& input, std::string In::*member, QStringList entries, QString caption = {},
-                    QString unit = {}) {
+FieldOptions listed(In& input, std::string In::*member, QStringList entries, QString caption = {}, QString unit = {}) {
   FieldOptions o{.caption = std::move(caption), .unit = std::move(unit), .entries = std::move(entries)};
   o.store = [&input, member, list = o.entries](const QString& t) {
     const auto e = listedEntry(list, t);

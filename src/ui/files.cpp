@@ -101,8 +101,8 @@ bool writeTextFile(const QString& path, const std::string& utf8, QString* reason
 }
 
 void showSaveFailure(const QString& path, const QString& reason) {
-  dialogs().message(QStringLiteral("文件保存失败：") + path + QLatin1Char('\r') + reason, QStringLiteral("文件保存错误"),
-                    Buttons::Ok, Icon::Exclamation);
+  dialogs().message(QStringLiteral("文件保存失败：") + path + QLatin1Char('\r') + reason,
+                    QStringLiteral("文件保存错误"), Buttons::Ok, Icon::Exclamation);
 }
 
 void showUnreadableProject() {
@@ -131,8 +131,9 @@ void answerNextProjectOpen(const QString& path) { answeredOpenPath() = path; }
 void setProjectPathHandler(std::function<void(const QString&)> handler) { projectPathHandler() = std::move(handler); }
 
 void showUnsavableField(const QString& caption) {
-  dialogs().message(QStringLiteral("「") + caption + QStringLiteral("」中含有控制字符，无法保存到工程文件，请删除后再保存。"),
-                    QStringLiteral("文件保存错误"), Buttons::Ok, Icon::Exclamation);
+  dialogs().message(
+      QStringLiteral("「") + caption + QStringLiteral("」中含有控制字符，无法保存到工程文件，请删除后再保存。"),
+      QStringLiteral("文件保存错误"), Buttons::Ok, Icon::Exclamation);
 }
 
 bool saveProject(const FieldTable& fields, const std::string& recordUtf8, int filterIndex) {
@@ -189,7 +190,8 @@ std::optional<QString> saveFileAs(const QString& filter, const QString& extensio
   for (auto it = offeredExtension.globalMatch(filter); it.hasNext();)
     if (path.endsWith(it.next().captured(1), Qt::CaseInsensitive)) offered = true;
   if (!offered) path = withExtension(path, extension);
-  const bool saved = saveTo(path, [&] { return confirmCalcOverwrite(path); }, write);
+  const bool saved = saveTo(
+      path, [&] { return confirmCalcOverwrite(path); }, write);
   return saved ? std::optional<QString>(path) : std::nullopt;
 }
 
@@ -204,14 +206,14 @@ bool saveCalcFile(const std::string& reportUtf8) { return saveCalcFileAs(reportU
 void printWindowFlow(QWidget& window, PrintWording wording) {
   const QString question =
       wording == PrintWording::A ? QStringLiteral("你确定要打印此界面吗？") : QStringLiteral("确定要打印此界面吗？");
-  if (dialogs().message(question, QStringLiteral("提示"), Buttons::YesNo, Icon::Question, Answer::No) ==
-      Answer::Yes) {
+  if (dialogs().message(question, QStringLiteral("提示"), Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes) {
     dialogs().printWindow(window);
   }
 }
 
 void showPrintFailure(const QString& reason) {
-  dialogs().message(QStringLiteral("界面打印失败：") + reason, QStringLiteral("打印错误"), Buttons::Ok, Icon::Exclamation);
+  dialogs().message(QStringLiteral("界面打印失败：") + reason, QStringLiteral("打印错误"), Buttons::Ok,
+                    Icon::Exclamation);
 }
 
 }  // namespace ostrel::ui

@@ -56,8 +56,8 @@ void showUnsavableField(const QString& caption);
 
 // Open project: dialog, read, split (at most maxFields), identify. On a mismatch shows
 // "打开的文件与本子程序不匹配！" and returns nothing (also for a whole record of another module that has
-// more fields than maxFields allows: a "joint" record opened in the anchor window); a file that is no project record at all (missing,
-// unreadable, empty, not GBK text, holding a NUL or no field separator, too many fields) shows
+// more fields than maxFields allows: a "joint" record opened in the anchor window); a file that is no project record at
+// all (missing, unreadable, empty, not GBK text, holding a NUL or no field separator, too many fields) shows
 // showUnreadableProject and returns nothing; a cancel returns nothing silently.
 // The fields are numbered from 1 (see common/records.h).
 std::optional<std::vector<std::string>> openProject(

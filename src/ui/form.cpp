@@ -1,23 +1,21 @@
 #include "ui/form.h"
 
-#include "common/numtext.h"
-
-#include <QKeyEvent>
-#include <QRegularExpression>
-
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "common/numtext.h"
 #include "ui/clock.h"
 #include "ui/fonts.h"
 

@@ -25,9 +25,9 @@ struct ReportPiece {
 };
 
 // A line wider than widthCells is wrapped so that nothing of it is lost at the page edge: it breaks
-// after a blank (not one after a minus sign) or next to a Chinese character where it can, otherwise at the last cell that fits
-// (never inside a character), and each continuation starts four cells further in than the line's
-// own text. A line that fits is one piece. widthCells below 8 is taken as 8.
+// after a blank (not one after a minus sign) or next to a Chinese character where it can, otherwise at the last cell
+// that fits (never inside a character), and each continuation starts four cells further in than the line's own text. A
+// line that fits is one piece. widthCells below 8 is taken as 8.
 std::vector<ReportPiece> wrapReportLine(const QString& line, int widthCells);
 
 // Draws (on screen) every character of a report in its cells: a character the font draws narrower

@@ -25,7 +25,8 @@ namespace {
 constexpr int kPageDpi = 96;
 
 // Draws one report line on the cell grid: each character centred in its cells.
-void drawOnGrid(QPainter& p, const QFontMetricsF& fm, double cellWidth, double x, double baseline, const QString& text) {
+void drawOnGrid(QPainter& p, const QFontMetricsF& fm, double cellWidth, double x, double baseline,
+                const QString& text) {
   double cell = 0;
   for (const char32_t c : QStringView(text).toUcs4()) {
     const int cells = reportCells(c);

@@ -14,9 +14,9 @@ class QRectF;
 namespace ostrel::ui {
 
 struct ReportFigure {
-  QString caption;                                    // printed above the figure
+  QString caption;                                     // printed above the figure
   std::function<void(QPainter&, const QRectF&)> draw;  // draws into the given area
-  double heightPerWidth = 0.5;                        // the figure's proportions
+  double heightPerWidth = 0.5;                         // the figure's proportions
 };
 
 // reportUtf8 uses carriage returns (code 13) as line breaks. On failure returns false and puts the

@@ -87,8 +87,7 @@ class Sketch {
   // Where a text may move when its place is taken: along the preferred direction first.
   enum class Away { Vertically, Horizontally };
 
-  Sketch(QPainter& painter, const QRectF& area, DrawnLayout* record = nullptr)
-      : p_(painter), record_(record) {
+  Sketch(QPainter& painter, const QRectF& area, DrawnLayout* record = nullptr) : p_(painter), record_(record) {
     drawn_.area = area;
   }
   ~Sketch() {
@@ -206,7 +205,8 @@ class Sketch {
     const int steps = std::max(4, static_cast<int>(std::fabs(spanDegrees) / 15));
     auto point = [&](double deg) {
       const double r = deg * M_PI / 180;
-      return QPointF(box.center().x() + box.width() / 2 * std::cos(r), box.center().y() - box.height() / 2 * std::sin(r));
+      return QPointF(box.center().x() + box.width() / 2 * std::cos(r),
+                     box.center().y() - box.height() / 2 * std::sin(r));
     };
     for (int i = 0; i < steps; ++i)
       remember(point(startDegrees + spanDegrees * i / steps), point(startDegrees + spanDegrees * (i + 1) / steps));

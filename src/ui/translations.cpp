@@ -17,8 +17,8 @@ bool installChineseTranslations() {
   // Loaded by its full name, not by QLocale::system(), so an English or C locale still gets Chinese.
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder) &&
-      !translator->load(QStringLiteral("qtbase_zh_CN"), QCoreApplication::applicationDirPath() +
-                                                           QStringLiteral("/translations"))) {
+      !translator->load(QStringLiteral("qtbase_zh_CN"),
+                        QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
     delete translator;
     return false;
   }

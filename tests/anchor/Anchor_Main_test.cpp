@@ -14,9 +14,18 @@ using namespace Qt::StringLiterals;
 
 TEST_F(AnchorWindowTest, LoadsItsDefaults) {
   const std::pair<const char*, const char*> starts[] = {
-      {"Text5", "工程一"}, {"Text7", "M1"},  {"Text2", "50"},     {"Text1", "100"},
-      {"Text3", "700"},   {"Text4", "300"}, {"Text6", "650"},    {"Combo1", "C25"},
-      {"Combo2", "M24"},  {"Combo3", " 2 颗"}, {"Label32", "柱脚锚栓设计"}, {"Label15", "关于。。。"},
+      {"Text5", "工程一"},
+      {"Text7", "M1"},
+      {"Text2", "50"},
+      {"Text1", "100"},
+      {"Text3", "700"},
+      {"Text4", "300"},
+      {"Text6", "650"},
+      {"Combo1", "C25"},
+      {"Combo2", "M24"},
+      {"Combo3", " 2 颗"},
+      {"Label32", "柱脚锚栓设计"},
+      {"Label15", "关于。。。"},
   };
   for (const auto& [name, value] : starts) EXPECT_EQ(text(name), QString::fromUtf8(value)) << name;
   const std::pair<const char*, QStringList> lists[] = {
@@ -78,7 +87,7 @@ TEST_F(AnchorWindowTest, StoredValuesFollowEveryChange) {
 TEST_F(AnchorWindowTest, AnchorCheckOfTheDefaults) {
   button("Command1")->click();
   const std::pair<const char*, const char*> shown[] = {
-      {"Label23", "57.96"}, {"Label24", "2.51"},   {"Label25", "-1.57"}, {"Label26", "430.63"},
+      {"Label23", "57.96"},  {"Label24", "2.51"},   {"Label25", "-1.57"}, {"Label26", "430.63"},
       {"Label27", "506.45"}, {"Label28", "206.45"}, {"Label31", " OK! "},
   };
   for (const auto& [name, value] : shown) EXPECT_EQ(text(name), QString::fromUtf8(value)) << name;

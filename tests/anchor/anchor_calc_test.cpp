@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, AnchorBoltCount,
                          ::testing::Values(CountRow{"Two", " 2 颗 ", 2}, CountRow{"Three", " 3 颗 ", 3},
                                            CountRow{"Four", " 4 颗 ", 4}, CountRow{"StartText", " 2 颗", 2},
                                            CountRow{"ThreeWithoutBlanks", "3颗", 2},
-                                           CountRow{"FourWithoutTrailingBlank", " 4 颗", 2},
-                                           CountRow{"Number", "4", 2}, CountRow{"Empty", "", 2}),
+                                           CountRow{"FourWithoutTrailingBlank", " 4 颗", 2}, CountRow{"Number", "4", 2},
+                                           CountRow{"Empty", "", 2}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(CheckAnchorBolts, ThreeBoltsQ345InMessage) {
@@ -159,27 +159,26 @@ TEST_P(AnchorEdges, FollowTheFormulas) {
   EXPECT_EQ(r.input.L, row.L);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AnchorEdges,
-    ::testing::Values(
-        // M = 0: σmax = σmin = 0.47, Δ = 0 becomes 0.00001, e is very large, x and a very negative;
-        // the negative Nt passes.
-        EdgeRow{"MomentZero", with(0, 100, 700, 300, 650), 0.47, 0.47, 32899999.99, -10966016.67, -10966316.67,
-                -100, true, 300, 700},
-        // σmin = 0.895 - 3 = -2.105 is rounded down to -2.11, not truncated to -2.1.
-        EdgeRow{"SigmaMinRoundsDown", with(50, 89.5, 1000, 100, 650), 3.89, -2.11, 648.33, 433.89, 283.89, 56.67,
-                true, 100, 1000},
-        // The whole plate in compression: e longer than L, a negative.
-        EdgeRow{"FullCompression", with(5, 100, 700, 300, 650), 0.68, 0.27, 1160.97, 263.01, -37, 33.07, true, 300,
-                700},
-        // B = 0 and then L = 0 are replaced by 0.00001 each.
-        EdgeRow{"PlateZero", with(0, 0, 0, 0, 650), 0, 0, 0, 650, 0, 0, true, 0.00001, 0.00001},
-        // Nt exactly n·Ntk = 98.8 passes.
-        EdgeRow{"TensionAtCapacity", with(52.7197, 0, 700, 300, 650), 2.15, -2.16, 349.18, 533.6, 233.6, 98.8, true,
-                300, 700},
-        EdgeRow{"TensionOverCapacity", with(52.7251, 0, 700, 300, 650), 2.15, -2.16, 349.18, 533.6, 233.6, 98.81,
-                false, 300, 700}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, AnchorEdges,
+                         ::testing::Values(
+                             // M = 0: σmax = σmin = 0.47, Δ = 0 becomes 0.00001, e is very large, x and a very
+                             // negative; the negative Nt passes.
+                             EdgeRow{"MomentZero", with(0, 100, 700, 300, 650), 0.47, 0.47, 32899999.99, -10966016.67,
+                                     -10966316.67, -100, true, 300, 700},
+                             // σmin = 0.895 - 3 = -2.105 is rounded down to -2.11, not truncated to -2.1.
+                             EdgeRow{"SigmaMinRoundsDown", with(50, 89.5, 1000, 100, 650), 3.89, -2.11, 648.33, 433.89,
+                                     283.89, 56.67, true, 100, 1000},
+                             // The whole plate in compression: e longer than L, a negative.
+                             EdgeRow{"FullCompression", with(5, 100, 700, 300, 650), 0.68, 0.27, 1160.97, 263.01, -37,
+                                     33.07, true, 300, 700},
+                             // B = 0 and then L = 0 are replaced by 0.00001 each.
+                             EdgeRow{"PlateZero", with(0, 0, 0, 0, 650), 0, 0, 0, 650, 0, 0, true, 0.00001, 0.00001},
+                             // Nt exactly n·Ntk = 98.8 passes.
+                             EdgeRow{"TensionAtCapacity", with(52.7197, 0, 700, 300, 650), 2.15, -2.16, 349.18, 533.6,
+                                     233.6, 98.8, true, 300, 700},
+                             EdgeRow{"TensionOverCapacity", with(52.7251, 0, 700, 300, 650), 2.15, -2.16, 349.18, 533.6,
+                                     233.6, 98.81, false, 300, 700}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(CheckAnchorBolts, XOfZeroIsGuarded) {
   // d = e/3 exactly: x = 0 becomes 0.00001, so Nt is large but finite and fails. The guarded x is the
@@ -282,9 +281,9 @@ TEST(SameBearingInputs, PlateLoadsAndClassOnly) {
   other.boltsPerSide = " 4 颗 ";
   other.steel = "Q345";
   EXPECT_TRUE(sameBearingInputs(other, base));
-  for (void (*edit)(AnchorInput&) : {+[](AnchorInput& i) { i.M = 51; }, +[](AnchorInput& i) { i.N = 99; },
-                                     +[](AnchorInput& i) { i.L = 701; }, +[](AnchorInput& i) { i.B = 301; },
-                                     +[](AnchorInput& i) { i.concreteClass = "C30"; }}) {
+  for (void (*edit)(AnchorInput&) :
+       {+[](AnchorInput& i) { i.M = 51; }, +[](AnchorInput& i) { i.N = 99; }, +[](AnchorInput& i) { i.L = 701; },
+        +[](AnchorInput& i) { i.B = 301; }, +[](AnchorInput& i) { i.concreteClass = "C30"; }}) {
     EXPECT_FALSE(sameBearingInputs(changed(edit), base));
   }
 }

@@ -1,8 +1,8 @@
 // The report file and the project record of the column-base window.
 #include <QFile>
 
-#include "anchor_report_expected.h"
 #include "anchor/anchor_window_fixture.h"
+#include "anchor_report_expected.h"
 #include "common/records.h"
 
 namespace ostrel::anchor {
@@ -68,8 +68,8 @@ TEST_F(AnchorWindowTest, ReportWithoutConcreteCheckJudgesTheNamedClass) {
 TEST_F(AnchorWindowTest, ReportAfterAChangedInputWarns) {
   button("Command1")->click();
   const std::pair<const char*, const char*> changes[] = {
-      {"Text2", "60"}, {"Text1", "90"}, {"Text3", "710"}, {"Text4", "310"}, {"Text6", "640"},
-      {"Combo1", "C30"}, {"Combo2", "M30"}, {"Combo3", " 3 颗 "},
+      {"Text2", "60"},  {"Text1", "90"},   {"Text3", "710"},  {"Text4", "310"},
+      {"Text6", "640"}, {"Combo1", "C30"}, {"Combo2", "M30"}, {"Combo3", " 3 颗 "},
   };
   for (const auto& [name, value] : changes) {
     const QString before = text(name);
@@ -148,9 +148,8 @@ TEST_F(AnchorWindowTest, RecordOfTheDefaultsByteForByte) {
   ASSERT_EQ(fake.fileFilters.size(), 1u);
   EXPECT_EQ(fake.fileFilters[0], u"Kelvra_Files(*.kvr)|*.kvr|"_s);
   EXPECT_EQ(fake.fileFilterIndexes[0], 2);
-  EXPECT_EQ(bytesOf(path("p.kvr")),
-            gbk("工程一\x01M1\x01 50\x01 100\x01 700\x01 300\x01 650\x01"
-                "C25\x01M24\x01 2 颗\x01Q235\x01\x01"));
+  EXPECT_EQ(bytesOf(path("p.kvr")), gbk("工程一\x01M1\x01 50\x01 100\x01 700\x01 300\x01 650\x01"
+                                        "C25\x01M24\x01 2 颗\x01Q235\x01\x01"));
 }
 
 TEST_F(AnchorWindowTest, RecordRoundTripInAFreshWindow) {
@@ -167,16 +166,15 @@ TEST_F(AnchorWindowTest, RecordRoundTripInAFreshWindow) {
   child<QRadioButton>("Option2")->click();
   fake.savePaths.push_back(path("p.kvr"));
   button("Command6")->click();
-  EXPECT_EQ(bytesOf(path("p.kvr")),
-            gbk("厂房A\x01MB-2\x01 .5\x01-20\x01 800\x01 350\x01 720\x01"
-                "C35\x01M27\x01 4 颗 \x01Q345\x01\x01"));
+  EXPECT_EQ(bytesOf(path("p.kvr")), gbk("厂房A\x01MB-2\x01 .5\x01-20\x01 800\x01 350\x01 720\x01"
+                                        "C35\x01M27\x01 4 颗 \x01Q345\x01\x01"));
 
   reopen();
   fake.openPaths.push_back(path("p.kvr"));
   button("Command7")->click();
   ASSERT_EQ(fake.fileFilterIndexes.back(), 2);
   const std::pair<const char*, const char*> restored[] = {
-      {"Text5", "厂房A"}, {"Text7", "MB-2"}, {"Text2", "0.5"}, {"Text1", "-20"}, {"Text3", "800"},
+      {"Text5", "厂房A"}, {"Text7", "MB-2"}, {"Text2", "0.5"},  {"Text1", "-20"},  {"Text3", "800"},
       {"Text4", "350"},   {"Text6", "720"},  {"Combo1", "C35"}, {"Combo2", "M27"}, {"Combo3", " 4 颗 "},
   };
   for (const auto& [name, value] : restored) EXPECT_EQ(text(name), QString::fromUtf8(value)) << name;

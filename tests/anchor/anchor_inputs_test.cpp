@@ -43,16 +43,15 @@ TEST_P(AnchorRefusedField, IsTheInputErrorAndKeepsTheResults) {
   EXPECT_EQ(after, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, AnchorRefusedField,
-    ::testing::Values(FieldRow{"Text2", "", "Command1"}, FieldRow{"Text1", "", "Command1"},
-                      FieldRow{"Text3", "", "Command1"}, FieldRow{"Text4", "abc", "Command1"},
-                      FieldRow{"Text6", "１２", "Command1"}, FieldRow{"Text2", "-5", "Command1"},
-                      FieldRow{"Text1", "-5", "Command1"}, FieldRow{"Text3", "-5", "Command1"},
-                      FieldRow{"Text4", "-5", "Command1"}, FieldRow{"Text6", "-5", "Command1"},
-                      FieldRow{"Text2", "", "Command2"}, FieldRow{"Text1", "-5", "Command2"},
-                      FieldRow{"Text4", "-5", "Command2"}, FieldRow{"Text3", "1e400", "Command2"}),
-    [](const auto& i) { return std::string(i.param.field) + "_" + std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(Fields, AnchorRefusedField,
+                         ::testing::Values(FieldRow{"Text2", "", "Command1"}, FieldRow{"Text1", "", "Command1"},
+                                           FieldRow{"Text3", "", "Command1"}, FieldRow{"Text4", "abc", "Command1"},
+                                           FieldRow{"Text6", "１２", "Command1"}, FieldRow{"Text2", "-5", "Command1"},
+                                           FieldRow{"Text1", "-5", "Command1"}, FieldRow{"Text3", "-5", "Command1"},
+                                           FieldRow{"Text4", "-5", "Command1"}, FieldRow{"Text6", "-5", "Command1"},
+                                           FieldRow{"Text2", "", "Command2"}, FieldRow{"Text1", "-5", "Command2"},
+                                           FieldRow{"Text4", "-5", "Command2"}, FieldRow{"Text3", "1e400", "Command2"}),
+                         [](const auto& i) { return std::string(i.param.field) + "_" + std::to_string(i.index); });
 
 // A list text typed apart from blanks and letter case is the entry it matches; the report prints it
 // as typed.
@@ -63,7 +62,8 @@ TEST_F(AnchorWindowTest, TypedListTextsAreTheirEntries) {
   button("Command1")->click();
   EXPECT_EQ(fake.lastMessage().title, u"验算结果"_s);
   // Ntk of M30 in Q235 is 78.5; three bolts per side.
-  EXPECT_TRUE(fake.lastMessage().text.endsWith(u" 3Ntk= 3* 78.5= 235.5 KN   Ok!"_s)) << fake.lastMessage().text.toStdString();
+  EXPECT_TRUE(fake.lastMessage().text.endsWith(u" 3Ntk= 3* 78.5= 235.5 KN   Ok!"_s))
+      << fake.lastMessage().text.toStdString();
   EXPECT_EQ(w->pictureView().bolts, 3);
   button("Command2")->click();
   EXPECT_EQ(fake.lastMessage().text, u"底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 15  Ok!"_s);
@@ -128,7 +128,6 @@ TEST_F(AnchorWindowTest, EveryBoundFieldHasACaption) {
   EXPECT_EQ(bound, 8);  // M, N, L, B, d and the three lists
 }
 
-
 TEST_F(AnchorWindowTest, AnOpenedFieldWithoutANumberIsNamedByTheCheck) {
   fake.savePaths.push_back(path("p.kvr"));
   button("Command6")->click();
@@ -136,7 +135,10 @@ TEST_F(AnchorWindowTest, AnOpenedFieldWithoutANumberIsNamedByTheCheck) {
   const std::string moment = "\x01 50\x01";
   const size_t at = record.find(moment);
   ASSERT_NE(at, std::string::npos);
-  record.replace(at, moment.size(), "\x01" "abc" "\x01");  // M edited by hand
+  record.replace(at, moment.size(),
+                 "\x01"
+                 "abc"
+                 "\x01");  // M edited by hand
   {
     QFile f(path("p.kvr"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

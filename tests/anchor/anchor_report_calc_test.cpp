@@ -87,17 +87,16 @@ TEST_P(AnchorReportVerdict, JudgesBothChecks) {
   EXPECT_EQ(l[l.size() - 2], std::string(10, ' ') + row.verdict);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AnchorReportVerdict,
-    ::testing::Values(
-        // σmax = 8.63 with M = 200.
-        VerdictRow{"C15WithoutConcreteCheckFails", 200, "C15", false, "不满足要求！"},
-        VerdictRow{"C15WithConcreteCheckFails", 200, "C15", true, "不满足要求！"},
-        VerdictRow{"C20WithoutConcreteCheckPasses", 200, "C20", false, "满足要求！"},
-        // σmax = 14.76 with M = 350: above C25's 12.5, below C40's 19.5.
-        VerdictRow{"C25WithoutConcreteCheckFails", 350, "C25", false, "不满足要求！"},
-        VerdictRow{"C40WithoutConcreteCheckPasses", 350, "C40", false, "满足要求！"}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, AnchorReportVerdict,
+                         ::testing::Values(
+                             // σmax = 8.63 with M = 200.
+                             VerdictRow{"C15WithoutConcreteCheckFails", 200, "C15", false, "不满足要求！"},
+                             VerdictRow{"C15WithConcreteCheckFails", 200, "C15", true, "不满足要求！"},
+                             VerdictRow{"C20WithoutConcreteCheckPasses", 200, "C20", false, "满足要求！"},
+                             // σmax = 14.76 with M = 350: above C25's 12.5, below C40's 19.5.
+                             VerdictRow{"C25WithoutConcreteCheckFails", 350, "C25", false, "不满足要求！"},
+                             VerdictRow{"C40WithoutConcreteCheckPasses", 350, "C40", false, "满足要求！"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(AnchorReport, FailedBoltsFailTheVerdict) {
   AnchorInput in;

@@ -1,8 +1,8 @@
 // The utilisations beside the verdicts and the anchor-bolt choice of the column-base window.
 #include <QAccessible>
-#include <QTextDocument>
 #include <QDialog>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "anchor/anchor_window_fixture.h"
@@ -135,9 +135,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-ui::BookHeader header() {
-  return {u"某厂房"_s, u"Z-1"_s, u"张三"_s, u"李四"_s, u"王五"_s, QDate(2026, 12, 14)};
-}
+ui::BookHeader header() { return {u"某厂房"_s, u"Z-1"_s, u"张三"_s, u"李四"_s, u"王五"_s, QDate(2026, 12, 14)}; }
 
 // The book of the window defaults holds every input, result, utilisation and verdict, and the report.
 TEST_F(AnchorWindowTest, CalculationBookOfTheDefaults) {
@@ -154,14 +152,14 @@ TEST_F(AnchorWindowTest, CalculationBookOfTheDefaults) {
   const QString doc = ui::bookDocument(header(), *book)->toPlainText();
   for (const ui::FieldSpec& spec : w->fieldTable().specs())
     EXPECT_TRUE(doc.contains(spec.options.caption)) << spec.objectName;
-  for (const QString& shown : {u"工程一"_s, u"M1"_s, u"50"_s, u"100"_s, u"700"_s, u"300"_s, u"650"_s, u"C25"_s,
-                               u"M24"_s, u"2 颗"_s, u"Q235"_s, u"kN·m"_s,
-                               // results, the two checks with their utilisations and verdicts, the conclusion
-                               u"2.51"_s, u"-1.57"_s, u"430.63"_s, u"506.45"_s, u"206.45"_s, u"57.96"_s, u"98.8"_s,
-                               u"12.5"_s, u"0.59"_s, u"0.20"_s, u"OK!"_s, u"Ok!"_s, u"满足要求！"_s,
-                               QString::fromUtf8(kBoltCheck), QString::fromUtf8(kConcreteCheck),
-                               u"刚接柱脚形式及尺寸图"_s, u"kelvra之柱脚锚栓设计"_s,
-                               u"锚栓所受最大拉力 Nt =  57.96KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!"_s})
+  for (const QString& shown :
+       {u"工程一"_s, u"M1"_s, u"50"_s, u"100"_s, u"700"_s, u"300"_s, u"650"_s, u"C25"_s, u"M24"_s, u"2 颗"_s, u"Q235"_s,
+        u"kN·m"_s,
+        // results, the two checks with their utilisations and verdicts, the conclusion
+        u"2.51"_s, u"-1.57"_s, u"430.63"_s, u"506.45"_s, u"206.45"_s, u"57.96"_s, u"98.8"_s, u"12.5"_s, u"0.59"_s,
+        u"0.20"_s, u"OK!"_s, u"Ok!"_s, u"满足要求！"_s, QString::fromUtf8(kBoltCheck),
+        QString::fromUtf8(kConcreteCheck), u"刚接柱脚形式及尺寸图"_s, u"kelvra之柱脚锚栓设计"_s,
+        u"锚栓所受最大拉力 Nt =  57.96KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!"_s})
     EXPECT_TRUE(doc.contains(shown)) << shown.toStdString();
   EXPECT_FALSE(doc.contains(u"计算依据"_s));
 
@@ -177,9 +175,9 @@ TEST_F(AnchorWindowTest, CalculationBookOfTheDefaults) {
 }
 
 TEST_F(AnchorWindowTest, BookButtonWritesThePdfAndTheEditableBook) {
-  const QString pdf = std::getenv("ANCHOR_PICTURES") ? QString::fromLocal8Bit(std::getenv("ANCHOR_PICTURES")) +
-                                                           u"/anchor_book.pdf"_s
-                                                     : path("柱脚.pdf");
+  const QString pdf = std::getenv("ANCHOR_PICTURES")
+                          ? QString::fromLocal8Bit(std::getenv("ANCHOR_PICTURES")) + u"/anchor_book.pdf"_s
+                          : path("柱脚.pdf");
   QFile::remove(pdf);
   fake.savePaths = {pdf, path("柱脚.odt")};
   type("Text2", u"200"_s);

@@ -52,8 +52,8 @@ struct Calculator {
   const char* name;
   std::function<QWidget*()> open;  // opens the window (and what it needs first); returns it
   std::function<const ui::FieldTable&(QWidget*)> fields;
-  const char* calculate;           // the button that runs the check
-  const char* save = nullptr;      // the button that saves the project, where the window has one
+  const char* calculate;       // the button that runs the check
+  const char* save = nullptr;  // the button that saves the project, where the window has one
 };
 
 template <class W>
@@ -170,7 +170,8 @@ TEST_P(EveryCalculator, RefusesEveryCheckFieldWithoutANumber) {
       fake.messages.clear();
       press(window, c.calculate);
       ASSERT_FALSE(fake.messages.empty()) << spec.objectName << " = \"" << odd << "\"";
-      EXPECT_EQ(fake.messages.front().text, QStringLiteral("输入数据有误！")) << spec.objectName << " = \"" << odd << "\"";
+      EXPECT_EQ(fake.messages.front().text, QStringLiteral("输入数据有误！"))
+          << spec.objectName << " = \"" << odd << "\"";
       EXPECT_EQ(fake.messages.front().title, QStringLiteral("注意"));
       EXPECT_EQ(fake.messages.size(), 1u) << spec.objectName << " = \"" << odd << "\"";
       EXPECT_EQ(labelTexts(window), shown) << spec.objectName << " = \"" << odd << "\": results changed";
@@ -241,8 +242,8 @@ TEST_P(EveryCalculator, WritesACalculationBookWithTheRatiosItShows) {
   }
   const std::string_view name = c.name;
   // Section properties, the composite section, the circular tube page and interpolation make no check.
-  const bool checks = name != "SectionProperties" && name != "CompositeBeam" && name != "Interpolation" &&
-                      name != "FilledTubeColumn";
+  const bool checks =
+      name != "SectionProperties" && name != "CompositeBeam" && name != "Interpolation" && name != "FilledTubeColumn";
   if (checks) EXPECT_GT(ratios, 0) << "no utilisation beside any verdict";
 }
 
@@ -270,7 +271,8 @@ TEST_P(EveryCalculator, RatioLabelsStandClearOfOtherControls) {
         continue;
       const QRect there(other->mapTo(window, QPoint(0, 0)), other->size());
       // Empty captionless labels take no room on screen.
-      if (const auto* l = qobject_cast<const QLabel*>(other); l && l->text().isEmpty() && l->pixmap().isNull()) continue;
+      if (const auto* l = qobject_cast<const QLabel*>(other); l && l->text().isEmpty() && l->pixmap().isNull())
+        continue;
       EXPECT_FALSE(at.intersects(there)) << ratio->objectName().toStdString() << " over "
                                          << other->objectName().toStdString();
     }

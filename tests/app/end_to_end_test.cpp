@@ -5,15 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QDir>
 #include <cstdlib>
 
-#include "app/collect_Form1.h"
 #include "anchor/Anchor_Main.h"
+#include "app/collect_Form1.h"
 #include "beam/beam_Form1.h"
 #include "joint/Joint_Main.h"
 #include "section/Section_Main.h"
@@ -96,7 +96,8 @@ TEST_F(FromTheLauncher, SingleSpanBeamRefusesASimplySupportedBeamProject) {
   const size_t before = fake.messages.size();
   press(single, "Command6");
   ASSERT_EQ(fake.messages.size(), before + 1);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"));
 }
 
 TEST_F(FromTheLauncher, SectionWindowOpensOnceFromButtonMenuAndToolbar) {
@@ -117,9 +118,9 @@ TEST_F(FromTheLauncher, EveryButtonOpensItsCalculatorOnce) {
   const struct {
     const char* button;
     const char* window;
-  } rows[] = {{"Command1", "beam_Form1"},      {"Command2", "Section_Main"},    {"Command3", "Joint_Main"},
-              {"Command7", "SingleBeam_main"}, {"Command4", "Anchor_Main"},     {"Command6", "Foundation_Main"},
-              {"Command8", "Evaluation_Main"}, {"Command9", "CombinBeam0"},     {"Command10", "Steel_Concrete"}};
+  } rows[] = {{"Command1", "beam_Form1"},      {"Command2", "Section_Main"}, {"Command3", "Joint_Main"},
+              {"Command7", "SingleBeam_main"}, {"Command4", "Anchor_Main"},  {"Command6", "Foundation_Main"},
+              {"Command8", "Evaluation_Main"}, {"Command9", "CombinBeam0"},  {"Command10", "Steel_Concrete"}};
   const char* shots = std::getenv("OSTREL_SCREENSHOT_DIR");
   for (const auto& row : rows) {
     SCOPED_TRACE(row.button);
@@ -133,7 +134,8 @@ TEST_F(FromTheLauncher, EveryButtonOpensItsCalculatorOnce) {
         shown = w;
       }
     EXPECT_EQ(count, 1);
-    if (shown && shots) shown->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(shown->objectName() + QStringLiteral(".png")));
+    if (shown && shots)
+      shown->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(shown->objectName() + QStringLiteral(".png")));
   }
 }
 
@@ -154,12 +156,14 @@ TEST_F(FromTheLauncher, AnchorAndJointProjectsStayInTheirOwnWindows) {
   // Each refuses the other's record with the mismatch message ...
   fake.openPaths.push_back(jointPath + QStringLiteral(".kvr"));
   press(anchor, "Command7");
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。"));
   const size_t before = fake.messages.size();
   fake.openPaths.push_back(anchorPath + QStringLiteral(".kvr"));
   press(joint, "Command6");
   ASSERT_EQ(fake.messages.size(), before + 1);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
   // ... and takes its own back in a fresh window.
   anchor->close();
   flushDeletes();

@@ -1,5 +1,3 @@
-#include "app/collect_Form1.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +11,7 @@
 #include <QToolBar>
 
 #include "app/about_windows.h"
+#include "app/collect_Form1.h"
 #include "app/collect_frmAbout.h"
 #include "support/fake_dialogs.h"
 #include "ui/form.h"
@@ -46,10 +45,10 @@ TEST_F(Launcher, ButtonsSitInTheirGridWithTheirCaptions) {
     const char16_t* caption;
     int x, y;
   };
-  const B buttons[] = {{"Command1", u"简支梁设计", 32, 28}, {"Command2", u"截面特性", 168, 28},
-                       {"Command3", u"节点设计", 304, 28},  {"Command7", u"单跨梁设计", 32, 92},
-                       {"Command4", u"锚栓设计", 168, 92},  {"Command6", u"基础设计", 304, 92},
-                       {"Command8", u"插入法求值", 32, 156}, {"Command9", u"组合梁", 168, 156},
+  const B buttons[] = {{"Command1", u"简支梁设计", 32, 28},      {"Command2", u"截面特性", 168, 28},
+                       {"Command3", u"节点设计", 304, 28},       {"Command7", u"单跨梁设计", 32, 92},
+                       {"Command4", u"锚栓设计", 168, 92},       {"Command6", u"基础设计", 304, 92},
+                       {"Command8", u"插入法求值", 32, 156},     {"Command9", u"组合梁", 168, 156},
                        {"Command10", u"钢管混凝土柱", 304, 156}, {"Command5", u"退出", 304, 228}};
   for (const auto& b : buttons) {
     auto* button = launcher.findChild<QPushButton*>(QString::fromLatin1(b.name));

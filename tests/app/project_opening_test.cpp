@@ -7,14 +7,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -39,8 +39,8 @@
 #include "app/startup.h"
 #include "beam/beam_Form1.h"
 #include "combinbeam/CombinBeam0.h"
-#include "foundation/Foundation_Main.h"
 #include "common/records.h"
+#include "foundation/Foundation_Main.h"
 #include "joint/Joint_Main.h"
 #include "singlebeam/SingleBeam_main.h"
 #include "steelconcrete/Steel_Concrete.h"
@@ -121,7 +121,8 @@ const Kind kKinds[] = {
 
 const char* openButton(const Kind& kind) {
   if (kind.module == Module::SteelConcrete) return "Command11";
-  const bool seventh = kind.module == Module::Beam || kind.module == Module::Anchor || kind.module == Module::CombinBeam;
+  const bool seventh =
+      kind.module == Module::Beam || kind.module == Module::Anchor || kind.module == Module::CombinBeam;
   return seventh ? "Command7" : "Command6";
 }
 
@@ -130,7 +131,8 @@ const char* firstSavedTextBox(const ui::FieldTable& table) {
   const char* name = nullptr;
   int position = 1 << 30;
   for (const auto& spec : table.specs()) {
-    if (spec.recordPosition > 0 && spec.recordPosition < position && qobject_cast<QLineEdit*>(table.widget(spec.objectName))) {
+    if (spec.recordPosition > 0 && spec.recordPosition < position &&
+        qobject_cast<QLineEdit*>(table.widget(spec.objectName))) {
       name = spec.objectName;
       position = spec.recordPosition;
     }
@@ -211,7 +213,7 @@ TEST_F(OpeningProjects, EachRecordOpensInItsOwnCalculatorWithItsTexts) {
     ASSERT_NE(kind.table(), nullptr);
     EXPECT_EQ(kind.table()->recordFields(), saved);
     EXPECT_EQ(kind.table()->text(box), QStringLiteral("测试 4321"));
-    EXPECT_EQ(fake.messages.size(), messages);       // no message on a good file
+    EXPECT_EQ(fake.messages.size(), messages);         // no message on a good file
     EXPECT_EQ(fake.fileFilters.size(), dialogsShown);  // and no open dialog asked
     EXPECT_TRUE(launcher.isVisible());
     // Only that calculator opened.
@@ -374,7 +376,8 @@ TEST_F(OpeningProjects, EveryProjectOpenedOrSavedInAnyWindowGoesToTheTopOfTheMen
   ui::findWindow<beam::beam_Form1>()->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
   fake.openPaths.push_back(anchorPath);
   ui::findWindow<beam::beam_Form1>()->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「柱脚锚栓设计」的工程文件。"));
   EXPECT_EQ(recentProjects(), (QStringList{beamPath, anchorPath}));
 
   launcher.refreshRecentMenu();
@@ -388,8 +391,12 @@ TEST_F(OpeningProjects, EveryProjectOpenedOrSavedInAnyWindowGoesToTheTopOfTheMen
   // With OSTREL_SCREENSHOT_DIR set, the file menu and its list are saved there to look at.
   if (const char* shots = std::getenv("OSTREL_SCREENSHOT_DIR")) {
     const QDir out(QString::fromLocal8Bit(shots));
-    launcher.findChild<QMenu*>(QStringLiteral("file"))->grab().save(out.filePath(QStringLiteral("launcher_file_menu.png")));
-    launcher.findChild<QMenu*>(QStringLiteral("recent"))->grab().save(out.filePath(QStringLiteral("launcher_recent_menu.png")));
+    launcher.findChild<QMenu*>(QStringLiteral("file"))
+        ->grab()
+        .save(out.filePath(QStringLiteral("launcher_file_menu.png")));
+    launcher.findChild<QMenu*>(QStringLiteral("recent"))
+        ->grab()
+        .save(out.filePath(QStringLiteral("launcher_recent_menu.png")));
   }
 
   // The anchor item opens the anchor window with its project.
@@ -437,9 +444,7 @@ TEST(SingleInstance, ASecondStartHandsItsFilesToTheFirst) {
   EXPECT_FALSE(second.handOver({QStringLiteral("/a.kvr")}));  // nobody listens yet
   ASSERT_TRUE(first.listen());
   QSignalSpy received(&first, &SingleInstance::filesReceived);
-  const struct {
-    QStringList files;
-  } cases[] = {{{QStringLiteral("/工程/梁 L1.kvr"), QStringLiteral("/b.kvr")}}, {{}}};
+  const struct { QStringList files; } cases[] = {{{QStringLiteral("/工程/梁 L1.kvr"), QStringLiteral("/b.kvr")}}, {{}}};
   for (const auto& c : cases) {
     received.clear();
     EXPECT_TRUE(second.handOver(c.files));
@@ -530,9 +535,13 @@ TEST(CommandLine, HelpVersionAndFiles) {
   } cases[] = {
       {{QStringLiteral("ostrel")}, CommandLine::Action::Run, 0, {}},
       {{QStringLiteral("ostrel"), QStringLiteral("a.kvr"), QStringLiteral("/p/b.kvr")},
-       CommandLine::Action::Run, 0, {QStringLiteral("/work/当前/a.kvr"), QStringLiteral("/p/b.kvr")}},
+       CommandLine::Action::Run,
+       0,
+       {QStringLiteral("/work/当前/a.kvr"), QStringLiteral("/p/b.kvr")}},
       {{QStringLiteral("ostrel"), QStringLiteral("--"), QStringLiteral("-x.kvr")},
-       CommandLine::Action::Run, 0, {QStringLiteral("/work/当前/-x.kvr")}},
+       CommandLine::Action::Run,
+       0,
+       {QStringLiteral("/work/当前/-x.kvr")}},
       {{QStringLiteral("ostrel"), QStringLiteral("--help")}, CommandLine::Action::Help, 0, {}},
       {{QStringLiteral("ostrel"), QStringLiteral("a.kvr"), QStringLiteral("-h")}, CommandLine::Action::Help, 0, {}},
       {{QStringLiteral("ostrel"), QStringLiteral("--version")}, CommandLine::Action::Version, 0, {}},
@@ -546,13 +555,17 @@ TEST(CommandLine, HelpVersionAndFiles) {
     EXPECT_EQ(line.exitCode, c.exitCode);
     EXPECT_EQ(line.files, c.files);
     switch (c.action) {
-      case CommandLine::Action::Run: EXPECT_TRUE(line.output.isEmpty()); break;
+      case CommandLine::Action::Run:
+        EXPECT_TRUE(line.output.isEmpty());
+        break;
       case CommandLine::Action::Help:
         EXPECT_TRUE(line.output.startsWith(QStringLiteral("用法：ostrel [选项] [工程文件.kvr ...]\n")));
         EXPECT_TRUE(line.output.contains(QStringLiteral("-h, --help")));
         EXPECT_TRUE(line.output.contains(QStringLiteral("-v, --version")));
         break;
-      case CommandLine::Action::Version: EXPECT_EQ(line.output, versionText() + QLatin1Char('\n')); break;
+      case CommandLine::Action::Version:
+        EXPECT_EQ(line.output, versionText() + QLatin1Char('\n'));
+        break;
       case CommandLine::Action::Error:
         EXPECT_TRUE(line.output.contains(QStringLiteral("--frobnicate")));
         EXPECT_TRUE(line.output.contains(QStringLiteral("ostrel --help")));

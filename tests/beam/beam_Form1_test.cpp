@@ -32,19 +32,32 @@ struct ControlDefault {
 
 TEST_F(BeamWindowTest, LoadsItsDefaults) {
   const ControlDefault defaults[] = {
-      {"Text9", "工程一之LL1", ""},          {"Text1", "6", "简支梁长"},
-      {"Text2", "3", "简支梁间距"},          {"Text3", "3", ""},
-      {"Text4", "2", ""},                    {"Combo1", "1.2", "系数可直接输入"},
-      {"Combo2", "1.4", "系数可直接输入"},   {"Combo3", "1/250", ""},
-      {"Combo10", "Q235", ""},               {"Combo8", "1.05", "塑性发展系数应根据规范确定"},
-      {"Combo7", "", ""},                    {"Label25", "H型钢：350*200*6*8", ""},
-      {"Label34", "对称H型钢", ""},          {"Text19", "11221.81", ""},
-      {"Text20", "641.24", ""},              {"Text21", "357.26", ""},
-      {"Text22", "40.85", "已计入梁的自重"}, {"Text23", "8", ""},
-      {"Text15", "6", "腹板厚度"},           {"Command1", "构件验算(&C)", "验算截面"},
-      {"Command5", "连接节点验算(&J)", ""},  {"Command2", "界面打印(&P)", "界面打印"},
-      {"Command8", "查看计算结果", ""},      {"Command6", "保存工程记录(&K)", ""},
-      {"Command3", "退出(&E)", "退出程序"},  {"Command7", "打开工程&O", ""},
+      {"Text9", "工程一之LL1", ""},
+      {"Text1", "6", "简支梁长"},
+      {"Text2", "3", "简支梁间距"},
+      {"Text3", "3", ""},
+      {"Text4", "2", ""},
+      {"Combo1", "1.2", "系数可直接输入"},
+      {"Combo2", "1.4", "系数可直接输入"},
+      {"Combo3", "1/250", ""},
+      {"Combo10", "Q235", ""},
+      {"Combo8", "1.05", "塑性发展系数应根据规范确定"},
+      {"Combo7", "", ""},
+      {"Label25", "H型钢：350*200*6*8", ""},
+      {"Label34", "对称H型钢", ""},
+      {"Text19", "11221.81", ""},
+      {"Text20", "641.24", ""},
+      {"Text21", "357.26", ""},
+      {"Text22", "40.85", "已计入梁的自重"},
+      {"Text23", "8", ""},
+      {"Text15", "6", "腹板厚度"},
+      {"Command1", "构件验算(&C)", "验算截面"},
+      {"Command5", "连接节点验算(&J)", ""},
+      {"Command2", "界面打印(&P)", "界面打印"},
+      {"Command8", "查看计算结果", ""},
+      {"Command6", "保存工程记录(&K)", ""},
+      {"Command3", "退出(&E)", "退出程序"},
+      {"Command7", "打开工程&O", ""},
   };
   for (const ControlDefault& d : defaults) {
     QWidget* control = child<QWidget>(d.name);
@@ -59,8 +72,9 @@ TEST_F(BeamWindowTest, LoadsItsDefaults) {
   const std::pair<const char*, QStringList> lists[] = {
       {"Combo1", {u"0.9"_s, u"1.0"_s, u"1.2"_s, u"1.35"_s}},
       {"Combo2", {u"1.3"_s, u"1.4"_s}},
-      {"Combo3", {u"1/150"_s, u"1/200"_s, u"1/250"_s, u"1/300"_s, u"1/350"_s, u"1/400"_s, u"1/500"_s, u"1/600"_s,
-                  u"1/800"_s, u"1/1000"_s, u"1/1200"_s}},
+      {"Combo3",
+       {u"1/150"_s, u"1/200"_s, u"1/250"_s, u"1/300"_s, u"1/350"_s, u"1/400"_s, u"1/500"_s, u"1/600"_s, u"1/800"_s,
+        u"1/1000"_s, u"1/1200"_s}},
       {"Combo10", {u"Q235"_s, u"Q345"_s, u"Q390"_s, u"Q420"_s}},
       {"Combo8", {u"1.0"_s, u"1.05"_s, u"1.15"_s, u"1.2"_s}},
       {"Combo7", {u"H型钢"_s, u"工字钢"_s, u"槽钢"_s, u"矩形管"_s, u"自定义"_s}},
@@ -160,20 +174,20 @@ TEST_P(BeamStrengths, FollowGradeAndThicknesses) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, BeamStrengths,
-    ::testing::Values(StrengthStep{"Q235_thickFlange", "Q235", "20", "6", 205, 125, 0},
-                      StrengthStep{"Q345_thin", "Q345", "8", "6", 310, 180, 0},
-                      StrengthStep{"Q345_groupsEndAt35", "Q345", "35", "40", 295, 155, 0},
-                      StrengthStep{"Q420_flangeOutOfRangeKeepsF", "Q420", "101", "6", 380, 220, 1},
-                      StrengthStep{"Q235_bothOutOfRange", "Q235", "150", "120", 215, 125, 2},
-                      StrengthStep{"lettersReadAsZero", "Q390", "abc", "", 350, 205, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, BeamStrengths,
+                         ::testing::Values(StrengthStep{"Q235_thickFlange", "Q235", "20", "6", 205, 125, 0},
+                                           StrengthStep{"Q345_thin", "Q345", "8", "6", 310, 180, 0},
+                                           StrengthStep{"Q345_groupsEndAt35", "Q345", "35", "40", 295, 155, 0},
+                                           StrengthStep{"Q420_flangeOutOfRangeKeepsF", "Q420", "101", "6", 380, 220, 1},
+                                           StrengthStep{"Q235_bothOutOfRange", "Q235", "150", "120", 215, 125, 2},
+                                           StrengthStep{"lettersReadAsZero", "Q390", "abc", "", 350, 205, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BeamWindowTest, ThickerFlangeChangesTheNextCheck) {
   edit("Text23")->setText(QStringLiteral("20"));
   child<QPushButton>("Command1")->click();
-  EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("弯曲正应力    σ=  131.59N/mm2 <  抗弯设计值   f : 205N/mm2")));
+  EXPECT_TRUE(
+      fake.lastMessage().text.startsWith(QStringLiteral("弯曲正应力    σ=  131.59N/mm2 <  抗弯设计值   f : 205N/mm2")));
 }
 
 TEST_F(BeamWindowTest, EnterPressesTheCheckButtonAndLeavesTheListsAlone) {
@@ -260,9 +274,26 @@ TEST_F(BeamWindowTest, SavedRecordIsTwentyGbkFields) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
   const auto expected = utf8ToGbk(
-      "工程一之LL1\x01" "6\x01" "3\x01" "3\x01" "2\x01" "1.2\x01" "1.4\x01" "1/250\x01" "11221.81\x01" "641.24\x01"
-      "357.26\x01" "40.85\x01" "8\x01" "6\x01" "Q235\x01" "1.05\x01" "对称H型钢\x01" "H型钢：350*200*6*8\x01"
-      " 0\x01" "SB\x01\x01");
+      "工程一之LL1\x01"
+      "6\x01"
+      "3\x01"
+      "3\x01"
+      "2\x01"
+      "1.2\x01"
+      "1.4\x01"
+      "1/250\x01"
+      "11221.81\x01"
+      "641.24\x01"
+      "357.26\x01"
+      "40.85\x01"
+      "8\x01"
+      "6\x01"
+      "Q235\x01"
+      "1.05\x01"
+      "对称H型钢\x01"
+      "H型钢：350*200*6*8\x01"
+      " 0\x01"
+      "SB\x01\x01");
   ASSERT_TRUE(expected);
   EXPECT_EQ(bytes, QByteArray(expected->data(), static_cast<qsizetype>(expected->size())));
   EXPECT_EQ(bytes.count('\x01'), 21);
@@ -278,7 +309,7 @@ TEST_F(BeamWindowTest, ReopenedProjectRestoresInputsAndKeepsResults) {
   edit("Text23")->setText(QStringLiteral("20"));
   pickGrade(QStringLiteral("Q345"));
   combo("Combo8")->setEditText(QStringLiteral("1.2"));
-  const char* fields[] = {"Text9",  "Text1",  "Text2",  "Text3",  "Text4",  "Combo1",  "Combo2", "Combo3", "Text19",
+  const char* fields[] = {"Text9",  "Text1",  "Text2",  "Text3",  "Text4",  "Combo1",  "Combo2", "Combo3",  "Text19",
                           "Text20", "Text21", "Text22", "Text23", "Text15", "Combo10", "Combo8", "Label34", "Label25"};
   QStringList saved;
   for (const char* name : fields) saved << text(name);
@@ -473,10 +504,9 @@ class BeamSpokenTest : public BeamWindowTest {
 
 TEST_F(BeamSpokenTest, BeamResultsAreReadWithCaptionValueAndUnit) {
   const std::vector<SpokenRow> rows = {
-      {"Label13", "荷载标准值 qk", "KN/M2"},   {"Label19", "跨中弯矩 M max", "KN.M"},
-      {"Label21", "支座剪力 V max", "KN"},    {"Label23", "弯曲正应力 σ", "N/mm2"},
-      {"Label27", "跨中挠度 f", "mm"},        {"Label29", "相对挠度 L/", ""},
-      {"Label50", "弯曲正应力验算", ""},      {"Label52", "跨中挠度验算", ""},
+      {"Label13", "荷载标准值 qk", "KN/M2"}, {"Label19", "跨中弯矩 M max", "KN.M"}, {"Label21", "支座剪力 V max", "KN"},
+      {"Label23", "弯曲正应力 σ", "N/mm2"},  {"Label27", "跨中挠度 f", "mm"},       {"Label29", "相对挠度 L/", ""},
+      {"Label50", "弯曲正应力验算", ""},     {"Label52", "跨中挠度验算", ""},
   };
   // Before a check a result is read by its caption alone.
   for (const SpokenRow& row : rows) {

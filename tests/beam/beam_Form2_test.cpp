@@ -123,7 +123,7 @@ TEST_F(ConnectionWindowTest, PlateWithoutNetWidthIsAnInputError) {
 TEST_F(ConnectionWindowTest, FieldsWithoutAUsableValueAreRefused) {
   const std::pair<const char*, const char*> refused[] = {
       {"Text1", ""}, {"Text1", "abc"}, {"Text1", "3颗"}, {"Text1", "-1"},
-      {"Text2", ""}, {"Text2", "-10"}, {"Text3", "x"},  {"Text3", "-290"},
+      {"Text2", ""}, {"Text2", "-10"}, {"Text3", "x"},   {"Text3", "-290"},
   };
   for (const auto& [field, typed] : refused) {
     type("Text1", "3");

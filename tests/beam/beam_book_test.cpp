@@ -28,17 +28,24 @@ TEST_F(BeamBookTest, WorkedExampleBookHoldsEveryInputResultRatioAndVerdict) {
   const QString text = bookText();
   ASSERT_FALSE(text.isEmpty());
   // Inputs with their captions and units, the section, and the strengths the check used.
-  for (const char* s : {"简支梁设计验算", "GB 50017-2003", "简支梁名称", "工程一之LL1", "简支梁长（l）", "恒载标准值（g）",
-                        "KN/M2", "1/250", "Q235", "1.05", "截面", "H型钢：350*200*6*8", "11221.81", "641.24", "357.26",
-                        "40.85", "抗弯设计值 f", "215", "抗剪设计值 fv", "125"})
+  for (const char* s : {"简支梁设计验算", "GB 50017-2003",
+                        "简支梁名称",     "工程一之LL1",
+                        "简支梁长（l）",  "恒载标准值（g）",
+                        "KN/M2",          "1/250",
+                        "Q235",           "1.05",
+                        "截面",           "H型钢：350*200*6*8",
+                        "11221.81",       "641.24",
+                        "357.26",         "40.85",
+                        "抗弯设计值 f",   "215",
+                        "抗剪设计值 fv",  "125"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
   // Every result the window shows, the three verdicts with their ratios, the conclusion.
   for (const char* s : {"荷载标准值 qk", "19.2", "88.6", "59.07", "131.59", "31.34", "11.24", "533.8", "弯曲正应力",
                         "支座剪应力", "跨中挠度", "0.61", "0.25", "0.47", "1/533.8", "ok!", "验算通过！"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
   // The calculation file's text, unchanged, as the appendix.
-  for (const char* s : {"四、验算结果：", "弯曲正应力    σ=  131.59N/mm2 <  抗弯设计值   f : 215N/mm2 ok!",
-                        "Kelvra之简支梁设计"})
+  for (const char* s :
+       {"四、验算结果：", "弯曲正应力    σ=  131.59N/mm2 <  抗弯设计值   f : 215N/mm2 ok!", "Kelvra之简支梁设计"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
   // No connection or other code is named: the strengths are the only values taken from a code.
   EXPECT_FALSE(text.contains(QStringLiteral("CECS")));
@@ -66,7 +73,8 @@ TEST_F(BeamBookTest, ButtonWritesTheBookOnlyForTheInputsChecked) {
   QFile f(pdf);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.read(5).startsWith("%PDF"));
-  if (const char* dir = std::getenv("OSTREL_BEAM_PNG_DIR")) QFile::copy(pdf, QString::fromLocal8Bit(dir) + QStringLiteral("/beam_book.pdf"));
+  if (const char* dir = std::getenv("OSTREL_BEAM_PNG_DIR"))
+    QFile::copy(pdf, QString::fromLocal8Bit(dir) + QStringLiteral("/beam_book.pdf"));
 
   // An input changed after the check: no book, as no report.
   const qsizetype before = static_cast<qsizetype>(fake.messages.size());
@@ -104,9 +112,31 @@ TEST_F(BeamBookTest, ConnectionBookOfItsLastCheck) {
   const std::optional<ui::Book> book = c->calculationBook();
   ASSERT_TRUE(book.has_value());
   const QString text = ui::bookDocument(ui::BookHeader{}, *book)->toPlainText();
-  for (const char* s : {"连接节点验算", "支座剪力 V", "59.07", "M20", "预拉力 P", "155", "孔径 d0", "22", "0.35",
-                        "高强螺栓数量", "颗", "连接板厚度", "10", "连接板宽度L", "290", "Q235", "125", "48.8", "146.4",
-                        "螺栓抗剪", "0.40", "连接板抗剪", "0.21", "螺栓抗剪满足要求！", "螺栓、连接板抗剪均满足要求！"})
+  for (const char* s : {"连接节点验算",
+                        "支座剪力 V",
+                        "59.07",
+                        "M20",
+                        "预拉力 P",
+                        "155",
+                        "孔径 d0",
+                        "22",
+                        "0.35",
+                        "高强螺栓数量",
+                        "颗",
+                        "连接板厚度",
+                        "10",
+                        "连接板宽度L",
+                        "290",
+                        "Q235",
+                        "125",
+                        "48.8",
+                        "146.4",
+                        "螺栓抗剪",
+                        "0.40",
+                        "连接板抗剪",
+                        "0.21",
+                        "螺栓抗剪满足要求！",
+                        "螺栓、连接板抗剪均满足要求！"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
   EXPECT_FALSE(text.contains(QStringLiteral("GB 50017")));  // the connection names no code
   button("CommandBook")->click();

@@ -122,13 +122,14 @@ TEST_P(DeflectionLimit, ReadsFromTheThirdCharacter) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DeflectionLimit,
-    ::testing::Values(LimitCase{"listed", "1/250", true, 250}, LimitCase{"blankAfterSlash", "1/ 300", true, 300},
-                      LimitCase{"slashOnly", "1/", true, 0}, LimitCase{"anyTwoLeadingCharacters", "L/400", true, 400},
-                      LimitCase{"fullWidthSlashIsOneCharacter", "1／600", true, 600},
-                      LimitCase{"oneCharacter", "1", false, 0}, LimitCase{"empty", "", false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, DeflectionLimit,
+                         ::testing::Values(LimitCase{"listed", "1/250", true, 250},
+                                           LimitCase{"blankAfterSlash", "1/ 300", true, 300},
+                                           LimitCase{"slashOnly", "1/", true, 0},
+                                           LimitCase{"anyTwoLeadingCharacters", "L/400", true, 400},
+                                           LimitCase{"fullWidthSlashIsOneCharacter", "1／600", true, 600},
+                                           LimitCase{"oneCharacter", "1", false, 0}, LimitCase{"empty", "", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Which relation and verdict each check shows, from inputs that put σ, τ or r exactly on its limit.
 struct RelationCase {
@@ -170,30 +171,30 @@ void sigmaOf200(SimpleBeamInput& in) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, BeamRelations,
-    ::testing::Values(
-        RelationCase{"allBelow", [](SimpleBeamInput&) {}, " <  ok! ", " <  ok! ", " <  ok! "},
-        RelationCase{"sigmaEqualsF", sigmaOf200, " =  ok! ", " <  ok! ", " <  ok! "},
-        RelationCase{"sigmaEqualsFWithShearFailing",
-                     [](SimpleBeamInput& in) {
-                       sigmaOf200(in);
-                       in.fv = 31;
-                     },
-                     " <  ok! ", " >  false! ", " <  ok! "},
-        RelationCase{"rEqualsN", [](SimpleBeamInput& in) { in.n = 533.8; }, " <  ok! ", " <  ok! ", " =  ok! "},
-        RelationCase{"tauAndREqual",
-                     [](SimpleBeamInput& in) {
-                       in.n = 533.8;
-                       in.fv = 0;
-                       in.Sx = 1e-30f;  // τ truncates to 0 = fv (an Sx of 0 is no section)
-                     },
-                     " <  ok! ", " =  ok! ", " =  ok! "},
-        RelationCase{"allFail",
-                     [](SimpleBeamInput& in) {
-                       in.f = 100;
-                       in.fv = 30;
-                       in.n = 600;
-                     },
-                     " >  false! ", " >  false! ", " >  false! "}),
+    ::testing::Values(RelationCase{"allBelow", [](SimpleBeamInput&) {}, " <  ok! ", " <  ok! ", " <  ok! "},
+                      RelationCase{"sigmaEqualsF", sigmaOf200, " =  ok! ", " <  ok! ", " <  ok! "},
+                      RelationCase{"sigmaEqualsFWithShearFailing",
+                                   [](SimpleBeamInput& in) {
+                                     sigmaOf200(in);
+                                     in.fv = 31;
+                                   },
+                                   " <  ok! ", " >  false! ", " <  ok! "},
+                      RelationCase{"rEqualsN", [](SimpleBeamInput& in) { in.n = 533.8; }, " <  ok! ", " <  ok! ",
+                                   " =  ok! "},
+                      RelationCase{"tauAndREqual",
+                                   [](SimpleBeamInput& in) {
+                                     in.n = 533.8;
+                                     in.fv = 0;
+                                     in.Sx = 1e-30f;  // τ truncates to 0 = fv (an Sx of 0 is no section)
+                                   },
+                                   " <  ok! ", " =  ok! ", " =  ok! "},
+                      RelationCase{"allFail",
+                                   [](SimpleBeamInput& in) {
+                                     in.f = 100;
+                                     in.fv = 30;
+                                     in.n = 600;
+                                   },
+                                   " >  false! ", " >  false! ", " >  false! "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadInputCase {
@@ -234,18 +235,17 @@ TEST_P(SizeOutOfRange, HasNoResult) {
   EXPECT_EQ(checkBeam(t, 215, 125).status, CheckStatus::InputError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SizeOutOfRange,
-    ::testing::Values(SizeCase{"negativeSpan", &BeamFieldTexts::L, "-6"},
-                      SizeCase{"zeroSpacing", &BeamFieldTexts::B, "0"},
-                      SizeCase{"negativeSpacing", &BeamFieldTexts::B, "-3"},
-                      SizeCase{"negativeIx", &BeamFieldTexts::Ix, "-11221.81"},
-                      SizeCase{"negativeWx", &BeamFieldTexts::Wx, "-641.24"},
-                      SizeCase{"zeroSx", &BeamFieldTexts::Sx, "0"},
-                      SizeCase{"negativeSelfWeight", &BeamFieldTexts::G, "-40.85"},
-                      SizeCase{"zeroFlange", &BeamFieldTexts::tf, "0"},
-                      SizeCase{"negativeWeb", &BeamFieldTexts::tw, "-6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeOutOfRange,
+                         ::testing::Values(SizeCase{"negativeSpan", &BeamFieldTexts::L, "-6"},
+                                           SizeCase{"zeroSpacing", &BeamFieldTexts::B, "0"},
+                                           SizeCase{"negativeSpacing", &BeamFieldTexts::B, "-3"},
+                                           SizeCase{"negativeIx", &BeamFieldTexts::Ix, "-11221.81"},
+                                           SizeCase{"negativeWx", &BeamFieldTexts::Wx, "-641.24"},
+                                           SizeCase{"zeroSx", &BeamFieldTexts::Sx, "0"},
+                                           SizeCase{"negativeSelfWeight", &BeamFieldTexts::G, "-40.85"},
+                                           SizeCase{"zeroFlange", &BeamFieldTexts::tf, "0"},
+                                           SizeCase{"negativeWeb", &BeamFieldTexts::tw, "-6"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeamCheck, NegativeAndOddInputsStillGiveFiniteResults) {
   // Loads are taken as they come. (A negative span used to be computed here too; it is now refused,

@@ -26,20 +26,16 @@ TEST_P(BeamNoNumber, GivesTheInputErrorAndNoVerdict) {
   EXPECT_FALSE(w->lastCheck().has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, BeamNoNumber,
-                         ::testing::Values(NoNumber{"emptySpan", "Text1", ""}, NoNumber{"lettersSpan", "Text1", "l=6"},
-                                           NoNumber{"fullWidthDigitSpan", "Text1", "６"},
-                                           NoNumber{"emptyLiveLoad", "Text4", ""},
-                                           // Numbers, but sizes no beam can have.
-                                           NoNumber{"negativeSpan", "Text1", "-6"},
-                                           NoNumber{"zeroSpacing", "Text2", "0"},
-                                           NoNumber{"negativeIx", "Text19", "-11221.81"},
-                                           NoNumber{"negativeWx", "Text20", "-1"},
-                                           NoNumber{"zeroSx", "Text21", "0"},
-                                           NoNumber{"negativeSelfWeight", "Text22", "-40.85"},
-                                           NoNumber{"zeroFlange", "Text23", "0"},
-                                           NoNumber{"negativeWeb", "Text15", "-6"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BeamNoNumber,
+    ::testing::Values(NoNumber{"emptySpan", "Text1", ""}, NoNumber{"lettersSpan", "Text1", "l=6"},
+                      NoNumber{"fullWidthDigitSpan", "Text1", "６"}, NoNumber{"emptyLiveLoad", "Text4", ""},
+                      // Numbers, but sizes no beam can have.
+                      NoNumber{"negativeSpan", "Text1", "-6"}, NoNumber{"zeroSpacing", "Text2", "0"},
+                      NoNumber{"negativeIx", "Text19", "-11221.81"}, NoNumber{"negativeWx", "Text20", "-1"},
+                      NoNumber{"zeroSx", "Text21", "0"}, NoNumber{"negativeSelfWeight", "Text22", "-40.85"},
+                      NoNumber{"zeroFlange", "Text23", "0"}, NoNumber{"negativeWeb", "Text15", "-6"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BeamWindowTest, ATypedZeroSpanKeepsItsOwnGuard) {
   edit("Text1")->setText(QStringLiteral("0"));

@@ -13,8 +13,10 @@ namespace {
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char c : text) {
-    if (c == '\r') lines.emplace_back();
-    else lines.back() += c;
+    if (c == '\r')
+      lines.emplace_back();
+    else
+      lines.back() += c;
   }
   return lines;
 }
@@ -22,7 +24,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 class BeamReport : public ::testing::Test {
  protected:
   void SetUp() override {
-    BeamFieldTexts t{"6", "3", "3", "2", "1.2", "1.4", "1/250", "11221.81", "641.24", "357.26", "40.85", "8", "6", "1.05"};
+    BeamFieldTexts t{"6",        "3",      "3",      "2",     "1.2", "1.4", "1/250",
+                     "11221.81", "641.24", "357.26", "40.85", "8",   "6",   "1.05"};
     check = checkBeam(t, 215, 125);
     ASSERT_EQ(check.status, CheckStatus::Ok);
     context = {"工程一之LL1", "2024-01-02 10:11:12", "Q235", "H型钢：350*200*6*8", 8.0f, 6.0};
@@ -101,16 +104,33 @@ TEST_F(BeamReport, ShowsGuardedValuesAndTheFailedVerdict) {
 }
 
 std::vector<std::string> defaultRecord() {
-  return {"工程一之LL1", "6",    "3",    "3",    "2",      "1.2",      "1.4",       "1/250",
-          "11221.81",  "641.24", "357.26", "40.85", "8", "6", "Q235", "1.05", "对称H型钢", "H型钢：350*200*6*8"};
+  return {"工程一之LL1", "6",      "3",     "3", "2", "1.2",  "1.4",  "1/250",     "11221.81",
+          "641.24",      "357.26", "40.85", "8", "6", "Q235", "1.05", "对称H型钢", "H型钢：350*200*6*8"};
 }
 
 TEST(BeamRecord, FieldsInOrderWithConstantAndTag) {
   const std::string record = buildBeamRecord(defaultRecord());
   EXPECT_EQ(record,
-            "工程一之LL1\x01" "6\x01" "3\x01" "3\x01" "2\x01" "1.2\x01" "1.4\x01" "1/250\x01" "11221.81\x01"
-            "641.24\x01" "357.26\x01" "40.85\x01" "8\x01" "6\x01" "Q235\x01" "1.05\x01" "对称H型钢\x01"
-            "H型钢：350*200*6*8\x01" " 0\x01" "SB\x01\x01");
+            "工程一之LL1\x01"
+            "6\x01"
+            "3\x01"
+            "3\x01"
+            "2\x01"
+            "1.2\x01"
+            "1.4\x01"
+            "1/250\x01"
+            "11221.81\x01"
+            "641.24\x01"
+            "357.26\x01"
+            "40.85\x01"
+            "8\x01"
+            "6\x01"
+            "Q235\x01"
+            "1.05\x01"
+            "对称H型钢\x01"
+            "H型钢：350*200*6*8\x01"
+            " 0\x01"
+            "SB\x01\x01");
 }
 
 TEST(BeamRecord, ReadsBackWhatWasSaved) {

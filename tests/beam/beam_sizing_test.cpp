@@ -77,7 +77,8 @@ TEST_F(BeamSizingTest, RatiosStandBesideTheVerdictsOfTheWorkedExample) {
   EXPECT_GE(r->x(), v->x() + v->width());
   EXPECT_EQ(r->y() + r->height() / 2, v->y() + v->height() / 2);
   for (QLabel* other : r->parentWidget()->findChildren<QLabel*>())
-    if (other != r && other->isVisible()) EXPECT_FALSE(other->geometry().intersects(r->geometry())) << other->text().toStdString();
+    if (other != r && other->isVisible())
+      EXPECT_FALSE(other->geometry().intersects(r->geometry())) << other->text().toStdString();
   EXPECT_TRUE(r->parentWidget()->rect().contains(r->geometry()));
   picture(w, "beam_ratios.png");
 }
@@ -173,8 +174,14 @@ TEST_F(BeamSizingTest, CandidatesAreWhatThePickerHandsOver) {
     std::vector<std::pair<const char*, const char*>> fields;
   };
   const Typed cases[] = {
-      {"H型钢", SizingFamily::HSection, "H型钢：300*300*10*15", {{"Text1", "300"}, {"Text2", "300"}, {"Text3", "10"}, {"Text4", "15"}}},
-      {"H型钢", SizingFamily::HSection, "H型钢：125*125*6.5*9", {{"Text1", "125"}, {"Text2", "125"}, {"Text3", "6.5"}, {"Text4", "9"}}},
+      {"H型钢",
+       SizingFamily::HSection,
+       "H型钢：300*300*10*15",
+       {{"Text1", "300"}, {"Text2", "300"}, {"Text3", "10"}, {"Text4", "15"}}},
+      {"H型钢",
+       SizingFamily::HSection,
+       "H型钢：125*125*6.5*9",
+       {{"Text1", "125"}, {"Text2", "125"}, {"Text3", "6.5"}, {"Text4", "9"}}},
       {"矩形管", SizingFamily::RectTube, "矩形管：□150*100*6", {{"Text9", "150"}, {"Text10", "100"}, {"Text11", "6"}}},
   };
   for (const Typed& t : cases) {
@@ -240,8 +247,10 @@ TEST_F(BeamSizingTest, AChosenSectionChecksExactlyAsTheListShowed) {
         child<QPushButton>("Command1")->click();
         const char* verdicts[] = {"Label50", "Label51", "Label52"};
         for (int i = 0; i < 3; ++i) {
-          EXPECT_EQ(text(verdicts[i]), ui::q(listed.lines[static_cast<size_t>(i)].verdict)) << listed.candidate.designation;
-          EXPECT_EQ(ratio(verdicts[i])->text(), QStringLiteral("应力比 ") + ui::q(ratioText(listed.lines[static_cast<size_t>(i)].ratio)))
+          EXPECT_EQ(text(verdicts[i]), ui::q(listed.lines[static_cast<size_t>(i)].verdict))
+              << listed.candidate.designation;
+          EXPECT_EQ(ratio(verdicts[i])->text(),
+                    QStringLiteral("应力比 ") + ui::q(ratioText(listed.lines[static_cast<size_t>(i)].ratio)))
               << listed.candidate.designation;
         }
         ASSERT_TRUE(w->lastCheck());

@@ -54,16 +54,16 @@ TEST_P(ConnectionFailures, NameTheFailingPart) {
   EXPECT_EQ(o.messages[0].icon, MessageIcon::Stop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ConnectionFailures,
-    ::testing::Values(
-        // No bolts carry nothing, whatever the shear.
-        FailureCase{"noBolts", 0, 10, 125, "螺栓抗剪不满足要求！\r连接板抗剪满足要求！"},
-        FailureCase{"onePlateTooThin", 3, 0.1, 125, "螺栓抗剪满足要求！\r连接板抗剪不满足要求！"},
-        FailureCase{"bothFail", 1, 0.1, 125, "螺栓抗剪不满足要求！\r连接板抗剪不满足要求！"},
-        // τ = 26.37 just above a strength of 26.
-        FailureCase{"plateStrengthJustBelow", 3, 10, 26, "螺栓抗剪满足要求！\r连接板抗剪不满足要求！"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ConnectionFailures,
+                         ::testing::Values(
+                             // No bolts carry nothing, whatever the shear.
+                             FailureCase{"noBolts", 0, 10, 125, "螺栓抗剪不满足要求！\r连接板抗剪满足要求！"},
+                             FailureCase{"onePlateTooThin", 3, 0.1, 125, "螺栓抗剪满足要求！\r连接板抗剪不满足要求！"},
+                             FailureCase{"bothFail", 1, 0.1, 125, "螺栓抗剪不满足要求！\r连接板抗剪不满足要求！"},
+                             // τ = 26.37 just above a strength of 26.
+                             FailureCase{"plateStrengthJustBelow", 3, 10, 26,
+                                         "螺栓抗剪满足要求！\r连接板抗剪不满足要求！"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConnectionCheck, ShearEqualToResistancePasses) {
   ConnectionInput in = defaultConnection();
@@ -103,13 +103,14 @@ TEST_P(ConnectionNoResult, RefusesSizesNoConnectionHas) {
   EXPECT_EQ(checkConnection(in).status, CheckStatus::InputError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ConnectionNoResult,
-    ::testing::Values(
-        // A plate narrower than its holes would give a negative stress that passes.
-        NoResultCase{"holesWiderThanThePlate", 3, 10, 60}, NoResultCase{"negativeBoltCount", -1, 10, 290},
-        NoResultCase{"negativeThickness", 3, -10, 290}, NoResultCase{"negativeWidth", 0, 10, -290}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, ConnectionNoResult,
+                         ::testing::Values(
+                             // A plate narrower than its holes would give a negative stress that passes.
+                             NoResultCase{"holesWiderThanThePlate", 3, 10, 60},
+                             NoResultCase{"negativeBoltCount", -1, 10, 290},
+                             NoResultCase{"negativeThickness", 3, -10, 290},
+                             NoResultCase{"negativeWidth", 0, 10, -290}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoltCountText, TellsWhetherItIsANumber) {
   for (const char* text : {"3", " 4 ", "1E2", "1e400", "-2"}) EXPECT_TRUE(readBoltCount(text).number) << text;
@@ -140,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"halfDownToEven", "2.5", false, 2}, CountCase{"halfUpToEven", "3.5", false, 4},
                       CountCase{"negativeHalf", "-0.5", false, 0}, CountCase{"exponent", "1E2", false, 100},
                       CountCase{"dExponent", "2d1", false, 20}, CountCase{"upperBound", "32767", false, 32767},
-                      CountCase{"lowerBound", "-32767", false, -32767},
-                      CountCase{"justAbove", "32767.5", true, 0}, CountCase{"justBelow", "-32768", true, 0},
-                      CountCase{"huge", "1e400", true, 0}, CountCase{"tinyExponent", "1e-400", false, 0},
-                      CountCase{"empty", "", false, 0}, CountCase{"letters", "abc", false, 0},
-                      CountCase{"trailingUnit", "3颗", false, 0}, CountCase{"exponentWithoutDigits", "3E", false, 0}),
+                      CountCase{"lowerBound", "-32767", false, -32767}, CountCase{"justAbove", "32767.5", true, 0},
+                      CountCase{"justBelow", "-32768", true, 0}, CountCase{"huge", "1e400", true, 0},
+                      CountCase{"tinyExponent", "1e-400", false, 0}, CountCase{"empty", "", false, 0},
+                      CountCase{"letters", "abc", false, 0}, CountCase{"trailingUnit", "3颗", false, 0},
+                      CountCase{"exponentWithoutDigits", "3E", false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StrengthCase {
@@ -161,18 +162,17 @@ TEST_P(PlateStrength, BoundsBelongToTheThinnerGroup) {
   EXPECT_EQ(plateShearStrength(c.grade, c.t), c.fvp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thicknesses, PlateStrength,
-    ::testing::Values(StrengthCase{"Q235_negative", PlateGrade::Q235, -5, 125},
-                      StrengthCase{"Q235_20", PlateGrade::Q235, 20, 125},
-                      StrengthCase{"Q235_20_01", PlateGrade::Q235, 20.01, 115},
-                      StrengthCase{"Q235_30", PlateGrade::Q235, 30, 115},
-                      StrengthCase{"Q235_40", PlateGrade::Q235, 40, 115},
-                      StrengthCase{"Q235_41", PlateGrade::Q235, 41, 110},
-                      StrengthCase{"Q345_16", PlateGrade::Q345, 16, 185},
-                      StrengthCase{"Q345_25", PlateGrade::Q345, 25, 175},
-                      StrengthCase{"Q345_26", PlateGrade::Q345, 26, 170}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thicknesses, PlateStrength,
+                         ::testing::Values(StrengthCase{"Q235_negative", PlateGrade::Q235, -5, 125},
+                                           StrengthCase{"Q235_20", PlateGrade::Q235, 20, 125},
+                                           StrengthCase{"Q235_20_01", PlateGrade::Q235, 20.01, 115},
+                                           StrengthCase{"Q235_30", PlateGrade::Q235, 30, 115},
+                                           StrengthCase{"Q235_40", PlateGrade::Q235, 40, 115},
+                                           StrengthCase{"Q235_41", PlateGrade::Q235, 41, 110},
+                                           StrengthCase{"Q345_16", PlateGrade::Q345, 16, 185},
+                                           StrengthCase{"Q345_25", PlateGrade::Q345, 25, 175},
+                                           StrengthCase{"Q345_26", PlateGrade::Q345, 26, 170}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConnectionFields, GuardsAndDefaults) {
   EXPECT_EQ(plateThickness(""), 0.0001);

@@ -15,30 +15,32 @@ namespace fs = std::filesystem;
 
 // A filled-tube record of the rectangular page: the window's defaults with the axial force given.
 std::string tubeRecord(const std::string& column, const std::string& N, const std::string& page = "Rect") {
-  return buildRecord({"工程一", column, page, "500", "50000", "1.2", "0.12", "500", "500", "14", "Q345", "C30", "不考虑",
-                      N, "1000", "500", "6000", "6000", "1.0", "1.0", "SteelConcrete"});
+  return buildRecord({"工程一", column,   page, "500",  "50000", "1.2",  "0.12", "500", "500", "14",           "Q345",
+                      "C30",    "不考虑", N,    "1000", "500",   "6000", "6000", "1.0", "1.0", "SteelConcrete"});
 }
 
 // A footing record: the window's defaults with the base length given.
 std::string footingRecord(const std::string& L) {
-  return buildRecord({"工程一", "ZJ-1", "700", "500", "1.2", L, "2", "", "1.5", "False", "120", "70", "0", "1.0", "20",
-                      "20", "100", "50", "10", "0", "0", "C20", " I 级", "Foundation"});
+  return buildRecord({"工程一", "ZJ-1", "700", "500", "1.2", L,    "2",  "",  "1.5", "False", "120",   "70",
+                      "0",      "1.0",  "20",  "20",  "100", "50", "10", "0", "0",   "C20",   " I 级", "Foundation"});
 }
 
 // A splice joint record: the window's defaults (four rows, M20, 10.9, μ 0.35) with the moment given.
 std::string jointRecord(const std::string& node, const std::string& M) {
-  return buildRecord({"工程一", node, " 0", " 0", " 四 排", "", "", "50", "50", "60", "60", "230", "", "", "", "", "",
-                      "", "220", "100", "61", "50", "400", "400", "6", "6", "0", " M20", " 0", " 0.35", " 0", M,
-                      "15", "joint"});
+  return buildRecord({"工程一", node, " 0", " 0",   " 四 排", "",      "",    "50",  "50", "60",   "60",  "230",
+                      "",       "",   "",   "",     "",       "",      "220", "100", "61", "50",   "400", "400",
+                      "6",      "6",  "0",  " M20", " 0",     " 0.35", " 0",  M,     "15", "joint"});
 }
 
 // A single-span beam record: the window's defaults (simply supported, case 1-1, l = 6 m, H-section
 // 350*200*6*8 in Q235) with the permanent force Pg given.
 std::string singleBeamRecord(const std::string& beam, const std::string& Pg) {
-  return buildRecord({"工程一", beam, "简支梁", "1-1", "6", "", "", "", "108", "108", "216", "280.8", "1.2", "1.4", "6",
-                      "6", "12", "15.6", "1.2", "1.4", Pg, "36", "72", "93.6", "1.2", "1.4", "H型钢",
-                      "H型钢：350*200*6*8", "11221.81", "641.24", "357.26", "40.85", "8", "6", "Q235", "1.05", "L/250",
-                      "SingleBeam"});
+  return buildRecord({"工程一",   beam,     "简支梁",    "1-1",   "6",     "",      "",
+                      "",         "108",    "108",       "216",   "280.8", "1.2",   "1.4",
+                      "6",        "6",      "12",        "15.6",  "1.2",   "1.4",   Pg,
+                      "36",       "72",     "93.6",      "1.2",   "1.4",   "H型钢", "H型钢：350*200*6*8",
+                      "11221.81", "641.24", "357.26",    "40.85", "8",     "6",     "Q235",
+                      "1.05",     "L/250",  "SingleBeam"});
 }
 
 class CheckFolder : public ::testing::Test {

@@ -235,7 +235,8 @@ void expectFootingAlike(RecordAsTheWindowReadsIt* test, foundation::Foundation_M
   const auto o = foundation::checkFooting(*reading.input);
   ASSERT_TRUE(o.ok());
   std::vector<std::string> shown;
-  for (const char* name : kFootingLabels) shown.push_back(w->findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString());
+  for (const char* name : kFootingLabels)
+    shown.push_back(w->findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString());
   EXPECT_EQ(shown, footingTexts(o.result));
   std::vector<QString> messages;
   for (const Message& m : o.messages) messages.push_back(QString::fromStdString(m.text));
@@ -383,7 +384,8 @@ void expectAnchorAlike(anchor::Anchor_Main* w, const std::vector<std::string>& f
   EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label31"))->text().toStdString(), bolts.result.verdict.word);
 
   const RecordCheck check = anchor::checkAnchorRecord(fields, "2026/12/13 09:05:07");
-  EXPECT_EQ(check.verdict, bolts.result.passed && concrete.result.passed ? RecordVerdict::Passed : RecordVerdict::Failed);
+  EXPECT_EQ(check.verdict,
+            bolts.result.passed && concrete.result.passed ? RecordVerdict::Passed : RecordVerdict::Failed);
   EXPECT_EQ(check.member, fields[2]);
   ASSERT_TRUE(check.report);
   fake.savePaths.push_back(calcPath);
@@ -589,8 +591,8 @@ void expectSingleBeamAlike(singlebeam::SingleBeam_main* w, const std::vector<std
   EXPECT_EQ(w->lastResult().message, o.result.message);
 
   const RecordCheck check = singlebeam::checkSingleBeamRecord(fields, "2026/12/13 09:05:07");
-  EXPECT_EQ(check.verdict, singlebeam::singleBeamConclusion(o.result) == "验算通过！" ? RecordVerdict::Passed
-                                                                                    : RecordVerdict::Failed);
+  EXPECT_EQ(check.verdict,
+            singlebeam::singleBeamConclusion(o.result) == "验算通过！" ? RecordVerdict::Passed : RecordVerdict::Failed);
   EXPECT_EQ(check.member, fields[2]);
   ASSERT_EQ(check.checks.size(), o.result.checks.size());
   ASSERT_TRUE(check.report);

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +7,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 #include "combinbeam_window_fixture.h"
 #include "support/book_text.h"
@@ -208,12 +207,12 @@ TEST_P(CombinBeam0TypedGrade, IsUsedOrRefused) {
   EXPECT_EQ(childOf<QComboBox>(w, "Combo1")->currentText(), QString::fromLatin1(r.shown));
   EXPECT_EQ(text("Label7"), QString::fromLatin1(r.Ec));
 }
-INSTANTIATE_TEST_SUITE_P(
-    Grades, CombinBeam0TypedGrade,
-    ::testing::Values(TypedGradeRow{"ListedOutsideC20ToC40", "C60", "C60", "36000", "现浇楼盖混凝土不宜低于C20、不宜高于C40！"},
-                      TypedGradeRow{"ListedLowerCaseWithBlanks", " c 35", "C35", "31500", ""},
-                      TypedGradeRow{"OffTheList", "C33", "C33", "25500", "输入数据有误！"}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grades, CombinBeam0TypedGrade,
+                         ::testing::Values(TypedGradeRow{"ListedOutsideC20ToC40", "C60", "C60", "36000",
+                                                         "现浇楼盖混凝土不宜低于C20、不宜高于C40！"},
+                                           TypedGradeRow{"ListedLowerCaseWithBlanks", " c 35", "C35", "31500", ""},
+                                           TypedGradeRow{"OffTheList", "C33", "C33", "25500", "输入数据有误！"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CombinBeam0Test, AnOffListGradeIsRefusedWithTheFocusOnTheBox) {
   ASSERT_TRUE(test::activate(w));
@@ -234,7 +233,8 @@ TEST_F(CombinBeam0Test, AnOffListGradeIsRefusedWithTheFocusOnTheBox) {
 }
 
 TEST_F(CombinBeam0Test, InputWithoutAResultSaysSoAndKeepsTheResults) {
-  for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) edit(name)->setText(QStringLiteral("abc"));
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+    edit(name)->setText(QStringLiteral("abc"));
   click("Command1");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
@@ -245,7 +245,8 @@ TEST_F(CombinBeam0Test, InputWithoutAResultSaysSoAndKeepsTheResults) {
   click("Command4");
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
-  for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) edit(name)->setText(QStringLiteral("10"));
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+    edit(name)->setText(QStringLiteral("10"));
   edit("Text1")->setText(QStringLiteral("250"));
   click("Command4");
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("组合截面尚未进行计算！"));
@@ -281,17 +282,17 @@ TEST_P(CombinBeam0NoNumber, IsRefusedByTheCalculationAndTheReplacement) {
   EXPECT_EQ(results(), kStartResults);
   EXPECT_EQ(text("Label21"), replaced);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Fields, CombinBeam0NoNumber,
-    ::testing::Values(NoNumberRow{"EmptyHeight", "Text1", ""}, NoNumberRow{"LettersInBottomFlange", "Text2", "abc"},
-                      NoNumberRow{"EmptyWebThickness", "Text4", " "},
-                      NoNumberRow{"FullWidthSlabWidth", "Text7", "\uFF11\uFF12"},
-                      NoNumberRow{"OverflowSlabThickness", "Text8", "1e400"},
-                      NoNumberRow{"EmptyHaunchHeight", "Text9", ""},
-                      NoNumberRow{"EmptyTopFlangeThickness", "Text6", ""},
-                      NoNumberRow{"EmptyReinforcementNearSupport", "Text10", "", true},
-                      NoNumberRow{"LettersInReinforcementDepthNearSupport", "Text11", "ar", true}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, CombinBeam0NoNumber,
+                         ::testing::Values(NoNumberRow{"EmptyHeight", "Text1", ""},
+                                           NoNumberRow{"LettersInBottomFlange", "Text2", "abc"},
+                                           NoNumberRow{"EmptyWebThickness", "Text4", " "},
+                                           NoNumberRow{"FullWidthSlabWidth", "Text7", "\uFF11\uFF12"},
+                                           NoNumberRow{"OverflowSlabThickness", "Text8", "1e400"},
+                                           NoNumberRow{"EmptyHaunchHeight", "Text9", ""},
+                                           NoNumberRow{"EmptyTopFlangeThickness", "Text6", ""},
+                                           NoNumberRow{"EmptyReinforcementNearSupport", "Text10", "", true},
+                                           NoNumberRow{"LettersInReinforcementDepthNearSupport", "Text11", "ar", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // In the mid-span region the reinforcement fields are not in use, so they are never refused there.
 TEST_F(CombinBeam0Test, DisabledReinforcementFieldsAreNotRefused) {
@@ -389,10 +390,12 @@ TEST_F(CombinBeam0Test, TabReachesTheAboutLinkAndEnterOpensIt) {
 
 TEST_F(CombinBeam0Test, ResultsAreAnnouncedWithCaptionValueAndUnit) {
   click("Command1");
-  const std::pair<const char*, const char*> announced[] = {
-      {"Label7", "混凝土弹性模量Ec： 25500 N/mm2"}, {"Label9", "弹性模量比值 αE： 8.08"},
-      {"Label10", "As： 43.8 cm2"},                {"Label16", "Yx： 38.27 cm"},
-      {"Label17", "Io： 50158.96 cm4"},            {"Label19", "Wos： 1310.56 cm3"}};
+  const std::pair<const char*, const char*> announced[] = {{"Label7", "混凝土弹性模量Ec： 25500 N/mm2"},
+                                                           {"Label9", "弹性模量比值 αE： 8.08"},
+                                                           {"Label10", "As： 43.8 cm2"},
+                                                           {"Label16", "Yx： 38.27 cm"},
+                                                           {"Label17", "Io： 50158.96 cm4"},
+                                                           {"Label19", "Wos： 1310.56 cm3"}};
   for (const auto& [name, expected] : announced) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label(name));
     ASSERT_NE(a, nullptr) << name;
@@ -403,8 +406,8 @@ TEST_F(CombinBeam0Test, ResultsAreAnnouncedWithCaptionValueAndUnit) {
 // Each frame is announced by its own title, the frames inside "计算结果" included.
 TEST_F(CombinBeam0Test, FramesAreAnnouncedByTheirOwnTitles) {
   const std::pair<const char*, QString> frames[] = {
-      {"Frame1", QStringLiteral("基本几何参数")}, {"Frame2", QStringLiteral("相关参数")},
-      {"Frame3", QStringLiteral("计算结果")},     {"Frame4", QStringLiteral("钢结构部分的特性")},
+      {"Frame1", QStringLiteral("基本几何参数")},       {"Frame2", QStringLiteral("相关参数")},
+      {"Frame3", QStringLiteral("计算结果")},           {"Frame4", QStringLiteral("钢结构部分的特性")},
       {"Frame5", QStringLiteral("组合截面的截面特性")}, {"Frame6", QStringLiteral("说明")}};
   for (const auto& [name, title] : frames) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(childOf<QWidget>(w, name));
@@ -449,9 +452,10 @@ TEST_F(CombinBeam0Test, CalculationBookOfTheCalculatedSection) {
   click("CommandBook");
   const auto xml = ui::odtContent(path);
   ASSERT_TRUE(xml.has_value());
-  for (const QString& expected : {QStringLiteral("组合梁截面特性"), QStringLiteral("钢梁高度 hs"), QStringLiteral("1500"),
-                                  QStringLiteral("混凝土强度"), QStringLiteral("C20"), QStringLiteral("考虑混凝土徐变"),
-                                  QStringLiteral("50158.96"), QStringLiteral("4277.15"), QStringLiteral("组合截面")})
+  for (const QString& expected :
+       {QStringLiteral("组合梁截面特性"), QStringLiteral("钢梁高度 hs"), QStringLiteral("1500"),
+        QStringLiteral("混凝土强度"), QStringLiteral("C20"), QStringLiteral("考虑混凝土徐变"),
+        QStringLiteral("50158.96"), QStringLiteral("4277.15"), QStringLiteral("组合截面")})
     EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
 
   if (const char* shots = std::getenv("OSTREL_SNAPSHOT_DIR")) {
@@ -486,8 +490,8 @@ TEST_F(CombinBeam0Test, CalculationBookListsTheReplacementOnceFound) {
   ASSERT_TRUE(withReplacement.has_value());
   // A run of blanks is written as one blank and a count in the document: the section is looked for
   // from its last run on.
-  for (const QString& expected : {QStringLiteral("替换截面"), text("Label21").section(QStringLiteral("  "), -1),
-                                  text("Label24")})
+  for (const QString& expected :
+       {QStringLiteral("替换截面"), text("Label21").section(QStringLiteral("  "), -1), text("Label24")})
     EXPECT_TRUE(withReplacement->contains(expected)) << expected.toStdString();
 }
 

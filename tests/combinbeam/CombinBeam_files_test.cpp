@@ -45,20 +45,22 @@ class CombinBeamFiles : public CombinBeamWindowTest {
 
 TEST_F(CombinBeamFiles, DefaultsAreSavedAsTheirRecordInGbk) {
   save(path("c"));
-  const std::vector<std::string> fields = {"250", "200", "100", "6",    "10",   "10",    "1500",
-                                           "100", "150", "1300", "30",  "C20",  "False", "False",
-                                           "300", "6000", "600", "600", "True", "True",  "CombinBeam"};
+  const std::vector<std::string> fields = {"250", "200",  "100",  "6",   "10",   "10",    "1500",
+                                           "100", "150",  "1300", "30",  "C20",  "False", "False",
+                                           "300", "6000", "600",  "600", "True", "True",  "CombinBeam"};
   const std::string bytes = fileBytes(path("c.kvr"));
   EXPECT_EQ(bytes, buildRecord(fields));  // all ASCII: the GB18030 bytes are the same
-  EXPECT_EQ(bytes.substr(0, 8), std::string("250\x01" "200\x01", 8));
+  EXPECT_EQ(bytes.substr(0, 8), std::string("250\x01"
+                                            "200\x01",
+                                            8));
   EXPECT_EQ(bytes.substr(bytes.size() - 12), std::string("CombinBeam\x01\x01"));
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(CombinBeamFiles, ChangedInputsReopenAndCalculateTheSame) {
-  const std::pair<const char*, const char*> typed[] = {
-      {"Text1", "300"}, {"Text2", "220"}, {"Text4", "8"}, {"Text5", "12"}, {"Text8", "120"}, {"Text9", "80"},
-      {"Text10", "900"}, {"Text11", "25"}};
+  const std::pair<const char*, const char*> typed[] = {{"Text1", "300"},  {"Text2", "220"}, {"Text4", "8"},
+                                                       {"Text5", "12"},   {"Text8", "120"}, {"Text9", "80"},
+                                                       {"Text10", "900"}, {"Text11", "25"}};
   for (const auto& [name, t] : typed) edit(name)->setText(QString::fromLatin1(t));
   pickGrade(u"C30"_s);
   choose("Option1");

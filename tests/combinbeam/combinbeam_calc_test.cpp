@@ -25,8 +25,8 @@ TEST(CompositeSection, StartValuesGiveTheStartLabels) {
   ASSERT_TRUE(o.ok());
   EXPECT_TRUE(o.messages.empty());
   EXPECT_EQ(labels(o.result.texts),
-            (std::vector<std::string>{"25500", "8.08", "43.8", "9.76", "4602.08", "471.52", "301.97", "229.44",
-                                      "38.27", "50158.96", "4277.15", "1310.56"}));
+            (std::vector<std::string>{"25500", "8.08", "43.8", "9.76", "4602.08", "471.52", "301.97", "229.44", "38.27",
+                                      "50158.96", "4277.15", "1310.56"}));
   EXPECT_FALSE(o.result.slabReworked);
   EXPECT_NEAR(o.result.neutralAxisDepth, 117.27, 0.005);
 }
@@ -117,16 +117,13 @@ TEST_P(ConcreteGradePick, SetsEcAndWarnsOutsideC20ToC40) {
   EXPECT_EQ(pick->Ec, GetParam().Ec);
   EXPECT_EQ(pick->warning.has_value(), GetParam().warns);
   if (pick->warning) {
-    EXPECT_EQ(*pick->warning,
-              (Message{"现浇楼盖混凝土不宜低于C20、不宜高于C40！", "注意", MessageIcon::Exclamation}));
+    EXPECT_EQ(*pick->warning, (Message{"现浇楼盖混凝土不宜低于C20、不宜高于C40！", "注意", MessageIcon::Exclamation}));
   }
 }
 INSTANTIATE_TEST_SUITE_P(Grades, ConcreteGradePick,
                          ::testing::Values(GradeCase{"C7_5", "C7.5", 14500, true}, GradeCase{"C15", "C15", 22000, true},
-                                           GradeCase{"C20", "C20", 25500, false},
-                                           GradeCase{"C40", "C40", 32500, false},
-                                           GradeCase{"C45", "C45", 33500, true},
-                                           GradeCase{"C60", "C60", 36000, true}),
+                                           GradeCase{"C20", "C20", 25500, false}, GradeCase{"C40", "C40", 32500, false},
+                                           GradeCase{"C45", "C45", 33500, true}, GradeCase{"C60", "C60", 36000, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(ConcreteGradePick, UnlistedTextPicksNothing) {
@@ -151,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every area zero: the steel centroid Ys is 0 and divides the modulus.
                       BadCase{"NoSteel", with([](CompositeInput& i) { i.b1 = i.b2 = i.tw = 0; })},
                       BadCase{"ZeroEc", with([](CompositeInput& i) { i.Ec = 0; })},
-                      BadCase{"Overflow", with([](CompositeInput& i) { i.hs = 1e300; }),},
+                      BadCase{
+                          "Overflow",
+                          with([](CompositeInput& i) { i.hs = 1e300; }),
+                      },
                       // Dimensions that make no section. Negative thicknesses used to give negative
                       // inertias as results; a negative slab width or haunch could bring the neutral
                       // axis to the steel bottom or the slab top to the steel centroid, where only the
@@ -258,12 +258,13 @@ TEST_P(ReplacementSizes, AreTheInputError) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Bad, ReplacementSizes,
-    ::testing::Values(ReplacementSizeCase{"ZeroHeight", {0, 100, 150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
-                      ReplacementSizeCase{"NegativeSlab", {250, -100, 150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
-                      ReplacementSizeCase{"NegativeHaunch", {250, 100, -150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
-                      ReplacementSizeCase{"ZeroBottomFlange", {250, 100, 150, 0, 10, 6, LastComposite{38.27, 50158.96}}},
-                      ReplacementSizeCase{"FlangeAsThickAsTheBeam", {250, 100, 150, 200, 250, 6, LastComposite{38.27, 50158.96}}},
-                      ReplacementSizeCase{"ZeroWeb", {250, 100, 150, 200, 10, 0, LastComposite{38.27, 50158.96}}}),
+    ::testing::Values(
+        ReplacementSizeCase{"ZeroHeight", {0, 100, 150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
+        ReplacementSizeCase{"NegativeSlab", {250, -100, 150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
+        ReplacementSizeCase{"NegativeHaunch", {250, 100, -150, 200, 10, 6, LastComposite{38.27, 50158.96}}},
+        ReplacementSizeCase{"ZeroBottomFlange", {250, 100, 150, 0, 10, 6, LastComposite{38.27, 50158.96}}},
+        ReplacementSizeCase{"FlangeAsThickAsTheBeam", {250, 100, 150, 200, 250, 6, LastComposite{38.27, 50158.96}}},
+        ReplacementSizeCase{"ZeroWeb", {250, 100, 150, 200, 10, 0, LastComposite{38.27, 50158.96}}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 struct OverhangCase {
@@ -280,10 +281,13 @@ TEST_P(Overhang, IsTheSmallerOfASixthOfTheSpanAndSixSlabThicknesses) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Rule, Overhang,
-    ::testing::Values(OverhangCase{"StartSlabLimits", 6000, 100, 600}, OverhangCase{"ThickSlabSpanLimits", 6000, 200, 1000},
-                      OverhangCase{"HalfSixthRoundsUp", 6003, 200, 1001}, OverhangCase{"EqualTakesSpan", 3600, 100, 600},
+    ::testing::Values(OverhangCase{"StartSlabLimits", 6000, 100, 600},
+                      OverhangCase{"ThickSlabSpanLimits", 6000, 200, 1000},
+                      OverhangCase{"HalfSixthRoundsUp", 6003, 200, 1001},
+                      OverhangCase{"EqualTakesSpan", 3600, 100, 600},
                       OverhangCase{"HalfSlabRoundsUp", 6000, 100.25f, 602}, OverhangCase{"ZeroSpan", 0, 100, 0},
-                      OverhangCase{"NegativeSpanTruncatesTowardZero", -6000, 100, -999}, OverhangCase{"HugeSpanSlabLimits", std::numeric_limits<float>::max(), 100, 600}),
+                      OverhangCase{"NegativeSpanTruncatesTowardZero", -6000, 100, -999},
+                      OverhangCase{"HugeSpanSlabLimits", std::numeric_limits<float>::max(), 100, 600}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Overhang, NoFiniteWidthGivesNothing) {

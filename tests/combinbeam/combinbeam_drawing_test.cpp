@@ -62,7 +62,8 @@ TEST_P(CompositeDrawingOdd, DrawsWithoutFailing) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CompositeDrawingOdd,
-    ::testing::Values(OddCase{"OnlyHaunchAndFlangesLeft", 0, 0, 0, 0, true}, OddCase{"Negative", -250, -1500, -100, -5, false},
+    ::testing::Values(OddCase{"OnlyHaunchAndFlangesLeft", 0, 0, 0, 0, true},
+                      OddCase{"Negative", -250, -1500, -100, -5, false},
                       OddCase{"Huge", 1e300, 1e300, 1e300, 1e300, false},
                       OddCase{"InfiniteSteelDepth", std::numeric_limits<double>::infinity(), 1500, 100, 50, true},
                       OddCase{"NaNAxis", 250, 1500, 100, std::numeric_limits<double>::quiet_NaN(), false},

@@ -25,20 +25,20 @@ TEST_P(ValTest, ReadsLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     AwkwardInputs, ValTest,
-    ::testing::Values(ReadCase{"empty", "", 0.0}, ReadCase{"plain", "215", 215.0},
-                      ReadCase{"blanksInside", " 1 2 .5 ", 12.5}, ReadCase{"tabsAndLineFeeds", "\t1\n0", 10.0},
-                      ReadCase{"carriageReturnStops", "1\r2", 1.0}, ReadCase{"dExponent", "1D3", 1000.0},
-                      ReadCase{"lowerExponent", "2e-1", 0.2}, ReadCase{"exponentWithoutDigits", "1E", 1.0},
-                      ReadCase{"exponentSignOnly", "1E-", 1.0}, ReadCase{"noLeadingZero", "-.5", -0.5},
-                      ReadCase{"pointAlone", ".", 0.0}, ReadCase{"signAlone", "-", 0.0},
-                      ReadCase{"blankAfterSign", "- 3", -3.0}, ReadCase{"plusSign", "+4", 4.0},
-                      ReadCase{"secondPointStops", "1.2.3", 1.2}, ReadCase{"letterStops", "12kN", 12.0},
-                      ReadCase{"noNumber", "abc", 0.0}, ReadCase{"doubleSign", "--5", 0.0},
-                      ReadCase{"commaIsNotAPoint", "1,5", 1.0}, ReadCase{"slashStops", "1/250", 1.0},
-                      ReadCase{"afterSlash", "250", 250.0}, ReadCase{"huge", "1e300", 1e300},
-                      ReadCase{"overflowReadsZero", "1e400", 0.0}, ReadCase{"hugeExponentReadsZero", "1e99999999999", 0.0},
-                      ReadCase{"underflowReadsZero", "1e-400", 0.0}, ReadCase{"tiny", "1E-05", 1e-5},
-                      ReadCase{"exponentBlanks", "1 E + 2", 100.0}, ReadCase{"manyDigits", "0.1000000000000000055511151231257827", 0.1}),
+    ::testing::Values(
+        ReadCase{"empty", "", 0.0}, ReadCase{"plain", "215", 215.0}, ReadCase{"blanksInside", " 1 2 .5 ", 12.5},
+        ReadCase{"tabsAndLineFeeds", "\t1\n0", 10.0}, ReadCase{"carriageReturnStops", "1\r2", 1.0},
+        ReadCase{"dExponent", "1D3", 1000.0}, ReadCase{"lowerExponent", "2e-1", 0.2},
+        ReadCase{"exponentWithoutDigits", "1E", 1.0}, ReadCase{"exponentSignOnly", "1E-", 1.0},
+        ReadCase{"noLeadingZero", "-.5", -0.5}, ReadCase{"pointAlone", ".", 0.0}, ReadCase{"signAlone", "-", 0.0},
+        ReadCase{"blankAfterSign", "- 3", -3.0}, ReadCase{"plusSign", "+4", 4.0},
+        ReadCase{"secondPointStops", "1.2.3", 1.2}, ReadCase{"letterStops", "12kN", 12.0},
+        ReadCase{"noNumber", "abc", 0.0}, ReadCase{"doubleSign", "--5", 0.0}, ReadCase{"commaIsNotAPoint", "1,5", 1.0},
+        ReadCase{"slashStops", "1/250", 1.0}, ReadCase{"afterSlash", "250", 250.0}, ReadCase{"huge", "1e300", 1e300},
+        ReadCase{"overflowReadsZero", "1e400", 0.0}, ReadCase{"hugeExponentReadsZero", "1e99999999999", 0.0},
+        ReadCase{"underflowReadsZero", "1e-400", 0.0}, ReadCase{"tiny", "1E-05", 1e-5},
+        ReadCase{"exponentBlanks", "1 E + 2", 100.0},
+        ReadCase{"manyDigits", "0.1000000000000000055511151231257827", 0.1}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct TextCase {
@@ -58,24 +58,26 @@ TEST_P(DoubleTextTest, WritesBothTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Doubles, DoubleTextTest,
-    ::testing::Values(TextCase{"whole", 215.0, "215", " 215"}, TextCase{"half", 0.5, "0.5", " .5"},
-                      TextCase{"negativeQuarter", -0.25, "-0.25", "-.25"}, TextCase{"zero", 0.0, "0", " 0"},
-                      TextCase{"negativeZero", -0.0, "0", " 0"}, TextCase{"truncated", 131.59, "131.59", " 131.59"},
-                      TextCase{"fifteenDigits", 0.1 + 0.2, "0.3", " .3"}, TextCase{"third", 1.0 / 3.0, "0.333333333333333", " .333333333333333"},
-                      TextCase{"smallestPlain", 0.0001, "0.0001", " .0001"}, TextCase{"belowPlain", 0.00001, "1E-05", " 1E-05"},
-                      TextCase{"tinyNegative", -0.000012345, "-1.2345E-05", "-1.2345E-05"},
-                      TextCase{"largestPlain", 999999999999999.0, "999999999999999", " 999999999999999"},
-                      TextCase{"exponentBoundary", 1e15, "1E+15", " 1E+15"}, TextCase{"large", 1.5e15, "1.5E+15", " 1.5E+15"},
-                      TextCase{"roundsUpIntoExponent", 999999999999999.9, "1E+15", " 1E+15"},
-                      TextCase{"huge", 1e300, "1E+300", " 1E+300"}, TextCase{"tenThousandth", 1e-4 * 3, "0.0003", " .0003"}),
+    ::testing::Values(
+        TextCase{"whole", 215.0, "215", " 215"}, TextCase{"half", 0.5, "0.5", " .5"},
+        TextCase{"negativeQuarter", -0.25, "-0.25", "-.25"}, TextCase{"zero", 0.0, "0", " 0"},
+        TextCase{"negativeZero", -0.0, "0", " 0"}, TextCase{"truncated", 131.59, "131.59", " 131.59"},
+        TextCase{"fifteenDigits", 0.1 + 0.2, "0.3", " .3"},
+        TextCase{"third", 1.0 / 3.0, "0.333333333333333", " .333333333333333"},
+        TextCase{"smallestPlain", 0.0001, "0.0001", " .0001"}, TextCase{"belowPlain", 0.00001, "1E-05", " 1E-05"},
+        TextCase{"tinyNegative", -0.000012345, "-1.2345E-05", "-1.2345E-05"},
+        TextCase{"largestPlain", 999999999999999.0, "999999999999999", " 999999999999999"},
+        TextCase{"exponentBoundary", 1e15, "1E+15", " 1E+15"}, TextCase{"large", 1.5e15, "1.5E+15", " 1.5E+15"},
+        TextCase{"roundsUpIntoExponent", 999999999999999.9, "1E+15", " 1E+15"},
+        TextCase{"huge", 1e300, "1E+300", " 1E+300"}, TextCase{"tenThousandth", 1e-4 * 3, "0.0003", " .0003"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // What a check field refuses rather than read as 0, and what it takes.
 TEST(ReadNumber, TextsWithoutANumberOrBeyondRangeHoldNone) {
   for (const char* t : {"", "   ", "abc", "-", ".", "+.", "１２", "e5", "1e400", "-1e400", "1D999999999"})
     EXPECT_FALSE(readNumber(t).has_value()) << t;
-  const std::pair<const char*, double> numbers[] = {
-      {"12", 12}, {" -.5", -0.5}, {"3kg", 3}, {"1E3", 1000}, {"0", 0}, {"1e-400", 0}, {"1.5 D2", 150}};
+  const std::pair<const char*, double> numbers[] = {{"12", 12}, {" -.5", -0.5}, {"3kg", 3},     {"1E3", 1000},
+                                                    {"0", 0},   {"1e-400", 0},  {"1.5 D2", 150}};
   for (const auto& [t, x] : numbers) {
     ASSERT_TRUE(readNumber(t).has_value()) << t;
     EXPECT_EQ(*readNumber(t), x) << t;
@@ -85,10 +87,10 @@ TEST(ReadNumber, TextsWithoutANumberOrBeyondRangeHoldNone) {
 }
 
 TEST(FloatText, SevenDigitsAndShortestRoundTrip) {
-  EXPECT_EQ(plainText(0.7f), "0.7");            // not 0.699999988
+  EXPECT_EQ(plainText(0.7f), "0.7");  // not 0.699999988
   EXPECT_EQ(signedText(0.7f), " .7");
   EXPECT_EQ(plainText(59.07f), "59.07");
-  EXPECT_EQ(plainText(9e9f), "9E+09");          // not 8.999999E+09
+  EXPECT_EQ(plainText(9e9f), "9E+09");  // not 8.999999E+09
   EXPECT_EQ(plainText(1234567.0f), "1234567");
   EXPECT_EQ(plainText(12345678.0f), "1.234568E+07");
   EXPECT_EQ(plainText(1.0f / 3.0f), "0.3333333");

@@ -96,9 +96,9 @@ TEST(Records, CalculatorNamedByTheTagWhereItsWindowReadsIt) {
   };
   // Each tagged calculator at the length its window saves (a section record names its tab first).
   const Case cases[] = {
-      {20, "SB", "简支梁设计验算"},           {38, "SingleBeam", "单跨梁设计与计算"},
-      {34, "joint", "拼接节点设计"},           {24, "Foundation", "独立基础设计"},
-      {21, "CombinBeam", "组合梁截面特性"},    {10, "Section", "截面特性", "OSteel"},
+      {20, "SB", "简支梁设计验算"},          {38, "SingleBeam", "单跨梁设计与计算"},
+      {34, "joint", "拼接节点设计"},         {24, "Foundation", "独立基础设计"},
+      {21, "CombinBeam", "组合梁截面特性"},  {10, "Section", "截面特性", "OSteel"},
       {21, "SteelConcrete", "钢管混凝土柱"},
   };
   for (const Case& c : cases) {

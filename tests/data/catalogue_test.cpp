@@ -36,24 +36,22 @@ std::vector<Column> columnsOf(const SectionRecord& record) {
         auto d = [](double v) { return Column{v, false}; };
         auto f = [](float v) { return Column{v, true}; };
         if constexpr (std::is_same_v<R, IBeamRecord>)
-          return {d(r.h), d(r.b),  d(r.d),    d(r.t),  d(r.R),  d(r.A),  d(r.G), d(r.Ix),
+          return {d(r.h),  d(r.b),  d(r.d),    d(r.t),  d(r.R),  d(r.A),  d(r.G), d(r.Ix),
                   d(r.Wx), d(r.ix), d(r.IxSx), d(r.Sx), d(r.Iy), d(r.Wy), f(r.iy)};
         else if constexpr (std::is_same_v<R, ChannelRecord>)
           return {d(r.h),  d(r.b),  d(r.d),  d(r.t),  d(r.R),  d(r.A),  d(r.G),   d(r.Ix),
                   d(r.Wx), d(r.Sx), d(r.ix), d(r.Iy), d(r.Wy), d(r.iy), d(r.Iy1), f(r.z0)};
         else if constexpr (std::is_same_v<R, LippedChannelRecord>)
-          return {d(r.h),  d(r.b),  d(r.c),  d(r.t),  d(r.A),     d(r.G),     d(r.x0),
+          return {d(r.h),  d(r.b),  d(r.c),  d(r.t),  d(r.A),  d(r.G),     d(r.x0),
                   d(r.Ix), d(r.ix), d(r.Wx), d(r.Iy), d(r.iy), d(r.Wymin), d(r.Wymax)};
         else if constexpr (std::is_same_v<R, LippedZRecord>)
-          return {d(r.h),   d(r.b),   d(r.c),      d(r.t),  d(r.A),   d(r.G),    d(r.theta),
+          return {d(r.h),   d(r.b),   d(r.c),      d(r.t),   d(r.A),   d(r.G),      d(r.theta),
                   d(r.Ix1), d(r.ix1), d(r.Wx1_x1), d(r.Iy1), d(r.iy1), d(r.Wy1_y1), d(r.Ix),
                   d(r.ix),  d(r.Wx1), d(r.Wx2),    d(r.Iy),  d(r.iy),  d(r.Wy1),    f(r.Wy2)};
         else if constexpr (std::is_same_v<R, EqualAngleRecord>)
-          return {d(r.R),     d(r.z0), d(r.A),  d(r.G),   d(r.Ix),
-                  d(r.Wxmax), d(r.Wxmin), d(r.ix), d(r.ix0), f(r.iy0)};
+          return {d(r.R), d(r.z0), d(r.A), d(r.G), d(r.Ix), d(r.Wxmax), d(r.Wxmin), d(r.ix), d(r.ix0), f(r.iy0)};
         else
-          return {d(r.R),  d(r.zx), d(r.zy), d(r.A),  d(r.G),
-                  d(r.Ix), f(r.Iy), d(r.ix), d(r.iy), f(r.iy0)};
+          return {d(r.R), d(r.zx), d(r.zy), d(r.A), d(r.G), d(r.Ix), f(r.Iy), d(r.ix), d(r.iy), f(r.iy0)};
       },
       record);
 }
@@ -80,8 +78,7 @@ TEST_P(TellingRowTest, HoldsThePrintedValuesAtItsPosition) {
   ASSERT_EQ(columns.size(), c.values.size());
   for (std::size_t i = 0; i < columns.size(); ++i) {
     // A single-precision column holds the float nearest the printed value, nothing else.
-    const double expected =
-        columns[i].single ? static_cast<double>(static_cast<float>(c.values[i])) : c.values[i];
+    const double expected = columns[i].single ? static_cast<double>(static_cast<float>(c.values[i])) : c.values[i];
     EXPECT_EQ(columns[i].value, expected) << "column " << i;
   }
 }
@@ -91,55 +88,70 @@ using enum SectionFamily;
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, TellingRowTest,
     ::testing::Values(
-        TellingRow{"I10", ISteel, 0, "I10",
-                   {100, 68, 4.5, 7.6, 6.5, 14.3, 11.2, 245, 49, 4.14, 8.59, 28.2, 33, 9.7, 1.52}},
-        TellingRow{"I20a", ISteel, 5, "I20a",
-                   {200, 100, 7, 11.4, 9, 35.5, 27.9, 2370, 237, 8.15, 17.2, 136.1, 158, 31.5,
-                    2.12}},
-        TellingRow{"I63c", ISteel, 33, "I63c",
-                   {630, 180, 17, 22, 15, 180, 141, 102250, 3298, 23.8, 52.9, 1945.9, 1925, 214,
-                    3.27}},
-        TellingRow{"U5", USteel, 0, " [ 5 ",
-                   {50, 37, 4.5, 7, 7, 6.9, 5.4, 26, 10.4, 6.4, 1.94, 8.3, 3.55, 1.1, 20.9, 1.35}},
-        TellingRow{"U20a", USteel, 11, " [ 20a ",
-                   {200, 73, 7, 11, 11, 28.8, 22.6, 1780, 178, 104.7, 7.86, 128, 24.2, 2.11, 244,
-                    2.01}},
-        TellingRow{"U40c", USteel, 29, " [ 40c ",
-                   {400, 104, 14.5, 18, 18, 91, 71.5, 19710, 986, 604.4, 14.7, 688, 86.2, 2.75,
-                    1221, 2.42}},
-        TellingRow{"C120x3_0", CSteel, 0, " C120*50*20*3.0",
+        TellingRow{
+            "I10", ISteel, 0, "I10", {100, 68, 4.5, 7.6, 6.5, 14.3, 11.2, 245, 49, 4.14, 8.59, 28.2, 33, 9.7, 1.52}},
+        TellingRow{"I20a",
+                   ISteel,
+                   5,
+                   "I20a",
+                   {200, 100, 7, 11.4, 9, 35.5, 27.9, 2370, 237, 8.15, 17.2, 136.1, 158, 31.5, 2.12}},
+        TellingRow{"I63c",
+                   ISteel,
+                   33,
+                   "I63c",
+                   {630, 180, 17, 22, 15, 180, 141, 102250, 3298, 23.8, 52.9, 1945.9, 1925, 214, 3.27}},
+        TellingRow{
+            "U5", USteel, 0, " [ 5 ", {50, 37, 4.5, 7, 7, 6.9, 5.4, 26, 10.4, 6.4, 1.94, 8.3, 3.55, 1.1, 20.9, 1.35}},
+        TellingRow{"U20a",
+                   USteel,
+                   11,
+                   " [ 20a ",
+                   {200, 73, 7, 11, 11, 28.8, 22.6, 1780, 178, 104.7, 7.86, 128, 24.2, 2.11, 244, 2.01}},
+        TellingRow{"U40c",
+                   USteel,
+                   29,
+                   " [ 40c ",
+                   {400, 104, 14.5, 18, 18, 91, 71.5, 19710, 986, 604.4, 14.7, 688, 86.2, 2.75, 1221, 2.42}},
+        TellingRow{"C120x3_0",
+                   CSteel,
+                   0,
+                   " C120*50*20*3.0",
                    {120, 50, 20, 3, 7.1, 5.57, 1.71, 152.11, 4.63, 25.35, 24.39, 1.85, 7.4, 14.31}},
-        TellingRow{"C160x2_5", CSteel, 5, " C160*60*20*2.5",
-                   {160, 60, 20, 2.5, 7.48, 5.87, 1.85, 288.13, 6.21, 36.02, 35.96, 2.19, 8.66,
-                    19.47}},
-        TellingRow{"C250x2_5", CSteel, 21, " C250*75*20*2.5",
-                   {250, 75, 20, 2.5, 10.48, 8.23, 1.93, 952.33, 9.53, 76.19, 71.31, 2.69, 12.81,
-                    36.86}},
-        TellingRow{"Z160x2_5", ZSteel, 5, " Z160*60*20*2.5",
-                   {160, 60, 20, 2.5, 7.676, 6.025, 22.128, 303.09, 6.284, 37.886, 73.935, 3.104,
-                    10.143, 348.487, 6.738, 50.132, 36.445, 28.537, 1.928, 9.834, 11.775}},
-        TellingRow{"Z250x2_5", ZSteel, 17, " Z250*75*20*2.5",
-                   {250, 75, 20, 2.5, 10.676, 8.38, 15.385, 986.898, 9.615, 78.952, 127.447, 3.455,
-                    14.5, 1057.3, 9.952, 89.108, 76.584, 57.044, 2.312, 18.014, 16.169}},
-        TellingRow{"L20x3", LSteelEqual, 0, " L 20*3 ",
-                   {3.5, 6.0, 1.13, 0.89, 0.4, 0.67, 0.29, 0.59, 0.75, 0.39}},
-        TellingRow{"L100x6", LSteelEqual, 49, " L 100*6 ",
-                   {12, 26.7, 11.9, 9.37, 115, 43.1, 15.7, 3.1, 3.9, 2.0}},
+        TellingRow{"C160x2_5",
+                   CSteel,
+                   5,
+                   " C160*60*20*2.5",
+                   {160, 60, 20, 2.5, 7.48, 5.87, 1.85, 288.13, 6.21, 36.02, 35.96, 2.19, 8.66, 19.47}},
+        TellingRow{"C250x2_5",
+                   CSteel,
+                   21,
+                   " C250*75*20*2.5",
+                   {250, 75, 20, 2.5, 10.48, 8.23, 1.93, 952.33, 9.53, 76.19, 71.31, 2.69, 12.81, 36.86}},
+        TellingRow{"Z160x2_5", ZSteel, 5, " Z160*60*20*2.5", {160,    60,     20,     2.5,    7.676, 6.025,  22.128,
+                                                              303.09, 6.284,  37.886, 73.935, 3.104, 10.143, 348.487,
+                                                              6.738,  50.132, 36.445, 28.537, 1.928, 9.834,  11.775}},
+        TellingRow{
+            "Z250x2_5", ZSteel, 17, " Z250*75*20*2.5", {250,     75,     20,     2.5,     10.676, 8.38,   15.385,
+                                                        986.898, 9.615,  78.952, 127.447, 3.455,  14.5,   1057.3,
+                                                        9.952,   89.108, 76.584, 57.044,  2.312,  18.014, 16.169}},
+        TellingRow{"L20x3", LSteelEqual, 0, " L 20*3 ", {3.5, 6.0, 1.13, 0.89, 0.4, 0.67, 0.29, 0.59, 0.75, 0.39}},
+        TellingRow{"L100x6", LSteelEqual, 49, " L 100*6 ", {12, 26.7, 11.9, 9.37, 115, 43.1, 15.7, 3.1, 3.9, 2.0}},
         // Its list text is shared with no other row, but angle rows are picked by position.
-        TellingRow{"L200x24", LSteelEqual, 81, "       24 ",
-                   {18, 58.7, 90.7, 71.2, 3338, 570, 236, 6.07, 7.64, 3.9}},
-        TellingRow{"L25x16x3", LSteelUnequal, 0, " L 25*16*3",
-                   {3.5, 4.2, 8.6, 1.16, 0.91, 0.22, 0.7, 0.44, 0.78, 0.34}},
-        TellingRow{"L200x125x18", LSteelUnequal, 64, "           18",
+        TellingRow{"L200x24", LSteelEqual, 81, "       24 ", {18, 58.7, 90.7, 71.2, 3338, 570, 236, 6.07, 7.64, 3.9}},
+        TellingRow{
+            "L25x16x3", LSteelUnequal, 0, " L 25*16*3", {3.5, 4.2, 8.6, 1.16, 0.91, 0.22, 0.7, 0.44, 0.78, 0.34}},
+        TellingRow{"L200x125x18",
+                   LSteelUnequal,
+                   64,
+                   "           18",
                    {14, 30.6, 67.8, 55.5, 43.6, 677, 2238, 3.49, 6.35, 2.7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- list texts, positions and look-ups -----------------------------------------------------
 
 TEST(CatalogueListTest, FamiliesHaveTheirRowCounts) {
-  const std::pair<SectionFamily, int> counts[] = {{ISteel, 34},      {USteel, 30},
-                                                  {CSteel, 22},      {ZSteel, 18},
-                                                  {LSteelEqual, 82}, {LSteelUnequal, 65}};
+  const std::pair<SectionFamily, int> counts[] = {{ISteel, 34}, {USteel, 30},      {CSteel, 22},
+                                                  {ZSteel, 18}, {LSteelEqual, 82}, {LSteelUnequal, 65}};
   for (const auto& [family, n] : counts) {
     EXPECT_EQ(rowCount(family), n);
     EXPECT_EQ(listTexts(family).size(), static_cast<std::size_t>(n));
@@ -150,29 +162,23 @@ TEST(CatalogueListTest, FamiliesHaveTheirRowCounts) {
 }
 
 TEST(CatalogueListTest, RolledAndColdFormedListsReadExactly) {
-  const std::vector<std::string> iBeams = {
-      "I10",  "I12.6", "I14",  "I16",  "I18",  "I20a", "I20b", "I22a", "I22b",
-      "I25a", "I25b",  "I28a", "I28b", "I32a", "I32b", "I32c", "I36a", "I36b",
-      "I36c", "I40a",  "I40b", "I40c", "I45a", "I45b", "I45c", "I50a", "I50b",
-      "I50c", "I56a",  "I56b", "I56c", "I63a", "I63b", "I63c"};
+  const std::vector<std::string> iBeams = {"I10",  "I12.6", "I14",  "I16",  "I18",  "I20a", "I20b", "I22a", "I22b",
+                                           "I25a", "I25b",  "I28a", "I28b", "I32a", "I32b", "I32c", "I36a", "I36b",
+                                           "I36c", "I40a",  "I40b", "I40c", "I45a", "I45b", "I45c", "I50a", "I50b",
+                                           "I50c", "I56a",  "I56b", "I56c", "I63a", "I63b", "I63c"};
   const std::vector<std::string> channels = {
-      " [ 5 ",   " [ 6.3 ", " [ 8 ",   " [ 10 ",  " [ 12.6 ", " [ 14a ", " [ 14b ", " [ 16a ",
-      " [ 16b ", " [ 18a ", " [ 18b ", " [ 20a ", " [ 20b ",  " [ 22a ", " [ 22b ", " [ 25a ",
-      " [ 25b",  " [ 25c ", " [ 28a ", " [ 28b ", " [ 28c ",  " [ 32a ", " [ 32b ", " [ 32c ",
-      " [ 36a ", " [ 36b ", " [ 36c ", " [ 40a ", " [ 40b ",  " [ 40c "};
+      " [ 5 ",   " [ 6.3 ", " [ 8 ",   " [ 10 ",  " [ 12.6 ", " [ 14a ", " [ 14b ", " [ 16a ", " [ 16b ", " [ 18a ",
+      " [ 18b ", " [ 20a ", " [ 20b ", " [ 22a ", " [ 22b ",  " [ 25a ", " [ 25b",  " [ 25c ", " [ 28a ", " [ 28b ",
+      " [ 28c ", " [ 32a ", " [ 32b ", " [ 32c ", " [ 36a ",  " [ 36b ", " [ 36c ", " [ 40a ", " [ 40b ", " [ 40c "};
   const std::vector<std::string> cs = {
-      " C120*50*20*3.0", " C140*50*20*2.0", " C140*50*20*2.5", " C160*60*20*2.0",
-      " C160*60*20*2.2", " C160*60*20*2.5", " C160*60*20*3.0", " C180*70*20*2.0",
-      " C180*70*20*2.2", " C180*70*20*2.5", " C180*70*20*3.0", " C200*70*20*2.0",
-      " C200*70*20*2.2", " C200*70*20*2.5", " C200*70*20*3.0", " C220*75*20*2.0",
-      " C220*75*20*2.2", " C220*75*20*2.5", " C220*75*20*3.0", " C250*75*20*2.0",
-      " C250*75*20*2.2", " C250*75*20*2.5"};
+      " C120*50*20*3.0", " C140*50*20*2.0", " C140*50*20*2.5", " C160*60*20*2.0", " C160*60*20*2.2", " C160*60*20*2.5",
+      " C160*60*20*3.0", " C180*70*20*2.0", " C180*70*20*2.2", " C180*70*20*2.5", " C180*70*20*3.0", " C200*70*20*2.0",
+      " C200*70*20*2.2", " C200*70*20*2.5", " C200*70*20*3.0", " C220*75*20*2.0", " C220*75*20*2.2", " C220*75*20*2.5",
+      " C220*75*20*3.0", " C250*75*20*2.0", " C250*75*20*2.2", " C250*75*20*2.5"};
   const std::vector<std::string> zs = {
-      " Z140*50*20*2.0", " Z140*50*20*2.2", " Z140*50*20*2.5", " Z160*60*20*2.0",
-      " Z160*60*20*2.2", " Z160*60*20*2.5", " Z180*70*20*2.0", " Z180*70*20*2.2",
-      " Z180*70*20*2.5", " Z200*70*20*2.0", " Z200*70*20*2.2", " Z200*70*20*2.5",
-      " Z220*75*20*2.0", " Z220*75*20*2.2", " Z220*75*20*2.5", " Z250*75*20*2.0",
-      " Z250*75*20*2.2", " Z250*75*20*2.5"};
+      " Z140*50*20*2.0", " Z140*50*20*2.2", " Z140*50*20*2.5", " Z160*60*20*2.0", " Z160*60*20*2.2", " Z160*60*20*2.5",
+      " Z180*70*20*2.0", " Z180*70*20*2.2", " Z180*70*20*2.5", " Z200*70*20*2.0", " Z200*70*20*2.2", " Z200*70*20*2.5",
+      " Z220*75*20*2.0", " Z220*75*20*2.2", " Z220*75*20*2.5", " Z250*75*20*2.0", " Z250*75*20*2.2", " Z250*75*20*2.5"};
   EXPECT_EQ(listTexts(ISteel), iBeams);
   EXPECT_EQ(listTexts(USteel), channels);
   EXPECT_EQ(listTexts(CSteel), cs);
@@ -186,21 +192,19 @@ struct AngleText {
 };
 
 TEST(CatalogueListTest, AngleTextsShowTheThicknessUnderTheFirstRowOfEachSize) {
-  const AngleText cases[] = {
-      {LSteelEqual, 0, " L 20*3 "},         {LSteelEqual, 1, "      4 "},
-      {LSteelEqual, 23, "      8 "},         // L 56*8, the last of its width
-      {LSteelEqual, 48, "      12 "},        // L 90*12: six blanks up to width 90
-      {LSteelEqual, 49, " L 100*6 "},       {LSteelEqual, 50, "       7 "},
-      {LSteelEqual, 77, " L 200*14 "},      {LSteelEqual, 81, "       24 "},
-      {LSteelUnequal, 0, " L 25*16*3"},     {LSteelUnequal, 1, "         4"},
-      {LSteelUnequal, 32, "         8"},    // L 90*56*8: nine blanks up to 90
-      {LSteelUnequal, 33, " L 100*63*6"},   {LSteelUnequal, 34, "          7"},
-      {LSteelUnequal, 52, "          14"},  // L 140*90*14: ten blanks up to 140
-      {LSteelUnequal, 53, " L 160*100*10"}, {LSteelUnequal, 54, "           12"},
-      {LSteelUnequal, 64, "           18"}};
+  const AngleText cases[] = {{LSteelEqual, 0, " L 20*3 "},         {LSteelEqual, 1, "      4 "},
+                             {LSteelEqual, 23, "      8 "},   // L 56*8, the last of its width
+                             {LSteelEqual, 48, "      12 "},  // L 90*12: six blanks up to width 90
+                             {LSteelEqual, 49, " L 100*6 "},       {LSteelEqual, 50, "       7 "},
+                             {LSteelEqual, 77, " L 200*14 "},      {LSteelEqual, 81, "       24 "},
+                             {LSteelUnequal, 0, " L 25*16*3"},     {LSteelUnequal, 1, "         4"},
+                             {LSteelUnequal, 32, "         8"},  // L 90*56*8: nine blanks up to 90
+                             {LSteelUnequal, 33, " L 100*63*6"},   {LSteelUnequal, 34, "          7"},
+                             {LSteelUnequal, 52, "          14"},  // L 140*90*14: ten blanks up to 140
+                             {LSteelUnequal, 53, " L 160*100*10"}, {LSteelUnequal, 54, "           12"},
+                             {LSteelUnequal, 64, "           18"}};
   for (const auto& c : cases)
-    EXPECT_EQ(listTexts(c.family).at(static_cast<std::size_t>(c.position)), c.text)
-        << "position " << c.position;
+    EXPECT_EQ(listTexts(c.family).at(static_cast<std::size_t>(c.position)), c.text) << "position " << c.position;
 }
 
 TEST(CatalogueListTest, FindRowComparesTheWholeTextBlanksIncluded) {
@@ -248,18 +252,28 @@ struct Relation {
   std::function<double(const Values&)> derive;
 };
 
-constexpr double kSteel = 0.785;  // kg/m per cm²
+constexpr double kSteel = 0.785;                      // kg/m per cm²
 const double kFilletArea = 1 - std::numbers::pi / 4;  // of a square corner, per r²
 
-namespace ib { enum { h, b, d, t, R, A, G, Ix, Wx, ix, IxSx, Sx, Iy, Wy, iy }; }
-namespace ch { enum { h, b, d, t, R, A, G, Ix, Wx, Sx, ix, Iy, Wy, iy, Iy1, z0 }; }
-namespace lc { enum { h, b, c, t, A, G, x0, Ix, ix, Wx, Iy, iy, Wymin, Wymax }; }
+namespace ib {
+enum { h, b, d, t, R, A, G, Ix, Wx, ix, IxSx, Sx, Iy, Wy, iy };
+}
+namespace ch {
+enum { h, b, d, t, R, A, G, Ix, Wx, Sx, ix, Iy, Wy, iy, Iy1, z0 };
+}
+namespace lc {
+enum { h, b, c, t, A, G, x0, Ix, ix, Wx, Iy, iy, Wymin, Wymax };
+}
 namespace lz {
 enum { h, b, c, t, A, G, theta, Ix1, ix1, Wx1_x1, Iy1, iy1, Wy1_y1, Ix, ix, Wx1, Wx2, Iy, iy, Wy1, Wy2 };
 }
 // Angles get their leg widths and thickness from the designation, appended after the columns.
-namespace la { enum { R, z0, A, G, Ix, Wxmax, Wxmin, ix, ix0, iy0, leg, d }; }
-namespace lu { enum { R, zx, zy, A, G, Ix, Iy, ix, iy, iy0, longLeg, shortLeg, d }; }
+namespace la {
+enum { R, z0, A, G, Ix, Wxmax, Wxmin, ix, ix0, iy0, leg, d };
+}
+namespace lu {
+enum { R, zx, zy, A, G, Ix, Iy, ix, iy, iy0, longLeg, shortLeg, d };
+}
 
 Relation weight(int G, int A) {
   return {"G = 0.785 A", G, {A}, [=](const Values& v) { return kSteel * v[A]; }};
@@ -275,38 +289,43 @@ Relation modulus(const char* name, int W, int I, std::vector<int> inputs,
 
 const std::vector<Relation>& relationsOf(SectionFamily family) {
   static const std::vector<Relation> iBeam = {
-      weight(ib::G, ib::A), radius("ix", ib::ix, ib::Ix, ib::A), radius("iy", ib::iy, ib::Iy, ib::A),
+      weight(ib::G, ib::A),
+      radius("ix", ib::ix, ib::Ix, ib::A),
+      radius("iy", ib::iy, ib::Iy, ib::A),
       modulus("Wx", ib::Wx, ib::Ix, {ib::h}, [](const Values& v) { return v[ib::h] / 20; }),
       modulus("Wy", ib::Wy, ib::Iy, {ib::b}, [](const Values& v) { return v[ib::b] / 20; }),
       {"Ix/Sx", ib::IxSx, {ib::Ix, ib::Sx}, [](const Values& v) { return v[ib::Ix] / v[ib::Sx]; }}};
   static const std::vector<Relation> channel = {
-      weight(ch::G, ch::A), radius("ix", ch::ix, ch::Ix, ch::A), radius("iy", ch::iy, ch::Iy, ch::A),
+      weight(ch::G, ch::A),
+      radius("ix", ch::ix, ch::Ix, ch::A),
+      radius("iy", ch::iy, ch::Iy, ch::A),
       modulus("Wx", ch::Wx, ch::Ix, {ch::h}, [](const Values& v) { return v[ch::h] / 20; }),
-      modulus("Wy", ch::Wy, ch::Iy, {ch::b, ch::z0},
-              [](const Values& v) { return v[ch::b] / 10 - v[ch::z0]; }),
-      {"Iy1 = Iy + A z0^2", ch::Iy1, {ch::Iy, ch::A, ch::z0},
-       [](const Values& v) { return v[ch::Iy] + v[ch::A] * v[ch::z0] * v[ch::z0]; }}};
+      modulus("Wy", ch::Wy, ch::Iy, {ch::b, ch::z0}, [](const Values& v) { return v[ch::b] / 10 - v[ch::z0]; }),
+      {"Iy1 = Iy + A z0^2", ch::Iy1, {ch::Iy, ch::A, ch::z0}, [](const Values& v) {
+         return v[ch::Iy] + v[ch::A] * v[ch::z0] * v[ch::z0];
+       }}};
   static const std::vector<Relation> lipped = {
-      weight(lc::G, lc::A), radius("ix", lc::ix, lc::Ix, lc::A), radius("iy", lc::iy, lc::Iy, lc::A),
+      weight(lc::G, lc::A),
+      radius("ix", lc::ix, lc::Ix, lc::A),
+      radius("iy", lc::iy, lc::Iy, lc::A),
       modulus("Wx", lc::Wx, lc::Ix, {lc::h}, [](const Values& v) { return v[lc::h] / 20; }),
       modulus("Wymax", lc::Wymax, lc::Iy, {lc::x0}, [](const Values& v) { return v[lc::x0]; }),
-      modulus("Wymin", lc::Wymin, lc::Iy, {lc::b, lc::x0},
-              [](const Values& v) { return v[lc::b] / 10 - v[lc::x0]; })};
+      modulus("Wymin", lc::Wymin, lc::Iy, {lc::b, lc::x0}, [](const Values& v) { return v[lc::b] / 10 - v[lc::x0]; })};
   static const std::vector<Relation> zed = {
-      weight(lz::G, lz::A), radius("ix1", lz::ix1, lz::Ix1, lz::A),
-      radius("iy1", lz::iy1, lz::Iy1, lz::A), radius("ix", lz::ix, lz::Ix, lz::A),
+      weight(lz::G, lz::A),
+      radius("ix1", lz::ix1, lz::Ix1, lz::A),
+      radius("iy1", lz::iy1, lz::Iy1, lz::A),
+      radius("ix", lz::ix, lz::Ix, lz::A),
       radius("iy", lz::iy, lz::Iy, lz::A),
-      modulus("Wx1 about x1", lz::Wx1_x1, lz::Ix1, {lz::h},
-              [](const Values& v) { return v[lz::h] / 20; }),
+      modulus("Wx1 about x1", lz::Wx1_x1, lz::Ix1, {lz::h}, [](const Values& v) { return v[lz::h] / 20; }),
       // The lip tips, 45 degrees out from the flange ends, are the farthest points from y1-y1.
       modulus("Wy1 about y1", lz::Wy1_y1, lz::Iy1, {lz::b, lz::t, lz::c},
-              [](const Values& v) {
-                return (v[lz::b] - v[lz::t] / 2 + v[lz::c] * std::numbers::sqrt2 / 2) / 10;
-              }),
-      {"Ix + Iy = Ix1 + Iy1", lz::Ix, {lz::Ix1, lz::Iy1, lz::Iy},
+              [](const Values& v) { return (v[lz::b] - v[lz::t] / 2 + v[lz::c] * std::numbers::sqrt2 / 2) / 10; }),
+      {"Ix + Iy = Ix1 + Iy1",
+       lz::Ix,
+       {lz::Ix1, lz::Iy1, lz::Iy},
        [](const Values& v) { return v[lz::Ix1] + v[lz::Iy1] - v[lz::Iy]; }},
-      {"Ix1 - Iy1 = (Ix - Iy) cos 2theta", lz::Ix1, {lz::Iy1, lz::Ix, lz::Iy, lz::theta},
-       [](const Values& v) {
+      {"Ix1 - Iy1 = (Ix - Iy) cos 2theta", lz::Ix1, {lz::Iy1, lz::Ix, lz::Iy, lz::theta}, [](const Values& v) {
          return v[lz::Iy1] + (v[lz::Ix] - v[lz::Iy]) * std::cos(2 * v[lz::theta] * std::numbers::pi / 180);
        }}};
   auto angleArea = [](double longLeg, double shortLeg, double d, double R) {
@@ -314,28 +333,39 @@ const std::vector<Relation>& relationsOf(SectionFamily family) {
     return (d * (longLeg + shortLeg - d) + kFilletArea * (R * R - 2 * r1 * r1)) / 100;
   };
   static const std::vector<Relation> equal = {
-      weight(la::G, la::A), radius("ix", la::ix, la::Ix, la::A),
-      {"A from the legs", la::A, {la::leg, la::d, la::R},
+      weight(la::G, la::A),
+      radius("ix", la::ix, la::Ix, la::A),
+      {"A from the legs",
+       la::A,
+       {la::leg, la::d, la::R},
        [=](const Values& v) { return angleArea(v[la::leg], v[la::leg], v[la::d], v[la::R]); }},
       modulus("Wxmax", la::Wxmax, la::Ix, {la::z0}, [](const Values& v) { return v[la::z0] / 10; }),
       modulus("Wxmin", la::Wxmin, la::Ix, {la::leg, la::z0},
               [](const Values& v) { return (v[la::leg] - v[la::z0]) / 10; }),
       // The principal moments of an equal angle add up to twice Ix.
-      {"ix0^2 + iy0^2 = 2 ix^2", la::ix0, {la::ix, la::iy0},
-       [](const Values& v) { return std::sqrt(2 * v[la::ix] * v[la::ix] - v[la::iy0] * v[la::iy0]); }}};
+      {"ix0^2 + iy0^2 = 2 ix^2", la::ix0, {la::ix, la::iy0}, [](const Values& v) {
+         return std::sqrt(2 * v[la::ix] * v[la::ix] - v[la::iy0] * v[la::iy0]);
+       }}};
   static const std::vector<Relation> unequal = {
-      weight(lu::G, lu::A), radius("ix", lu::ix, lu::Ix, lu::A), radius("iy", lu::iy, lu::Iy, lu::A),
-      {"A from the legs", lu::A, {lu::longLeg, lu::shortLeg, lu::d, lu::R},
-       [=](const Values& v) {
+      weight(lu::G, lu::A),
+      radius("ix", lu::ix, lu::Ix, lu::A),
+      radius("iy", lu::iy, lu::Iy, lu::A),
+      {"A from the legs", lu::A, {lu::longLeg, lu::shortLeg, lu::d, lu::R}, [=](const Values& v) {
          return angleArea(v[lu::longLeg], v[lu::shortLeg], v[lu::d], v[lu::R]);
        }}};
   switch (family) {
-    case ISteel: return iBeam;
-    case USteel: return channel;
-    case CSteel: return lipped;
-    case ZSteel: return zed;
-    case LSteelEqual: return equal;
-    case LSteelUnequal: break;
+    case ISteel:
+      return iBeam;
+    case USteel:
+      return channel;
+    case CSteel:
+      return lipped;
+    case ZSteel:
+      return zed;
+    case LSteelEqual:
+      return equal;
+    case LSteelUnequal:
+      break;
   }
   return unequal;
 }
@@ -372,11 +402,11 @@ struct PrintedException {
 };
 const std::set<PrintedException> kPrintedExceptions = {
     // The I-beam Ix/Sx column and the Sx column come from different printings.
-    {ISteel, 0, "Ix/Sx"}, {ISteel, 5, "Ix/Sx"}, {ISteel, 33, "Ix/Sx"},
-    {ISteel, 5, "ix"}, {ISteel, 5, "iy"},  // I20a: radii from its unrounded Ix, Iy and A
-    {ISteel, 33, "Wx"},                    // I63c: 3298 against Ix/(h/2) = 3246
-    {CSteel, 21, "iy"},                    // C250*75*20*2.5: 2.69 against 2.61
-    {LSteelEqual, 81, "Wxmax"},            // L 200*24: 570 against Ix/z0 = 568.7
+    {ISteel, 0, "Ix/Sx"},       {ISteel, 5, "Ix/Sx"}, {ISteel, 33, "Ix/Sx"},
+    {ISteel, 5, "ix"},          {ISteel, 5, "iy"},  // I20a: radii from its unrounded Ix, Iy and A
+    {ISteel, 33, "Wx"},                             // I63c: 3298 against Ix/(h/2) = 3246
+    {CSteel, 21, "iy"},                             // C250*75*20*2.5: 2.69 against 2.61
+    {LSteelEqual, 81, "Wxmax"},                     // L 200*24: 570 against Ix/z0 = 568.7
 };
 
 class CatalogueConsistencyTest : public ::testing::TestWithParam<SectionFamily> {};
@@ -413,27 +443,22 @@ TEST_P(CatalogueConsistencyTest, EveryRowHoldsTheRelationsBetweenItsColumnsWithi
 }
 
 std::string familyName(const ::testing::TestParamInfo<SectionFamily>& info) {
-  static const char* const names[] = {"ISteel",      "USteel",       "CSteel",
-                                      "ZSteel",      "LSteelEqual",  "LSteelUnequal"};
+  static const char* const names[] = {"ISteel", "USteel", "CSteel", "ZSteel", "LSteelEqual", "LSteelUnequal"};
   return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueConsistencyTest,
-                         ::testing::Values(ISteel, USteel, CSteel, ZSteel, LSteelEqual,
-                                           LSteelUnequal),
-                         familyName);
+                         ::testing::Values(ISteel, USteel, CSteel, ZSteel, LSteelEqual, LSteelUnequal), familyName);
 
 // The designation carries the nominal dimensions that the record repeats.
 TEST(CatalogueConsistencyTest, RecordDimensionsMatchTheDesignation) {
   for (int row = 0; row < rowCount(ISteel); ++row) {
     const auto r = std::get<IBeamRecord>(*recordAt(ISteel, row));
-    EXPECT_DOUBLE_EQ(r.h, 10 * val(listTexts(ISteel)[static_cast<std::size_t>(row)].substr(1)))
-        << row;
+    EXPECT_DOUBLE_EQ(r.h, 10 * val(listTexts(ISteel)[static_cast<std::size_t>(row)].substr(1))) << row;
   }
   for (int row = 0; row < rowCount(USteel); ++row) {
     const auto r = std::get<ChannelRecord>(*recordAt(USteel, row));
-    EXPECT_DOUBLE_EQ(r.h, 10 * val(listTexts(USteel)[static_cast<std::size_t>(row)].substr(3)))
-        << row;
+    EXPECT_DOUBLE_EQ(r.h, 10 * val(listTexts(USteel)[static_cast<std::size_t>(row)].substr(3))) << row;
   }
   auto nominal = [](const std::string& text) {
     std::vector<double> parts;
@@ -445,13 +470,11 @@ TEST(CatalogueConsistencyTest, RecordDimensionsMatchTheDesignation) {
   };
   for (int row = 0; row < rowCount(CSteel); ++row) {
     const auto r = std::get<LippedChannelRecord>(*recordAt(CSteel, row));
-    EXPECT_EQ(nominal(listTexts(CSteel)[static_cast<std::size_t>(row)]),
-              (std::vector<double>{r.h, r.b, r.c, r.t}));
+    EXPECT_EQ(nominal(listTexts(CSteel)[static_cast<std::size_t>(row)]), (std::vector<double>{r.h, r.b, r.c, r.t}));
   }
   for (int row = 0; row < rowCount(ZSteel); ++row) {
     const auto r = std::get<LippedZRecord>(*recordAt(ZSteel, row));
-    EXPECT_EQ(nominal(listTexts(ZSteel)[static_cast<std::size_t>(row)]),
-              (std::vector<double>{r.h, r.b, r.c, r.t}));
+    EXPECT_EQ(nominal(listTexts(ZSteel)[static_cast<std::size_t>(row)]), (std::vector<double>{r.h, r.b, r.c, r.t}));
   }
 }
 

@@ -32,11 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrengthCase{"Q235_16_closedBound", "Q235", 16, 215, 125},
                       StrengthCase{"Q235_16_01", "Q235", 16.01, 205, 120},
                       StrengthCase{"Q235_40", "Q235", 40, 205, 120}, StrengthCase{"Q235_60", "Q235", 60, 200, 115},
-                      StrengthCase{"Q235_100", "Q235", 100, 190, 110},
-                      StrengthCase{"Q345_35", "Q345", 35, 295, 170}, StrengthCase{"Q345_40", "Q345", 40, 265, 155},
-                      StrengthCase{"Q345_100", "Q345", 100, 250, 145}, StrengthCase{"Q390_8", "Q390", 8, 350, 205},
-                      StrengthCase{"Q390_50", "Q390", 50, 315, 180}, StrengthCase{"Q420_36", "Q420", 36, 340, 195},
-                      StrengthCase{"Q420_51", "Q420", 51, 325, 185}, StrengthCase{"zeroThickness", "Q235", 0, 215, 125},
+                      StrengthCase{"Q235_100", "Q235", 100, 190, 110}, StrengthCase{"Q345_35", "Q345", 35, 295, 170},
+                      StrengthCase{"Q345_40", "Q345", 40, 265, 155}, StrengthCase{"Q345_100", "Q345", 100, 250, 145},
+                      StrengthCase{"Q390_8", "Q390", 8, 350, 205}, StrengthCase{"Q390_50", "Q390", 50, 315, 180},
+                      StrengthCase{"Q420_36", "Q420", 36, 340, 195}, StrengthCase{"Q420_51", "Q420", 51, 325, 185},
+                      StrengthCase{"zeroThickness", "Q235", 0, 215, 125},
                       StrengthCase{"negativeThickness", "Q420", -5, 380, 220}),
     [](const ::testing::TestParamInfo<StrengthCase>& info) { return std::string(info.param.name); });
 

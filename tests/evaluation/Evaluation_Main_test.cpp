@@ -2,8 +2,6 @@
 // The interpolation window driven through its buttons: the worked example, the refusals with their
 // focus, clear, and the state file across a restart: exit writes it whole, the close box writes
 // nothing, and no file, however damaged, stops the window opening or closing.
-#include "evaluation/Evaluation_Main.h"
-
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -19,6 +17,7 @@
 #include <cstdlib>
 
 #include "common/numtext.h"
+#include "evaluation/Evaluation_Main.h"
 #include "evaluation/evaluation_state.h"
 #include "support/book_text.h"
 #include "support/fake_dialogs.h"
@@ -31,7 +30,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const char* const kInputs[] = {"Text1", "Text2", "Text9", "Text3", "Text6", "Text10", "Text4", "Text5", "Text7", "Text8"};
+const char* const kInputs[] = {"Text1",  "Text2", "Text9", "Text3", "Text6",
+                               "Text10", "Text4", "Text5", "Text7", "Text8"};
 const char* const kLabels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
 
 class EvaluationWindowTest : public testing::Test {
@@ -72,7 +72,7 @@ class EvaluationWindowTest : public testing::Test {
 
   void typeWorkedExample() {
     const std::pair<const char*, QString> values[] = {
-        {"Text1", u"1"_s},   {"Text2", u"2"_s},   {"Text9", u"1.5"_s}, {"Text3", u"10"_s}, {"Text6", u"20"_s},
+        {"Text1", u"1"_s},   {"Text2", u"2"_s},   {"Text9", u"1.5"_s}, {"Text3", u"10"_s},  {"Text6", u"20"_s},
         {"Text10", u"15"_s}, {"Text4", u"100"_s}, {"Text5", u"200"_s}, {"Text7", u"300"_s}, {"Text8", u"400"_s}};
     for (const auto& [name, value] : values) type(name, value);
   }
@@ -113,7 +113,8 @@ class EvaluationWindowTest : public testing::Test {
 };
 
 const QByteArray kWorkedRecord =
-    " 1\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01 300\x01 350\x01\x01";
+    " 1\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01 300\x01 "
+    "350\x01\x01";
 
 TEST_F(EvaluationWindowTest, OpensWithItsFormAndZeros) {
   expectAllZero();
@@ -123,9 +124,9 @@ TEST_F(EvaluationWindowTest, OpensWithItsFormAndZeros) {
             u"说明：A1、A2、B1、B2为输入的原值；                  X11、X12、X21、X22为对应值。                  "
             u"Ai、Bj分别为插入A、B之间的原值；              X1i、Xj1、Xji、Xj2、X2i为求出的对应值。"_s);
   const std::pair<const char*, const char*> tips[] = {
-      {"Text1", "输入原值A1"},          {"Text2", "输入原值A2"},         {"Text9", "输入插入的原值Ai"},
-      {"Text3", "输入原值B1"},          {"Text6", "输入原值B2"},         {"Text10", "输入插入的原值Bj"},
-      {"Text4", "A1与B1的对应值"},      {"Text5", "A2与B1的对应值"},     {"Text7", "A1与B2的对应值"},
+      {"Text1", "输入原值A1"},          {"Text2", "输入原值A2"},          {"Text9", "输入插入的原值Ai"},
+      {"Text3", "输入原值B1"},          {"Text6", "输入原值B2"},          {"Text10", "输入插入的原值Bj"},
+      {"Text4", "A1与B1的对应值"},      {"Text5", "A2与B1的对应值"},      {"Text7", "A1与B2的对应值"},
       {"Text8", "A2与B2的对应值"},      {"Label1", "求得Ai与B1的对应值"}, {"Label2", "求得A1与Bj的对应值"},
       {"Label3", "求得Ai与B2的对应值"}, {"Label4", "求得A2与Bj的对应值"}, {"Label5", "求得Ai与Bj的对应值"},
   };
@@ -136,8 +137,10 @@ TEST_F(EvaluationWindowTest, OpensWithItsFormAndZeros) {
   EXPECT_TRUE(child<QPushButton>("Command1")->isDefault());
   EXPECT_EQ(ui::textColour(child<QLabel>("Label6")), QColor(0, 0, 255));
   // The inserted arguments have a grey background, the known ones the usual white.
-  EXPECT_NE(child<QLineEdit>("Text9")->palette().color(QPalette::Base), child<QLineEdit>("Text1")->palette().color(QPalette::Base));
-  EXPECT_EQ(child<QLineEdit>("Text10")->palette().color(QPalette::Base), child<QLineEdit>("Text9")->palette().color(QPalette::Base));
+  EXPECT_NE(child<QLineEdit>("Text9")->palette().color(QPalette::Base),
+            child<QLineEdit>("Text1")->palette().color(QPalette::Base));
+  EXPECT_EQ(child<QLineEdit>("Text10")->palette().color(QPalette::Base),
+            child<QLineEdit>("Text9")->palette().color(QPalette::Base));
   QStringList panels;
   for (QLabel* l : w->statusBar()->findChildren<QLabel*>()) panels << l->text();
   EXPECT_TRUE(panels.contains(u"03-09-16 Edition    "_s)) << panels.join(u'|').toStdString();
@@ -167,8 +170,8 @@ TEST_F(EvaluationWindowTest, CalculationBookOfTheValuesCalculated) {
   click("CommandBook");
   const auto xml = ui::odtContent(path);
   ASSERT_TRUE(xml.has_value());
-  for (const QString& expected : {u"双向插入法求值"_s, u"Ai"_s, u"1.5"_s, u"X22"_s, u"400"_s, u"Xji"_s, u"250"_s,
-                                  u"插值表"_s})
+  for (const QString& expected :
+       {u"双向插入法求值"_s, u"Ai"_s, u"1.5"_s, u"X22"_s, u"400"_s, u"Xji"_s, u"250"_s, u"插值表"_s})
     EXPECT_TRUE(xml->contains(expected)) << expected.toStdString();
   EXPECT_EQ(fake.messages.size(), 1u);
   if (const char* shots = std::getenv("OSTREL_SNAPSHOT_DIR")) {
@@ -193,10 +196,9 @@ TEST_F(EvaluationWindowTest, EnterCalculatesAndEscapeExits) {
 TEST_F(EvaluationWindowTest, ResultCellsAnnounceTheirValues) {
   typeWorkedExample();
   click("Command1");
-  const std::pair<const char*, QString> cells[] = {{"Label1", u"X1i 150"_s}, {"Label2", u"Xj1 200"_s},
-                                                   {"Label5", u"Xji 250"_s}, {"Label4", u"Xj2 300"_s},
-                                                   {"Label3", u"X2i 350"_s}, {"Text9", u"Ai"_s},
-                                                   {"Text8", u"X22"_s}};
+  const std::pair<const char*, QString> cells[] = {
+      {"Label1", u"X1i 150"_s}, {"Label2", u"Xj1 200"_s}, {"Label5", u"Xji 250"_s}, {"Label4", u"Xj2 300"_s},
+      {"Label3", u"X2i 350"_s}, {"Text9", u"Ai"_s},       {"Text8", u"X22"_s}};
   for (const auto& [name, announced] : cells) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child<QWidget>(name));
     ASSERT_NE(a, nullptr) << name;
@@ -270,13 +272,16 @@ TEST_P(EvaluationNoNumberTest, IsRefusedWithTheFocusOnIt) {
   EXPECT_EQ(fake.lastMessage().title, u"注意"_s);
   EXPECT_EQ(fake.lastMessage().icon, ui::Icon::Exclamation);
   EXPECT_EQ(w->focusWidget(), child<QWidget>(r.field));
-  for (const auto& [name, value] : {std::pair{"Label1", u"150"_s}, {"Label2", u"200"_s}, {"Label3", u"350"_s},
-                                    {"Label4", u"300"_s}, {"Label5", u"250"_s}})
+  for (const auto& [name, value] : {std::pair{"Label1", u"150"_s},
+                                    {"Label2", u"200"_s},
+                                    {"Label3", u"350"_s},
+                                    {"Label4", u"300"_s},
+                                    {"Label5", u"250"_s}})
     EXPECT_EQ(text(name), value) << name;
 }
 
 const NoNumberRow kNoNumberRows[] = {
-    {"LettersInA1", "Text1", "abc"},       {"EmptyAi", "Text9", ""},         {"BlankB2", "Text6", "  "},
+    {"LettersInA1", "Text1", "abc"},           {"EmptyAi", "Text9", ""},          {"BlankB2", "Text6", "  "},
     {"FullWidthX11", "Text4", "\uFF11\uFF12"}, {"OverflowX22", "Text8", "1e400"}, {"SignOnlyBj", "Text10", "-"},
 };
 
@@ -376,7 +381,9 @@ TEST_F(EvaluationWindowTest, ClearThenExitShowsZerosNextTime) {
   click("Command2");
   expectAllZero();
   exitAndReopen();
-  EXPECT_EQ(bytes(first()), QByteArray(" 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01\x01"));
+  EXPECT_EQ(
+      bytes(first()),
+      QByteArray(" 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01 0\x01\x01"));
   expectAllZero();
 }
 
@@ -418,17 +425,23 @@ const DamagedFile kDamagedFiles[] = {
     {"Empty", [](const QString& p) { writeFile(p, QByteArray()); }},
     {"Binary", [](const QString& p) { writeFile(p, QByteArray("\x00\xff\xfe\x01\x80\x01\x81", 7).repeated(40)); }},
     {"Truncated", [](const QString& p) { writeFile(p, kWorkedRecord.left(30)); }},
-    {"ForeignProject", [](const QString& p) {
+    {"ForeignProject",
+     [](const QString& p) {
        writeFile(p, QByteArray("6\x01 3\x01 3\x01 2\x01 1.2\x01 1.4\x01 1/250\x01Q235\x01 1\x01 1\x01 1\x01 1\x01 1\x01"
                                " 1\x01 1\x01 1\x01 1\x01 1\x01 1\x01SB\x01\x01"));
      }},
-    {"HundredMegabytes", [](const QString& p) {
+    {"HundredMegabytes",
+     [](const QString& p) {
        writeFile(p, kWorkedRecord);
        QFile f(p);
        if (f.open(QIODevice::ReadWrite)) f.resize(100LL * 1024 * 1024);
      }},
     // A folder where the file should be: the state goes to the second path instead.
-    {"Folder", [](const QString& p) { QFile::remove(p); QDir().mkpath(p); }},
+    {"Folder",
+     [](const QString& p) {
+       QFile::remove(p);
+       QDir().mkpath(p);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Evaluation, EvaluationDamagedStateTest, testing::ValuesIn(kDamagedFiles),

@@ -54,38 +54,117 @@ Inputs with(Inputs in, void (*change)(Inputs&)) {
 const SuccessCase kSuccessCases[] = {
     {"WorkedExample", workedExample(), {"150", "200", "350", "300", "250"}, 2, 20},
     // The order of the two known arguments does not matter.
-    {"DescendingA", with(workedExample(), [](Inputs& i) { i.a1 = 2; i.a2 = 1; i.x11 = 200; i.x12 = 100;
-                                                           i.x21 = 400; i.x22 = 300; }),
-     {"150", "300", "350", "200", "250"}, 1, 20},
-    {"DescendingB", with(workedExample(), [](Inputs& i) { i.b1 = 20; i.b2 = 10; }),
-     {"150", "200", "350", "300", "250"}, 2, 10},
+    {"DescendingA",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.a1 = 2;
+            i.a2 = 1;
+            i.x11 = 200;
+            i.x12 = 100;
+            i.x21 = 400;
+            i.x22 = 300;
+          }),
+     {"150", "300", "350", "200", "250"},
+     1,
+     20},
+    {"DescendingB",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.b1 = 20;
+            i.b2 = 10;
+          }),
+     {"150", "200", "350", "300", "250"},
+     2,
+     10},
     // Bounds included: Ai on A1 gives the column A1 itself.
     {"AiOnA1", with(workedExample(), [](Inputs& i) { i.ai = 1; }), {"100", "200", "300", "300", "200"}, 2, 20},
     {"BjOnB2", with(workedExample(), [](Inputs& i) { i.bj = 20; }), {"150", "300", "350", "400", "350"}, 2, 20},
     // A1 = A2 with equal columns: the cell is widened to A2 + 0.0001 and the held A2 keeps it.
-    {"EqualArgumentsA", with(workedExample(), [](Inputs& i) { i.a1 = 3; i.a2 = 3; i.ai = 3; i.x12 = 100;
-                                                               i.x22 = 300; }),
-     {"100", "200", "300", "200", "200"}, 3.0001, 20},
-    {"EqualArgumentsB", with(workedExample(), [](Inputs& i) { i.b2 = 10; i.bj = 10; i.x21 = 100; i.x22 = 200; }),
-     {"150", "100", "150", "200", "150"}, 2, 10.0001},
+    {"EqualArgumentsA",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.a1 = 3;
+            i.a2 = 3;
+            i.ai = 3;
+            i.x12 = 100;
+            i.x22 = 300;
+          }),
+     {"100", "200", "300", "200", "200"},
+     3.0001,
+     20},
+    {"EqualArgumentsB",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.b2 = 10;
+            i.bj = 10;
+            i.x21 = 100;
+            i.x22 = 200;
+          }),
+     {"150", "100", "150", "200", "150"},
+     2,
+     10.0001},
     // X22 is held in single: 0.3 typed in both columns is the same value, not an inconsistent table.
-    {"EqualArgumentsSingleX22", with(workedExample(), [](Inputs& i) { i.a2 = 1; i.ai = 1; i.x11 = 0.1; i.x12 = 0.1;
-                                                                       i.x21 = 0.3; i.x22 = 0.3f; }),
-     {"0.1", "0.2", "0.3", "0.2", "0.2"}, 1.0001, 20},
+    {"EqualArgumentsSingleX22",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.a2 = 1;
+            i.ai = 1;
+            i.x11 = 0.1;
+            i.x12 = 0.1;
+            i.x21 = 0.3;
+            i.x22 = 0.3f;
+          }),
+     {"0.1", "0.2", "0.3", "0.2", "0.2"},
+     1.0001,
+     20},
     // Hundredths by adding 0.005 and truncating: 1.234 -> 1.23, 1.235 -> 1.24, -1.234 -> -1.22.
-    {"RoundsHalfUp", with(workedExample(), [](Inputs& i) { i.ai = 1; i.bj = 10; i.x11 = 1.234; i.x21 = 1.235;
-                                                            i.x12 = -1.234; }),
-     {"1.23", "1.23", "1.24", "-1.22", "1.23"}, 2, 20},
+    {"RoundsHalfUp",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.ai = 1;
+            i.bj = 10;
+            i.x11 = 1.234;
+            i.x21 = 1.235;
+            i.x12 = -1.234;
+          }),
+     {"1.23", "1.23", "1.24", "-1.22", "1.23"},
+     2,
+     20},
     // -0.015 rounds to a negative zero, shown as "0".
-    {"NegativeZero", with(workedExample(), [](Inputs& i) { i.ai = 1; i.bj = 10; i.x11 = -0.015; }),
-     {"0", "0", "300", "200", "0"}, 2, 20},
+    {"NegativeZero",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.ai = 1;
+            i.bj = 10;
+            i.x11 = -0.015;
+          }),
+     {"0", "0", "300", "200", "0"},
+     2,
+     20},
     // 2.675 held in single is 2.67499995: X2i rounds to 2.67 where the same value in double gives 2.68.
-    {"X2iHeldInSingle", with(workedExample(), [](Inputs& i) { i.ai = 1; i.bj = 10; i.x11 = 2.675; i.x21 = 2.675; }),
-     {"2.68", "2.68", "2.67", "200", "2.68"}, 2, 20},
+    {"X2iHeldInSingle",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.ai = 1;
+            i.bj = 10;
+            i.x11 = 2.675;
+            i.x21 = 2.675;
+          }),
+     {"2.68", "2.68", "2.67", "200", "2.68"},
+     2,
+     20},
     // 2^24 + 1 has no single: X22 holds 16777216, and X2i shows seven digits.
-    {"LargeSingleValues", with(workedExample(), [](Inputs& i) { i.x11 = 0; i.x12 = 0; i.x21 = 16777217;
-                                                                 i.x22 = 16777217.0f; }),
-     {"0", "8388608.5", "1.677722E+07", "8388608", "8388608"}, 2, 20},
+    {"LargeSingleValues",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.x11 = 0;
+            i.x12 = 0;
+            i.x21 = 16777217;
+            i.x22 = 16777217.0f;
+          }),
+     {"0", "8388608.5", "1.677722E+07", "8388608", "8388608"},
+     2,
+     20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Evaluation, Interpolates, testing::ValuesIn(kSuccessCases),
@@ -135,25 +214,66 @@ TEST_P(Refuses, ShowsItsMessageAndFocus) {
 }
 
 const RefusalCase kRefusalCases[] = {
-    {"AiAboveDescendingA", with(workedExample(), [](Inputs& i) { i.a1 = 2; i.a2 = 1; i.ai = 2.5; }),
+    {"AiAboveDescendingA",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.a1 = 2;
+            i.a2 = 1;
+            i.ai = 2.5;
+          }),
      "插入的数值 Ai 未介于A1、A2两原值之间", Focus::Ai},
     {"AiBelowA1", with(workedExample(), [](Inputs& i) { i.ai = 0.999; }), "插入的数值 Ai 未介于A1、A2两原值之间",
      Focus::Ai},
     {"BjAboveB2", with(workedExample(), [](Inputs& i) { i.bj = 20.5; }), "插入的数值 Bj 未介于B1、B2两原值之间",
      Focus::Bj},
-    {"AiCheckedBeforeBj", with(workedExample(), [](Inputs& i) { i.ai = 5; i.bj = 50; }),
+    {"AiCheckedBeforeBj",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.ai = 5;
+            i.bj = 50;
+          }),
      "插入的数值 Ai 未介于A1、A2两原值之间", Focus::Ai},
-    {"EqualAWithDifferentRowB1", with(workedExample(), [](Inputs& i) { i.a2 = 1; i.ai = 1; i.x12 = 100.5;
-                                                                        i.x22 = 300; }),
+    {"EqualAWithDifferentRowB1",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.a2 = 1;
+            i.ai = 1;
+            i.x12 = 100.5;
+            i.x22 = 300;
+          }),
      "   输入的数据有误！  ", Focus::None},
-    {"EqualAWithDifferentRowB2", with(workedExample(), [](Inputs& i) { i.a2 = 1; i.ai = 1; i.x12 = 100; }),
+    {"EqualAWithDifferentRowB2",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.a2 = 1;
+            i.ai = 1;
+            i.x12 = 100;
+          }),
      "   输入的数据有误！  ", Focus::None},
-    {"EqualBWithDifferentColumnA1", with(workedExample(), [](Inputs& i) { i.b2 = 10; i.bj = 10; i.x22 = 200; }),
+    {"EqualBWithDifferentColumnA1",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.b2 = 10;
+            i.bj = 10;
+            i.x22 = 200;
+          }),
      "   输入的数据有误！  ", Focus::None},
-    {"EqualBWithDifferentColumnA2", with(workedExample(), [](Inputs& i) { i.b2 = 10; i.bj = 10; i.x21 = 100; }),
+    {"EqualBWithDifferentColumnA2",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.b2 = 10;
+            i.bj = 10;
+            i.x21 = 100;
+          }),
      "   输入的数据有误！  ", Focus::None},
     // A range failure comes before the consistency check.
-    {"RangeBeforeConsistency", with(workedExample(), [](Inputs& i) { i.a2 = 1; i.ai = 2; i.x12 = 5; }),
+    {"RangeBeforeConsistency",
+     with(workedExample(),
+          [](Inputs& i) {
+            i.a2 = 1;
+            i.ai = 2;
+            i.x12 = 5;
+          }),
      "插入的数值 Ai 未介于A1、A2两原值之间", Focus::Ai},
 };
 
@@ -175,11 +295,29 @@ TEST_P(GivesNoResult, IsAnInputError) {
 
 const InputErrorCase kInputErrorCases[] = {
     // 1E20 + 0.0001 is 1E20: the widened cell still has no width.
-    {"CellTooNarrowToWiden", with(workedExample(), [](Inputs& i) { i.a1 = 1e20; i.a2 = 1e20; i.ai = 1e20;
-                                                                    i.x12 = 100; i.x22 = 300; })},
-    {"DifferenceBeyondRange", with(workedExample(), [](Inputs& i) { i.x11 = 1e308; i.x12 = -1e308; })},
-    {"RoundingBeyondRange", with(workedExample(), [](Inputs& i) { i.ai = 1; i.x11 = 1e307; })},
-    {"X2iBeyondSingle", with(workedExample(), [](Inputs& i) { i.ai = 1; i.x21 = 1e39; })},
+    {"CellTooNarrowToWiden", with(workedExample(),
+                                  [](Inputs& i) {
+                                    i.a1 = 1e20;
+                                    i.a2 = 1e20;
+                                    i.ai = 1e20;
+                                    i.x12 = 100;
+                                    i.x22 = 300;
+                                  })},
+    {"DifferenceBeyondRange", with(workedExample(),
+                                   [](Inputs& i) {
+                                     i.x11 = 1e308;
+                                     i.x12 = -1e308;
+                                   })},
+    {"RoundingBeyondRange", with(workedExample(),
+                                 [](Inputs& i) {
+                                   i.ai = 1;
+                                   i.x11 = 1e307;
+                                 })},
+    {"X2iBeyondSingle", with(workedExample(),
+                             [](Inputs& i) {
+                               i.ai = 1;
+                               i.x21 = 1e39;
+                             })},
 };
 
 INSTANTIATE_TEST_SUITE_P(Evaluation, GivesNoResult, testing::ValuesIn(kInputErrorCases),
@@ -242,8 +380,8 @@ TEST_P(ReadsShiftedArguments, UndoesOnlyAnExactShift) {
 }
 
 const ShiftCase kShiftCases[] = {
-    {"Zero", 0, 0, "0", "0"},                      // 0.0001 - 0 is exactly 0.0001
-    {"OneAndTen", 1, 10, "1.0001", "10.0001"},     // 1.0001 - 1 is 0.00009999999999998899
+    {"Zero", 0, 0, "0", "0"},                   // 0.0001 - 0 is exactly 0.0001
+    {"OneAndTen", 1, 10, "1.0001", "10.0001"},  // 1.0001 - 1 is 0.00009999999999998899
     {"ZeroAndOne", 0, 1, "0", "1.0001"},
     {"Negative", -2.5, -0.3, "-2.4999", "-0.2999"},
 };
@@ -253,8 +391,9 @@ INSTANTIATE_TEST_SUITE_P(Evaluation, ReadsShiftedArguments, testing::ValuesIn(kS
 
 // A typed pair that differs by exactly 0.0001 reads back as equal arguments.
 TEST(EvaluationStateRecord, ExactTenThousandthReadsAsEqual) {
-  const auto values = readStateRecord(" 0\x01 .0001\x01 0\x01 1\x01 1.0001\x01 1\x01 1\x01 2\x01 3\x01 4\x01"
-                                      " 1\x01 3\x01 0\x01 0\x01 0\x01\x01");
+  const auto values = readStateRecord(
+      " 0\x01 .0001\x01 0\x01 1\x01 1.0001\x01 1\x01 1\x01 2\x01 3\x01 4\x01"
+      " 1\x01 3\x01 0\x01 0\x01 0\x01\x01");
   ASSERT_TRUE(values);
   EXPECT_EQ((*values)[1], 0);
   EXPECT_EQ((*values)[4], 1.0001);
@@ -264,15 +403,17 @@ TEST(EvaluationStateRecord, IgnoresWhatFollowsField15) {
   // An older, longer record left behind the final separators.
   const std::string text =
       " 1\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01 300\x01"
-      " 350\x01\x01" "00\x01 9999\x01\x01garbage";
+      " 350\x01\x01"
+      "00\x01 9999\x01\x01garbage";
   const auto values = readStateRecord(text);
   ASSERT_TRUE(values);
   EXPECT_EQ((*values)[14], 350);
 }
 
 TEST(EvaluationStateRecord, AcceptsHandWrittenNumbers) {
-  const auto values = readStateRecord("1\x01+2\x01 1.5 \x01 1E1\x01 2D1\x01 1.5e+1\x01 -.5\x01 5.\x01 0\x01 0\x01"
-                                      "0\x01 0\x01 0\x01 0\x01 0\x01");
+  const auto values = readStateRecord(
+      "1\x01+2\x01 1.5 \x01 1E1\x01 2D1\x01 1.5e+1\x01 -.5\x01 5.\x01 0\x01 0\x01"
+      "0\x01 0\x01 0\x01 0\x01 0\x01");
   ASSERT_TRUE(values);
   EXPECT_EQ((*values)[1], 2);
   EXPECT_EQ((*values)[3], 10);
@@ -302,15 +443,19 @@ const DamagedCase kDamagedCases[] = {
     {"Truncated", " 1\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01"},
     {"LastFieldUnterminated",
      " 1\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01 300\x01 350"},
-    {"EmptyField", " 1\x01\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01"
-                   " 300\x01 350\x01\x01"},
-    {"ForeignProject", "6\x01 3\x01 3\x01 2\x01 1.2\x01 1.4\x01 1/250\x01Q235\x01 1\x01 1\x01 1\x01 1\x01 1\x01 1\x01"
-                       " 1\x01 1\x01 1\x01 1\x01 1\x01SB\x01\x01"},
+    {"EmptyField",
+     " 1\x01\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01 250\x01"
+     " 300\x01 350\x01\x01"},
+    {"ForeignProject",
+     "6\x01 3\x01 3\x01 2\x01 1.2\x01 1.4\x01 1/250\x01Q235\x01 1\x01 1\x01 1\x01 1\x01 1\x01 1\x01"
+     " 1\x01 1\x01 1\x01 1\x01 1\x01SB\x01\x01"},
     {"Binary", std::string("\x00\xff\x01\x02\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01", 20)},
-    {"NumberWithText", " 1kg\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01"
-                       " 250\x01 300\x01 350\x01\x01"},
-    {"LoneExponent", " 1E\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01"
-                     " 250\x01 300\x01 350\x01\x01"},
+    {"NumberWithText",
+     " 1kg\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01"
+     " 250\x01 300\x01 350\x01\x01"},
+    {"LoneExponent",
+     " 1E\x01 2\x01 1.5\x01 10\x01 20\x01 15\x01 100\x01 200\x01 300\x01 400\x01 150\x01 200\x01"
+     " 250\x01 300\x01 350\x01\x01"},
     // Only the first 1000 bytes are read.
     {"BeyondFirst1000Bytes", longRecord()},
 };

@@ -102,10 +102,9 @@ TEST_F(FoundationWindow, LoadsItsDefaults) {
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(label("Label2"), "独立基础设计");
   const std::pair<const char*, const char*> texts[] = {
-      {"Text1", "工程一"}, {"Text2", "ZJ-1"}, {"Text3", "700"}, {"Text4", "500"}, {"Text5", "1.2"},
-      {"Text8", "2"},     {"Text9", "2"},    {"Text15", ""},   {"Text18", "1.5"}, {"Text6", "120"},
-      {"Text7", "70"},    {"Text16", "20"},  {"Text17", "20"}, {"Text10", "100"}, {"Text13", "50"},
-      {"Text11", "10"},   {"Text14", "0"},   {"Text12", "0"}};
+      {"Text1", "工程一"}, {"Text2", "ZJ-1"}, {"Text3", "700"},  {"Text4", "500"}, {"Text5", "1.2"}, {"Text8", "2"},
+      {"Text9", "2"},      {"Text15", ""},    {"Text18", "1.5"}, {"Text6", "120"}, {"Text7", "70"},  {"Text16", "20"},
+      {"Text17", "20"},    {"Text10", "100"}, {"Text13", "50"},  {"Text11", "10"}, {"Text14", "0"},  {"Text12", "0"}};
   for (const auto& [name, text] : texts) EXPECT_EQ(edit(name)->text().toStdString(), text) << name;
   EXPECT_EQ(combo("Combo1")->currentText(), QStringLiteral("0"));
   EXPECT_EQ(combo("Combo2")->currentText(), QStringLiteral("1.0"));
@@ -141,7 +140,8 @@ TEST_F(FoundationWindow, LoadsItsDefaults) {
 
 TEST_F(FoundationWindow, DefaultsCalculateTheWorkedExample) {
   calculate();
-  const std::vector<std::string> expected{" 49", " 95.5", " 2.49", " 84", " .31", " 0", " 144.61", " 931.98", " 789.87"};
+  const std::vector<std::string> expected{" 49", " 95.5",   " 2.49",   " 84",    " .31",
+                                          " 0",  " 144.61", " 931.98", " 789.87"};
   EXPECT_EQ(results(), expected);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("底面积验算均通过！"));
@@ -200,15 +200,13 @@ TEST_P(FoundationNonsenseSize, IsTheInputError) {
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"输入数据有误！"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FoundationNonsenseSize,
-                         ::testing::Values(NonsenseSize{"NegativeTypedHeight", "Text15", "-5"},
-                                           NonsenseSize{"NegativeWidth", "Text9", "-1"},
-                                           NonsenseSize{"ZeroLength", "Text8", "0"},
-                                           NonsenseSize{"ZeroColumnLength", "Text3", "0"},
-                                           NonsenseSize{"NegativeColumnWidth", "Text4", "-500"},
-                                           NonsenseSize{"ZeroDepth", "Text5", "0"},
-                                           NonsenseSize{"ColumnLongerThanTheFooting", "Text3", "2500"}),
-                         [](const auto& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoundationNonsenseSize,
+    ::testing::Values(NonsenseSize{"NegativeTypedHeight", "Text15", "-5"}, NonsenseSize{"NegativeWidth", "Text9", "-1"},
+                      NonsenseSize{"ZeroLength", "Text8", "0"}, NonsenseSize{"ZeroColumnLength", "Text3", "0"},
+                      NonsenseSize{"NegativeColumnWidth", "Text4", "-500"}, NonsenseSize{"ZeroDepth", "Text5", "0"},
+                      NonsenseSize{"ColumnLongerThanTheFooting", "Text3", "2500"}),
+    [](const auto& i) { return i.param.name; });
 
 // Records, at each message box, what the reinforcement labels showed then.
 class SequenceDialogs final : public ui::Dialogs {
@@ -339,9 +337,9 @@ TEST_P(FoundationBadInput, NeverShowsANonNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FoundationBadInput,
-                         ::testing::Values(BadText{"Letters", "abc"}, BadText{"Empty", ""},
-                                           BadText{"Negative", "-3"}, BadText{"Huge", "1e39"},
-                                           BadText{"Overflow", "1e400"}, BadText{"Tiny", "1e-300"}),
+                         ::testing::Values(BadText{"Letters", "abc"}, BadText{"Empty", ""}, BadText{"Negative", "-3"},
+                                           BadText{"Huge", "1e39"}, BadText{"Overflow", "1e400"},
+                                           BadText{"Tiny", "1e-300"}),
                          [](const auto& i) { return i.param.name; });
 
 // A field that holds no number is refused before anything is computed: the input error, the focus on
@@ -373,28 +371,27 @@ TEST_P(FoundationRefusedField, ShowsTheInputErrorAndKeepsTheResults) {
   EXPECT_EQ(w->focusWidget(), find(r.field));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FoundationRefusedField,
-    ::testing::Values(RefusedField{"EmptyColumnLength", "Text3", "", false},
-                      RefusedField{"EmptyColumnWidth", "Text4", "", false},
-                      RefusedField{"EmptyDepth", "Text5", " ", false},
-                      RefusedField{"LettersInLength", "Text8", "abc", false},
-                      RefusedField{"FullWidthWidth", "Text9", "\xef\xbc\x92", false},
-                      RefusedField{"EmptyAxialForce", "Text10", "", false},
-                      RefusedField{"EmptyMoment", "Text13", "", false},
-                      RefusedField{"EmptyShear", "Text11", "", false},
-                      RefusedField{"EmptyCharacteristicCapacity", "Text7", "", false},
-                      RefusedField{"EmptySoilWeight", "Text16", "", false},
-                      RefusedField{"OverflowMeanSoilWeight", "Text17", "1e400", false},
-                      RefusedField{"LettersInTypedHeight", "Text15", "h0", false},
-                      RefusedField{"EmptyTypedCapacity", "Text6", "", true}),
-    [](const auto& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FoundationRefusedField,
+                         ::testing::Values(RefusedField{"EmptyColumnLength", "Text3", "", false},
+                                           RefusedField{"EmptyColumnWidth", "Text4", "", false},
+                                           RefusedField{"EmptyDepth", "Text5", " ", false},
+                                           RefusedField{"LettersInLength", "Text8", "abc", false},
+                                           RefusedField{"FullWidthWidth", "Text9", "\xef\xbc\x92", false},
+                                           RefusedField{"EmptyAxialForce", "Text10", "", false},
+                                           RefusedField{"EmptyMoment", "Text13", "", false},
+                                           RefusedField{"EmptyShear", "Text11", "", false},
+                                           RefusedField{"EmptyCharacteristicCapacity", "Text7", "", false},
+                                           RefusedField{"EmptySoilWeight", "Text16", "", false},
+                                           RefusedField{"OverflowMeanSoilWeight", "Text17", "1e400", false},
+                                           RefusedField{"LettersInTypedHeight", "Text15", "h0", false},
+                                           RefusedField{"EmptyTypedCapacity", "Text6", "", true}),
+                         [](const auto& i) { return i.param.name; });
 
 // Fields that are not in use are never refused, and an empty effective height is the one not typed.
 TEST_F(FoundationWindow, FieldsNotInUseAndAnEmptyHeightAreNotRefused) {
-  type("Text6", "");    // the typed capacity, disabled while f is worked out
-  type("Text15", "");   // not typed: the check works it out
-  type("Text18", "");   // not used by the check
+  type("Text6", "");   // the typed capacity, disabled while f is worked out
+  type("Text15", "");  // not typed: the check works it out
+  type("Text18", "");  // not used by the check
   type("Text1", "");
   calculate();
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"底面积验算均通过！"});

@@ -15,8 +15,8 @@
 #include "common/records.h"
 #include "foundation/Foundation_Main.h"
 #include "support/fake_dialogs.h"
-#include "ui/windows.h"
 #include "support/file_bytes.h"
+#include "ui/windows.h"
 
 namespace ostrel::foundation {
 namespace {
@@ -29,9 +29,9 @@ const char* const kResultLabels[] = {"Label25", "Label27", "Label29", "Label13",
                                      "Label33", "Label39", "Label43", "Label45"};
 
 // The record of the window's defaults, field by field.
-const std::vector<std::string> kDefaultFields = {
-    "工程一", "ZJ-1", "700", "500", "1.2", "2", "2", "", "1.5", "False", "120", "70",
-    "0", "1.0", "20", "20", "100", "50", "10", "0", "0", "C20", " I 级", "Foundation"};
+const std::vector<std::string> kDefaultFields = {"工程一", "ZJ-1",  "700", "500", "1.2", "2",   "2",     "",
+                                                 "1.5",    "False", "120", "70",  "0",   "1.0", "20",    "20",
+                                                 "100",    "50",    "10",  "0",   "0",   "C20", " I 级", "Foundation"};
 
 class FoundationFiles : public ::testing::Test {
  protected:
@@ -88,9 +88,8 @@ TEST_F(FoundationFiles, DefaultsAreSavedAsTheirRecordInGbk) {
 
 TEST_F(FoundationFiles, ChangedInputsReopenInAFreshWindowAndCalculateTheSame) {
   const std::pair<const char*, const char*> typed[] = {
-      {"Text1", "仓库"}, {"Text2", "ZJ-7"}, {"Text3", "600"}, {"Text8", "2.6"}, {"Text9", "2.2"},
-      {"Text15", "450"}, {"Text10", "820"}, {"Text13", "35"}, {"Text11", "12"}, {"Text7", "150"},
-      {"Text16", "18"}, {"Text6", "180"}};
+      {"Text1", "仓库"}, {"Text2", "ZJ-7"}, {"Text3", "600"}, {"Text8", "2.6"}, {"Text9", "2.2"}, {"Text15", "450"},
+      {"Text10", "820"}, {"Text13", "35"},  {"Text11", "12"}, {"Text7", "150"}, {"Text16", "18"}, {"Text6", "180"}};
   for (const auto& [name, text] : typed) find<QLineEdit>(w, name)->setText(QString::fromUtf8(text));
   auto pickIndex = [](QComboBox* c, const char* item) {
     c->setCurrentIndex(c->findText(QString::fromUtf8(item)));
@@ -154,10 +153,11 @@ TEST_F(FoundationFiles, ARecordOfAnotherCalculatorIsRefused) {
 
 TEST_F(FoundationFiles, ADamagedFileIsUnreadable) {
   const std::string damaged[] = {
-      std::string("\xFF\xFE\x81", 3),               // not GB18030
-      std::string("700\0" "500\x01\x01", 9),        // a NUL
-      "no separator at all",
-      std::string(45, '\x01'),                      // more fields than any record
+      std::string("\xFF\xFE\x81", 3),  // not GB18030
+      std::string("700\0"
+                  "500\x01\x01",
+                  9),                                  // a NUL
+      "no separator at all", std::string(45, '\x01'),  // more fields than any record
   };
   for (const std::string& bytes : damaged) {
     writeBytes(path("bad.kvr"), bytes);
@@ -184,7 +184,9 @@ TEST_F(FoundationFiles, ARecordWithAListTextOffItsListIsUnreadable) {
 }
 
 TEST_F(FoundationFiles, AControlCharacterInAFieldIsNotSaved) {
-  find<QLineEdit>(w, "Text2")->setText(QString::fromUtf8("ZJ\x01" "1"));
+  find<QLineEdit>(w, "Text2")
+      ->setText(QString::fromUtf8("ZJ\x01"
+                                  "1"));
   save(path("c.kvr"));
   EXPECT_FALSE(QFile::exists(path("c.kvr")));
   EXPECT_TRUE(fake.lastMessage().text.contains(u"基础编号"_s));

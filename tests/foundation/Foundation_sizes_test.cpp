@@ -1,5 +1,7 @@
 // The footing window's utilisation labels, its list of the smallest passing plans and its
 // calculation book.
+#include "foundation/Foundation_Sizes.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,18 +9,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
-#include <QTextDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "foundation/Foundation_Main.h"
-#include "foundation/Foundation_Sizes.h"
 #include "support/fake_dialogs.h"
 #include "ui/book.h"
 #include "ui/windows.h"
@@ -80,7 +81,8 @@ TEST_F(FootingChecks, RatiosStandBesideThePressuresAndTheTypedHeight) {
     EXPECT_EQ(ratio->y(), value->y()) << name;
     for (QWidget* other : ratio->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (other != ratio && other->isVisible()) {
-        EXPECT_FALSE(other->geometry().intersects(ratio->geometry())) << name << " over " << other->objectName().toStdString();
+        EXPECT_FALSE(other->geometry().intersects(ratio->geometry()))
+            << name << " over " << other->objectName().toStdString();
       }
   }
 
@@ -90,8 +92,9 @@ TEST_F(FootingChecks, RatiosStandBesideThePressuresAndTheTypedHeight) {
   press("Command1");
   EXPECT_EQ(text("Label27_ratio"), QStringLiteral("应力比 1.22"));
   EXPECT_TRUE(red(labelAt("Label27_ratio")));
-  EXPECT_EQ(text("Label39_ratio"), QStringLiteral("应力比 ") + QString::fromStdString(ratioText(
-                                       std::stod(text("Label39").toStdString()) / 100)));
+  EXPECT_EQ(
+      text("Label39_ratio"),
+      QStringLiteral("应力比 ") + QString::fromStdString(ratioText(std::stod(text("Label39").toStdString()) / 100)));
   EXPECT_TRUE(red(labelAt("Label39_ratio")));
   if (const char* dir = std::getenv("OSTREL_SNAPSHOT_DIR"))
     w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/Foundation_ratios.png"));
@@ -100,7 +103,7 @@ TEST_F(FootingChecks, RatiosStandBesideThePressuresAndTheTypedHeight) {
 TEST_F(FootingChecks, SizeListAppliesTheChosenPlanAndTheCheckGivesWhatItShowed) {
   type("Text10", "600");  // fails at 2 × 2
   type("Text8", "2.4");
-  type("Text9", "1.6");   // L/B = 1.5
+  type("Text9", "1.6");  // L/B = 1.5
   press("CommandSize");
   Foundation_Sizes* list = sizes();
   ASSERT_NE(list, nullptr);
@@ -176,13 +179,15 @@ TEST_F(FootingChecks, BookOfTheWorkedExampleCarriesEveryInputResultRatioAndVerdi
                            "Text10", "Text13", "Text11", "Combo3", "Combo4"}) {
     bool found = false;
     for (const ui::FieldSpec& spec : w->fieldTable().specs())
-      if (QString::fromLatin1(spec.objectName) == QString::fromLatin1(name)) found = captions.contains(spec.options.caption);
+      if (QString::fromLatin1(spec.objectName) == QString::fromLatin1(name))
+        found = captions.contains(spec.options.caption);
     EXPECT_TRUE(found) << name;
   }
   EXPECT_FALSE(captions.contains(QStringLiteral("承载力设计值 f")));
   EXPECT_TRUE(doc.contains(QStringLiteral("计算确定")));
   // Every result as the window shows it.
-  for (const char* name : {"Label25", "Label27", "Label29", "Label13", "Label31", "Label33", "Label39", "Label43", "Label45"})
+  for (const char* name :
+       {"Label25", "Label27", "Label29", "Label13", "Label31", "Label33", "Label39", "Label43", "Label45"})
     EXPECT_TRUE(doc.contains(text(name).trimmed())) << name;
   // The two bearing checks with their ratios and verdicts, and the closing message.
   ASSERT_EQ(book.checks.size(), 2u);
@@ -221,7 +226,8 @@ TEST_F(FootingChecks, BookButtonWritesAFileForAFullCheckOfTheInputsShown) {
   QFile pdf(path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
-  if (const char* dir = std::getenv("OSTREL_SNAPSHOT_DIR")) QFile::copy(path, QString::fromLocal8Bit(dir) + QStringLiteral("/footing-book.pdf"));
+  if (const char* dir = std::getenv("OSTREL_SNAPSHOT_DIR"))
+    QFile::copy(path, QString::fromLocal8Bit(dir) + QStringLiteral("/footing-book.pdf"));
   // An input changed, or the other choice of capacity, since that check: refused.
   const size_t before = dialogs.messages.size();
   type("Text10", "120");

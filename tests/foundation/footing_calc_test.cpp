@@ -62,9 +62,8 @@ TEST(FootingCheck, TypedHeightBelowTheRequiredOneWarnsThenIsUsed) {
   // MI = 4500·1300²·(95.5 + 65.27175)/48/1000 over 0.9·100·210, worked by hand.
   EXPECT_EQ(o.result.reinforcement->AsIText, " 1347.73");
   EXPECT_EQ(o.result.reinforcement->AsIIText, " 1142.24");
-  const std::vector<Message> expected{
-      {kTypedHeightTooSmallMessage, kTypedHeightTooSmallTitle, MessageIcon::None},
-      closing(kAllPassedMessage, MessageIcon::Exclamation)};
+  const std::vector<Message> expected{{kTypedHeightTooSmallMessage, kTypedHeightTooSmallTitle, MessageIcon::None},
+                                      closing(kAllPassedMessage, MessageIcon::Exclamation)};
   EXPECT_EQ(o.messages, expected);
   EXPECT_EQ(o.result.messagesBeforeReinforcement, 1u);
 }
@@ -107,12 +106,10 @@ TEST_P(FootingStops, EndWithTheirMessage) {
   EXPECT_FALSE(o.result.reinforcement.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FootingStops,
-    ::testing::Values(
-        StopCase{"ExBeyondQuarterLength", [](FootingInput& in) { in.Mx = 150; }, kLiftedOffMessage,
-                 kLiftedOffTitle, MessageIcon::Stop, false}),
-    [](const auto& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FootingStops,
+                         ::testing::Values(StopCase{"ExBeyondQuarterLength", [](FootingInput& in) { in.Mx = 150; },
+                                                    kLiftedOffMessage, kLiftedOffTitle, MessageIcon::Stop, false}),
+                         [](const auto& i) { return i.param.name; });
 
 // The closing message by P against f and Pmax against 1.2·f, with f typed.
 struct ClosingCase {
@@ -137,16 +134,15 @@ TEST_P(FootingClosing, FollowsTheTable) {
   EXPECT_EQ(o.messages, std::vector<Message>{closing(c.message, c.icon)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FootingClosing,
-    ::testing::Values(
-        // P 49; Mx 62 with Vx 0 gives Pmax 95.5, Mx 0 gives Pmax = P.
-        ClosingCase{"BothPass", 80, 62, kAllPassedMessage, MessageIcon::Exclamation},
-        ClosingCase{"PEqualToFPasses", 49, 0, kAllPassedMessage, MessageIcon::Exclamation},
-        ClosingCase{"PmaxAboveFactoredF", 79, 62, kPmaxFailedMessage, MessageIcon::Stop},
-        ClosingCase{"PAboveF", 45, 0, kPFailedMessage, MessageIcon::Stop},
-        ClosingCase{"BothFail", 48.9, 62, kBothFailedMessage, MessageIcon::Stop}),
-    [](const auto& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FootingClosing,
+                         ::testing::Values(
+                             // P 49; Mx 62 with Vx 0 gives Pmax 95.5, Mx 0 gives Pmax = P.
+                             ClosingCase{"BothPass", 80, 62, kAllPassedMessage, MessageIcon::Exclamation},
+                             ClosingCase{"PEqualToFPasses", 49, 0, kAllPassedMessage, MessageIcon::Exclamation},
+                             ClosingCase{"PmaxAboveFactoredF", 79, 62, kPmaxFailedMessage, MessageIcon::Stop},
+                             ClosingCase{"PAboveF", 45, 0, kPFailedMessage, MessageIcon::Stop},
+                             ClosingCase{"BothFail", 48.9, 62, kBothFailedMessage, MessageIcon::Stop}),
+                         [](const auto& i) { return i.param.name; });
 
 TEST(FootingCapacity, TypedCapacityIgnoresTheSoilData) {
   FootingInput in;
@@ -234,43 +230,47 @@ TEST_P(FootingInputErrors, GiveNoResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FootingInputErrors,
-    ::testing::Values(
-        ErrorCase{"NoLoadOnTheBase", [](FootingInput& in) { in.N = -96; }},  // G is 96
-        ErrorCase{"UpliftOnTheBase", [](FootingInput& in) { in.N = -3000; }},
-        ErrorCase{"ZeroReinforcementStrength", [](FootingInput& in) { in.fy = 0; }},
-        // A negative width turns P = (N + G)/A to -660, where 1 + 600·ft/Pmax vanishes with ft 1.1.
-        ErrorCase{"PunchingDenominatorVanishes",
-                  [](FootingInput& in) {
-                    in.B = -2;
-                    in.Mx = 0;
-                    in.Vx = 0;
-                    in.N = 2736;
-                  }},
-        ErrorCase{"NegativeRadicand", [](FootingInput& in) { in.ac = 5000; }},
-        // Sizes that make no footing. A zero or negative length used to stop with "重新验算" or
-        // "此部分尚未完成！", a negative width with "肯定是哪出问题了！！", and a negative typed height
-        // gave negative reinforcement (h0 = -5: AsI -26954.78).
-        ErrorCase{"ZeroLength", [](FootingInput& in) { in.L = 0; }},
-        ErrorCase{"NegativeLength", [](FootingInput& in) { in.L = -2; }},
-        ErrorCase{"NegativeWidth",
-                  [](FootingInput& in) {
-                    in.L = 0.5;
-                    in.B = -1;
-                    in.ac = 1500;
-                    in.bc = 0;
-                    in.N = 1000;
-                  }},
-        ErrorCase{"ZeroWidth", [](FootingInput& in) { in.B = 0; }},
-        ErrorCase{"ZeroColumnLength", [](FootingInput& in) { in.ac = 0; }},
-        ErrorCase{"NegativeColumnWidth", [](FootingInput& in) { in.bc = -500; }},
-        ErrorCase{"ZeroDepth", [](FootingInput& in) { in.d = 0; }},
-        ErrorCase{"NegativeDepth", [](FootingInput& in) { in.d = -1.2f; }},
-        ErrorCase{"NegativeTypedHeight", [](FootingInput& in) { in.h0in = -5; }},
-        ErrorCase{"ColumnAsLongAsTheFooting", [](FootingInput& in) { in.ac = 2000; }},
-        ErrorCase{"ColumnWiderThanTheFooting", [](FootingInput& in) { in.bc = 2500; }},
-        ErrorCase{"LengthNotANumber", [](FootingInput& in) { in.L = std::nan(""); }},
-        ErrorCase{"InfiniteCapacity", [](FootingInput& in) { in.fk = std::numeric_limits<float>::infinity(); }},
-        ErrorCase{"OverflowingMoment", [](FootingInput& in) { in.Mx = 1e308; in.Vx = 1e308; }}),
+    ::testing::Values(ErrorCase{"NoLoadOnTheBase", [](FootingInput& in) { in.N = -96; }},  // G is 96
+                      ErrorCase{"UpliftOnTheBase", [](FootingInput& in) { in.N = -3000; }},
+                      ErrorCase{"ZeroReinforcementStrength", [](FootingInput& in) { in.fy = 0; }},
+                      // A negative width turns P = (N + G)/A to -660, where 1 + 600·ft/Pmax vanishes with ft 1.1.
+                      ErrorCase{"PunchingDenominatorVanishes",
+                                [](FootingInput& in) {
+                                  in.B = -2;
+                                  in.Mx = 0;
+                                  in.Vx = 0;
+                                  in.N = 2736;
+                                }},
+                      ErrorCase{"NegativeRadicand", [](FootingInput& in) { in.ac = 5000; }},
+                      // Sizes that make no footing. A zero or negative length used to stop with "重新验算" or
+                      // "此部分尚未完成！", a negative width with "肯定是哪出问题了！！", and a negative typed height
+                      // gave negative reinforcement (h0 = -5: AsI -26954.78).
+                      ErrorCase{"ZeroLength", [](FootingInput& in) { in.L = 0; }},
+                      ErrorCase{"NegativeLength", [](FootingInput& in) { in.L = -2; }},
+                      ErrorCase{"NegativeWidth",
+                                [](FootingInput& in) {
+                                  in.L = 0.5;
+                                  in.B = -1;
+                                  in.ac = 1500;
+                                  in.bc = 0;
+                                  in.N = 1000;
+                                }},
+                      ErrorCase{"ZeroWidth", [](FootingInput& in) { in.B = 0; }},
+                      ErrorCase{"ZeroColumnLength", [](FootingInput& in) { in.ac = 0; }},
+                      ErrorCase{"NegativeColumnWidth", [](FootingInput& in) { in.bc = -500; }},
+                      ErrorCase{"ZeroDepth", [](FootingInput& in) { in.d = 0; }},
+                      ErrorCase{"NegativeDepth", [](FootingInput& in) { in.d = -1.2f; }},
+                      ErrorCase{"NegativeTypedHeight", [](FootingInput& in) { in.h0in = -5; }},
+                      ErrorCase{"ColumnAsLongAsTheFooting", [](FootingInput& in) { in.ac = 2000; }},
+                      ErrorCase{"ColumnWiderThanTheFooting", [](FootingInput& in) { in.bc = 2500; }},
+                      ErrorCase{"LengthNotANumber", [](FootingInput& in) { in.L = std::nan(""); }},
+                      ErrorCase{"InfiniteCapacity",
+                                [](FootingInput& in) { in.fk = std::numeric_limits<float>::infinity(); }},
+                      ErrorCase{"OverflowingMoment",
+                                [](FootingInput& in) {
+                                  in.Mx = 1e308;
+                                  in.Vx = 1e308;
+                                }}),
     [](const auto& i) { return i.param.name; });
 
 // The smallest sizes that still make a footing are checked as before.

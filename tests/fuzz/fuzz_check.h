@@ -16,9 +16,9 @@
 
 // A failed expectation aborts: libFuzzer then keeps the input as a crash artifact and prints its
 // stack, and the reason stands in the log above it.
-#define FUZZ_EXPECT(condition)                                                   \
-  do {                                                                           \
-    if (!(condition)) ::ostrel::fuzz::fail(#condition, __FILE__, __LINE__);      \
+#define FUZZ_EXPECT(condition)                                              \
+  do {                                                                      \
+    if (!(condition)) ::ostrel::fuzz::fail(#condition, __FILE__, __LINE__); \
   } while (false)
 
 namespace ostrel::fuzz {
@@ -51,7 +51,8 @@ inline OpenedFile openProjectBytes(std::string_view bytes, int maxFields,
                                    const std::function<bool(const std::vector<std::string>&)>& identify) {
   OpenedFile out;
   const auto text = gbkToUtf8(bytes);
-  const bool record = text && text->find(kRecordSeparator) != std::string::npos && text->find('\0') == std::string::npos;
+  const bool record =
+      text && text->find(kRecordSeparator) != std::string::npos && text->find('\0') == std::string::npos;
   auto fields = record ? splitRecord(*text, maxFields) : std::nullopt;
   const bool otherModule = record && !fields && maxFields < kMaxRecordFields && splitRecord(*text, kMaxRecordFields);
   if (!fields && !otherModule) return out;

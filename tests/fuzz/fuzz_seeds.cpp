@@ -37,26 +37,37 @@ std::string gbk(const std::string& utf8) {
 }
 
 std::vector<std::string> beamFields(const std::string& grade, const std::string& span) {
-  return {"工程一之LL1", span,   "3",   "3", "2", "1.2",  "1.4",      "1/250",           "11221.81",
+  return {"工程一之LL1", span,     "3",     "3", "2", "1.2", "1.4",  "1/250",     "11221.81",
           "641.24",      "357.26", "40.85", "8", "6", grade, "1.05", "对称H型钢", "H型钢：350*200*6*8"};
 }
 
 std::vector<std::string> singleBeamFields(const std::string& key) {
-  return {"工程一", "LL1",  "简支梁", key,    "6",    "",     "",      "",          "108",      "108",
-          "216",    "280.8", "1.2",   "1.4",  "6",    "6",    "12",    "15.6",      "1.2",      "1.4",
-          "36",     "36",    "72",    "93.6", "1.2",  "1.4",  "H型钢", "H型钢：350*200*6*8", "11221.81", "641.24",
-          "357.26", "40.85", "8",     "6",    "Q235", "1.05", "L/250"};
+  return {"工程一",   "LL1",    "简支梁", key,     "6",     "",      "",
+          "",         "108",    "108",    "216",   "280.8", "1.2",   "1.4",
+          "6",        "6",      "12",     "15.6",  "1.2",   "1.4",   "36",
+          "36",       "72",     "93.6",   "1.2",   "1.4",   "H型钢", "H型钢：350*200*6*8",
+          "11221.81", "641.24", "357.26", "40.85", "8",     "6",     "Q235",
+          "1.05",     "L/250"};
 }
 
 std::vector<std::string> jointFields(const std::string& rows) {
-  return {"工程一", "J-1", " 0",  " 0",  rows, "",   "",   "50", "50", "60",    "60",  "230",
-          "",       "",    "",    "",    "",   "",   "220", "100", "61", "50",  "400", "400",
-          "6",      "6",   "0",   " M20", " 0", " 0.35", " 0", "90", "15", "joint"};
+  return {"工程一", "J-1", " 0", " 0",   rows, "",      "",    "50",  "50", "60",   "60",  "230",
+          "",       "",    "",   "",     "",   "",      "220", "100", "61", "50",   "400", "400",
+          "6",      "6",   "0",  " M20", " 0", " 0.35", " 0",  "90",  "15", "joint"};
 }
 
 std::vector<std::string> anchorFields(const std::string& bolts, const std::string& grade) {
-  return {"工程一", "M1", signedText(50.0), signedText(100.0), signedText(700.0), signedText(300.0),
-          signedText(650.0), "C25", "M24", bolts, grade};
+  return {"工程一",
+          "M1",
+          signedText(50.0),
+          signedText(100.0),
+          signedText(700.0),
+          signedText(300.0),
+          signedText(650.0),
+          "C25",
+          "M24",
+          bolts,
+          grade};
 }
 
 std::string stateRecord(const evaluation::Inputs& held) {
@@ -95,8 +106,8 @@ std::vector<Seed> stateFiles() {
 
 std::vector<Seed> numberTexts() {
   std::vector<Seed> seeds;
-  const std::vector<std::string> typed = {"215", "1/250", " 1 2.5kg", "-.25", "1E3", "1d-3", "1e400",
-                                          "1E-400", "１２", "+", "0.00001", "\t-\n7 e 2"};
+  const std::vector<std::string> typed = {"215",   "1/250",  " 1 2.5kg", "-.25", "1E3",     "1d-3",
+                                          "1e400", "1E-400", "１２",     "+",    "0.00001", "\t-\n7 e 2"};
   for (size_t i = 0; i < typed.size(); ++i) seeds.push_back({"typed_" + std::to_string(i), typed[i]});
   const std::vector<double> values = {1.0 / 3.0, 206000.0, 1.5e15, 1e-5, -0.25, 123456789012345678.0};
   for (size_t i = 0; i < values.size(); ++i) {
@@ -108,7 +119,8 @@ std::vector<Seed> numberTexts() {
   // rounding to 15 (7) digits would leave the range.
   const double lowestDouble = std::numeric_limits<double>::lowest();
   const float maxFloat = std::numeric_limits<float>::max();
-  seeds.push_back({"bits_largest_double", std::string(reinterpret_cast<const char*>(&lowestDouble), sizeof lowestDouble)});
+  seeds.push_back(
+      {"bits_largest_double", std::string(reinterpret_cast<const char*>(&lowestDouble), sizeof lowestDouble)});
   seeds.push_back({"bits_largest_float", std::string(reinterpret_cast<const char*>(&maxFloat), sizeof maxFloat)});
   return seeds;
 }

@@ -16,10 +16,10 @@ TEST_F(JointWindowTest, LoadsItsDefaults) {
   EXPECT_EQ(w->windowTitle(), u"拼接节点设计"_s);
   EXPECT_EQ(w->size(), QSize(821, 630));
   const std::pair<const char*, const char*> starts[] = {
-      {"Text3", ""},     {"Text4", ""},     {"Text5", "50"},   {"Text6", "50"},   {"Text7", "60"},
-      {"Text8", "60"},   {"Text9", "230"},  {"Text10", ""},    {"Text15", ""},    {"Text16", "220"},
-      {"Text18", "100"}, {"Text17", "61"},  {"Text19", "50"},  {"Text27", "400"}, {"Text28", "400"},
-      {"Text29", "6"},   {"Text23", "6"},   {"Text20", "0"},   {"Text21", "90"},  {"Text22", "15"},
+      {"Text3", ""},        {"Text4", ""},      {"Text5", "50"},     {"Text6", "50"},         {"Text7", "60"},
+      {"Text8", "60"},      {"Text9", "230"},   {"Text10", ""},      {"Text15", ""},          {"Text16", "220"},
+      {"Text18", "100"},    {"Text17", "61"},   {"Text19", "50"},    {"Text27", "400"},       {"Text28", "400"},
+      {"Text29", "6"},      {"Text23", "6"},    {"Text20", "0"},     {"Text21", "90"},        {"Text22", "15"},
       {"Combo1", " 四 排"}, {"Combo2", " M20"}, {"Combo3", " 0.35"}, {"Label34", "四 排 ："},
   };
   for (const auto& [name, t] : starts) EXPECT_EQ(text(name), QString::fromUtf8(t)) << name;
@@ -162,7 +162,8 @@ TEST_F(JointWindowTest, TenRowsEnableTheLeftHandGapsAndMirror) {
   pick("Combo1", 8);
   for (const char* name : {"Text5", "Text7", "Text9", "Text11", "Text13", "Text15"})
     EXPECT_TRUE(edit(name)->isEnabled()) << name;
-  for (const char* name : {"Text6", "Text8", "Text10", "Text12", "Text14"}) EXPECT_FALSE(edit(name)->isEnabled()) << name;
+  for (const char* name : {"Text6", "Text8", "Text10", "Text12", "Text14"})
+    EXPECT_FALSE(edit(name)->isEnabled()) << name;
   type("Text11", u"70"_s);
   EXPECT_EQ(text("Text12"), u"70"_s);
   type("Text15", u"33"_s);
@@ -186,7 +187,9 @@ TEST_F(JointWindowTest, LostFocusWarnings) {
     const char* typed;
     const char* warning;
   };
-  const W rows[] = {{"Text16", "0", "截面宽不应 ≤ 0 "}, {"Text17", "-1", "ew 不应 ≤ 0 "}, {"Text19", "abc", "不应≤0"},
+  const W rows[] = {{"Text16", "0", "截面宽不应 ≤ 0 "},
+                    {"Text17", "-1", "ew 不应 ≤ 0 "},
+                    {"Text19", "abc", "不应≤0"},
                     {"Text29", "", "不应≤0"}};
   for (const W& r : rows) {
     const size_t before = fake.messages.size();
@@ -224,8 +227,9 @@ TEST_F(JointWindowTest, NoResultKeepsTheLastResults) {
 }
 
 TEST_F(JointWindowTest, AnyTextInAnyFieldShowsNothingNonFinite) {
-  const QString texts[] = {QString(), u"abc"_s, u"1e400"_s, u"-0"_s, QString(10000, u'9'), u"１２"_s,
-                           QString(QChar(0)) + u"5"_s, u"1e38"_s, u"-1e30"_s};
+  const QString texts[] = {
+      QString(), u"abc"_s,  u"1e400"_s, u"-0"_s, QString(10000, u'9'), u"１２"_s, QString(QChar(0)) + u"5"_s,
+      u"1e38"_s, u"-1e30"_s};
   const char* fields[] = {"Text5", "Text7", "Text16", "Text17", "Text19", "Text20", "Text21", "Text22", "Text29"};
   for (const QString& t : texts) {
     for (const char* f : fields) {

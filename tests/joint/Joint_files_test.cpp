@@ -14,9 +14,10 @@ const char kSep = '\x01';
 
 // The record of the defaults with a project name and node number, field by field.
 std::string defaultRecord() {
-  const std::vector<std::string> fields = {
-      "工程一", "J-1", " 0", " 0", " 四 排", "", "", "50", "50", "60", "60", "230", "", "", "", "", "", "",
-      "220", "100", "61", "50", "400", "400", "6", "6", "0", " M20", " 0", " 0.35", " 0", "90", "15", "joint"};
+  const std::vector<std::string> fields = {"工程一", "J-1", " 0",    " 0", " 四 排", "",    "",     "50", "50",
+                                           "60",     "60",  "230",   "",   "",       "",    "",     "",   "",
+                                           "220",    "100", "61",    "50", "400",    "400", "6",    "6",  "0",
+                                           " M20",   " 0",  " 0.35", " 0", "90",     "15",  "joint"};
   std::string r;
   for (const std::string& f : fields) r += f + kSep;
   return r + kSep;
@@ -45,7 +46,8 @@ TEST_F(JointWindowTest, ReportIsWrittenWithThePath) {
                              "     工程名称：工程一        节点号：J-1        2024-01-02 10:11:12\r";
   EXPECT_EQ(utf8.substr(0, header.size()), header);
   EXPECT_NE(utf8.find("\r          Nt: 79.28  KN     Nv: 1.87  KN\r"), std::string::npos);
-  const std::string tail = "     验算通过！\r" + std::string(23, '-') + "kelvra之拼接节点设计" + std::string(23, '-') + "\r\n";
+  const std::string tail =
+      "     验算通过！\r" + std::string(23, '-') + "kelvra之拼接节点设计" + std::string(23, '-') + "\r\n";
   EXPECT_EQ(utf8.substr(utf8.size() - tail.size()), tail);
   EXPECT_EQ(text("Label37"), path("r.doc"));
   EXPECT_TRUE(child<QLabel>("Label35")->isVisibleTo(w));

@@ -42,29 +42,30 @@ TEST_P(JointRefusedField, IsTheInputErrorAndKeepsTheResults) {
   EXPECT_EQ(fake.lastMessage().text, u"输入数据有误！"_s);
   EXPECT_EQ(fake.lastMessage().title, u"注意"_s);
   EXPECT_EQ(fake.lastMessage().icon, Icon::Exclamation);
-  EXPECT_EQ(QApplication::focusWidget(), qobject_cast<QComboBox*>(field) ? static_cast<QWidget*>(combo(row.field))
-                                                                         : field);
+  EXPECT_EQ(QApplication::focusWidget(),
+            qobject_cast<QComboBox*>(field) ? static_cast<QWidget*>(combo(row.field)) : field);
   QStringList after;
   for (const char* l : kResultLabels) after << text(l);
   EXPECT_EQ(after, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, JointRefusedField,
-    ::testing::Values(FieldRow{"Text16", ""}, FieldRow{"Text18", ""}, FieldRow{"Text19", ""}, FieldRow{"Text21", ""},
-                      FieldRow{"Text22", ""}, FieldRow{"Text21", "abc"}, FieldRow{"Text22", "１２"},
-                      FieldRow{"Text16", "1e400"}, FieldRow{"Text5", "-5"}, FieldRow{"Text7", "-5"},
-                      FieldRow{"Text16", "-5"}, FieldRow{"Text18", "-5"}, FieldRow{"Text17", "-5"},
-                      FieldRow{"Text19", "-5"}, FieldRow{"Text27", "-5"}, FieldRow{"Text28", "-5"},
-                      FieldRow{"Text29", "-5"}, FieldRow{"Text23", "-5"}, FieldRow{"Text20", "-5"},
-                      FieldRow{"Text22", "-5"}, FieldRow{"Text21", "-5"}, FieldRow{"Combo3", "-0.35"},
-                      FieldRow{"Combo3", "abc"}, FieldRow{"Combo2", "M36"}, FieldRow{"Combo2", "M2"},
-                      FieldRow{"Combo1", "十一排"}),
-    [](const auto& i) {
-      std::string name = std::string(i.param.field) + "_";
-      for (const char c : std::string(i.param.typed)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : 'x';
-      return name + "_" + std::to_string(i.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Fields, JointRefusedField,
+                         ::testing::Values(FieldRow{"Text16", ""}, FieldRow{"Text18", ""}, FieldRow{"Text19", ""},
+                                           FieldRow{"Text21", ""}, FieldRow{"Text22", ""}, FieldRow{"Text21", "abc"},
+                                           FieldRow{"Text22", "１２"}, FieldRow{"Text16", "1e400"},
+                                           FieldRow{"Text5", "-5"}, FieldRow{"Text7", "-5"}, FieldRow{"Text16", "-5"},
+                                           FieldRow{"Text18", "-5"}, FieldRow{"Text17", "-5"}, FieldRow{"Text19", "-5"},
+                                           FieldRow{"Text27", "-5"}, FieldRow{"Text28", "-5"}, FieldRow{"Text29", "-5"},
+                                           FieldRow{"Text23", "-5"}, FieldRow{"Text20", "-5"}, FieldRow{"Text22", "-5"},
+                                           FieldRow{"Text21", "-5"}, FieldRow{"Combo3", "-0.35"},
+                                           FieldRow{"Combo3", "abc"}, FieldRow{"Combo2", "M36"},
+                                           FieldRow{"Combo2", "M2"}, FieldRow{"Combo1", "十一排"}),
+                         [](const auto& i) {
+                           std::string name = std::string(i.param.field) + "_";
+                           for (const char c : std::string(i.param.typed))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : 'x';
+                           return name + "_" + std::to_string(i.index);
+                         });
 
 TEST_F(JointWindowTest, ANewlyEnabledGapLeftBlankIsTheInputError) {
   pick("Combo1", 4);  // 六 排: ef3, ef5, ef7, ef9 enabled, ef9 blank
@@ -153,7 +154,6 @@ TEST_F(JointWindowTest, EveryBoundFieldHasACaption) {
   EXPECT_EQ(bound, 11 + 11 + 3);
 }
 
-
 struct ReadResult {
   const char* label;
   const char* caption;
@@ -163,12 +163,10 @@ struct ReadResult {
 // Every result label is read by a screen reader as its caption, the value shown and its unit, before
 // and after a change of the joint's kind (τ is no result of the beam-to-beam kind: caption alone).
 TEST_F(JointWindowTest, ScreenReaderReadsEveryResultWithCaptionValueAndUnit) {
-  const ReadResult rows[] = {{"Label29", "受力最大螺栓承受的拉力 Nt", "KN"},
-                             {"Label45", "高强度螺栓设计预拉力值 P", "KN"},
-                             {"Label27", "每个高强螺栓承受的剪力 Nv", "KN"},
-                             {"Label46", "每个高强螺栓抗剪承载力设计值 Nvb", "KN"},
-                             {"Label60", "节点域剪应力 τ", "N/mm2"},
-                             {"Label55", "端板所需厚度 t≥", "mm"}};
+  const ReadResult rows[] = {
+      {"Label29", "受力最大螺栓承受的拉力 Nt", "KN"}, {"Label45", "高强度螺栓设计预拉力值 P", "KN"},
+      {"Label27", "每个高强螺栓承受的剪力 Nv", "KN"}, {"Label46", "每个高强螺栓抗剪承载力设计值 Nvb", "KN"},
+      {"Label60", "节点域剪应力 τ", "N/mm2"},         {"Label55", "端板所需厚度 t≥", "mm"}};
   for (const char* kind : {"Option7", "Option8"}) {
     option(kind)->click();
     click("Command2");
@@ -177,8 +175,7 @@ TEST_F(JointWindowTest, ScreenReaderReadsEveryResultWithCaptionValueAndUnit) {
       ASSERT_NE(a, nullptr) << row.label;
       const QString shown = text(row.label);
       const QString caption = QString::fromUtf8(row.caption);
-      const QString expected =
-          shown.isEmpty() ? caption : caption + u' ' + shown + u' ' + QString::fromUtf8(row.unit);
+      const QString expected = shown.isEmpty() ? caption : caption + u' ' + shown + u' ' + QString::fromUtf8(row.unit);
       EXPECT_EQ(a->text(QAccessible::Name), expected) << kind << " " << row.label;
       EXPECT_EQ(a->text(QAccessible::Value), shown) << kind << " " << row.label;
     }

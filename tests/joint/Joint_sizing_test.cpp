@@ -1,8 +1,8 @@
 // The utilisations beside the results and the bolt choice of the splice joint window.
 #include <QAccessible>
-#include <QTextDocument>
 #include <QDialog>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "joint/joint_window_fixture.h"
@@ -21,9 +21,7 @@ QString shownRatio(const SpliceResult& r, const char* check) {
 
 class JointChecksTest : public JointWindowTest {
  protected:
-  QLabel* ratio(const char* verdict) const {
-    return child<QLabel>((std::string(verdict) + "_ratio").c_str());
-  }
+  QLabel* ratio(const char* verdict) const { return child<QLabel>((std::string(verdict) + "_ratio").c_str()); }
   QDialog* sizingList() const { return w->findChild<QDialog*>(u"SizingList"_s); }
   QTreeWidget* sizingTable() const { return w->findChild<QTreeWidget*>(u"SizingTable"_s); }
   QStringList row(int i) const {
@@ -57,8 +55,8 @@ TEST_F(JointChecksTest, FailedChecksShowRedRatiosAndThePanelOnlyForBeamToColumn)
   type("Text21", u"300"_s);  // Nt 264.29 > 124 and Nvb below zero; τ = 375 > 125
   click("Command2");
   const SpliceResult& r = *w->lastResult();
-  for (const auto& [verdict, check] : {std::pair{"Label29", kTensionCheck}, std::pair{"Label27", kShearCheck},
-                                       std::pair{"Label60", kPanelCheck}}) {
+  for (const auto& [verdict, check] :
+       {std::pair{"Label29", kTensionCheck}, std::pair{"Label27", kShearCheck}, std::pair{"Label60", kPanelCheck}}) {
     EXPECT_EQ(ratio(verdict)->text(), shownRatio(r, check)) << verdict;
     EXPECT_EQ(ui::textColour(ratio(verdict)), QColor(255, 0, 0)) << verdict;
   }
@@ -145,9 +143,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-ui::BookHeader header() {
-  return {u"某厂房"_s, u"J-1"_s, u"张三"_s, u"李四"_s, u"王五"_s, QDate(2026, 12, 14)};
-}
+ui::BookHeader header() { return {u"某厂房"_s, u"J-1"_s, u"张三"_s, u"李四"_s, u"王五"_s, QDate(2026, 12, 14)}; }
 
 // The book of the worked example holds every input, result, utilisation and verdict, and the report.
 TEST_F(JointWindowTest, CalculationBookOfTheWorkedExample) {
@@ -169,14 +165,14 @@ TEST_F(JointWindowTest, CalculationBookOfTheWorkedExample) {
   for (const char* field : {"Text5", "Text7", "Text9", "Text16", "Text18", "Text17", "Text19", "Text27", "Text28",
                             "Text29", "Text23", "Text20", "Text21", "Text22"})
     EXPECT_TRUE(doc.contains(text(field))) << field;
-  for (const QString& shown : {u"梁柱连接"_s, u"对称布置"_s, u"四 排"_s, u"M20"_s, u"10.9级"_s, u"0.35"_s, u"Q235"_s,
-                               u"kN·m"_s})
+  for (const QString& shown :
+       {u"梁柱连接"_s, u"对称布置"_s, u"四 排"_s, u"M20"_s, u"10.9级"_s, u"0.35"_s, u"Q235"_s, u"kN·m"_s})
     EXPECT_TRUE(doc.contains(shown)) << shown.toStdString();
   // Results, utilisations (Nt, Nv, τ, σw), verdicts and the conclusion.
-  for (const QString& shown : {u"79.28"_s, u"155"_s, u"1.87"_s, u"17.6"_s, u"112.5"_s, u"16.5"_s, u"124"_s, u"0.64"_s,
-                               u"0.11"_s, u"0.90"_s, u"0.79"_s, u"169.4"_s, u"OK！"_s, u"验算通过！"_s,
-                               QString::fromUtf8(kTensionCheck), QString::fromUtf8(kPanelCheck),
-                               QString::fromUtf8(kWebCheck), u"高强螺栓布置图"_s, u"端板支撑条件"_s})
+  for (const QString& shown :
+       {u"79.28"_s, u"155"_s, u"1.87"_s, u"17.6"_s, u"112.5"_s, u"16.5"_s, u"124"_s, u"0.64"_s, u"0.11"_s, u"0.90"_s,
+        u"0.79"_s, u"169.4"_s, u"OK！"_s, u"验算通过！"_s, QString::fromUtf8(kTensionCheck),
+        QString::fromUtf8(kPanelCheck), QString::fromUtf8(kWebCheck), u"高强螺栓布置图"_s, u"端板支撑条件"_s})
     EXPECT_TRUE(doc.contains(shown)) << shown.toStdString();
   // The calculation file's text, unchanged.
   EXPECT_TRUE(doc.contains(u"受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！"_s));
@@ -192,9 +188,9 @@ TEST_F(JointWindowTest, CalculationBookOfTheWorkedExample) {
 }
 
 TEST_F(JointWindowTest, BookButtonWritesThePdfAndTheEditableBook) {
-  const QString pdf = std::getenv("JOINT_PICTURES") ? QString::fromLocal8Bit(std::getenv("JOINT_PICTURES")) +
-                                                          u"/joint_book.pdf"_s
-                                                    : path("节点.pdf");
+  const QString pdf = std::getenv("JOINT_PICTURES")
+                          ? QString::fromLocal8Bit(std::getenv("JOINT_PICTURES")) + u"/joint_book.pdf"_s
+                          : path("节点.pdf");
   QFile::remove(pdf);
   fake.savePaths = {pdf, path("节点.odt")};
   type("Text21", u"300"_s);

@@ -1,9 +1,10 @@
+#include "joint/joint_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "joint/joint_drawing.h"
 #include "joint/joint_window_fixture.h"
 #include "ui/sketch.h"
 
@@ -97,7 +98,6 @@ TEST_F(JointWindowTest, TypingAGapRedrawsTheLayout) {
   }
 }
 
-
 // Both pictures keep every text clear of their lines, of the other texts and of their border, at the
 // window's defaults and at inputs far from them, in the window's own font and in a CJK font (whose
 // lines are taller).
@@ -150,18 +150,21 @@ TEST_P(JointPictures, TextsKeepClearOfLinesAndOfEachOther) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, JointPictures,
-    ::testing::Values(LayoutRow{"Defaults", gaps(4, {50, 50, 60, 60, 230}), {}},
-                      LayoutRow{"TwoRows", gaps(2, {50, 50, 60}), {220, 100, 61, 50, 90}},
-                      LayoutRow{"TenRowsEven", gaps(10, {50, 50, 60, 60, 80, 80, 80, 80, 80, 80, 80}),
-                                {1250.5, 100.5, 61.25, 45.75, 1250.5}},
-                      LayoutRow{"NineRowsUneven", gaps(9, {35, 40, 45, 300, 20, 20, 20, 20, 20, 20}, 400, 150),
-                                {100, 400, 20, 120, 60}},
-                      LayoutRow{"ZeroGaps", gaps(6, {0, 0, 0, 0, 0, 0, 0}, 0, 0), {0, 0, 0, 0, 0}},
-                      LayoutRow{"LongValues", gaps(5, {50.125, 50.125, 60.5, 60.5, 230.75, 230.75}, 123456.789, 61.5),
-                                {123456.789, 98765.4321, 61.123, 45.678, 12345.678}}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, JointPictures,
+                         ::testing::Values(LayoutRow{"Defaults", gaps(4, {50, 50, 60, 60, 230}), {}},
+                                           LayoutRow{"TwoRows", gaps(2, {50, 50, 60}), {220, 100, 61, 50, 90}},
+                                           LayoutRow{"TenRowsEven",
+                                                     gaps(10, {50, 50, 60, 60, 80, 80, 80, 80, 80, 80, 80}),
+                                                     {1250.5, 100.5, 61.25, 45.75, 1250.5}},
+                                           LayoutRow{"NineRowsUneven",
+                                                     gaps(9, {35, 40, 45, 300, 20, 20, 20, 20, 20, 20}, 400, 150),
+                                                     {100, 400, 20, 120, 60}},
+                                           LayoutRow{"ZeroGaps", gaps(6, {0, 0, 0, 0, 0, 0, 0}, 0, 0), {0, 0, 0, 0, 0}},
+                                           LayoutRow{
+                                               "LongValues",
+                                               gaps(5, {50.125, 50.125, 60.5, 60.5, 230.75, 230.75}, 123456.789, 61.5),
+                                               {123456.789, 98765.4321, 61.123, 45.678, 12345.678}}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace ostrel::joint

@@ -73,8 +73,8 @@ std::vector<Row> rows() {
   // Two rows: efh = (ef3 + ef4 + ef5)/2 = 80, Nt = 1000·M/(4·efh) = 281.25 > 124.
   r.push_back({"TwoRows", withGaps(2, {50, 50, 60}), 80, 281.25f, -61.91f, 3.75, 32.3, 112.5f, " > ", false});
   // ef6 holds a number but is forced to 0 with two rows.
-  r.push_back({"TwoRowsForcedEf6", withGaps(2, {50, 50, 60, 999}), 80, 281.25f, -61.91f, 3.75, 32.3, 112.5f, " > ",
-               false});
+  r.push_back(
+      {"TwoRowsForcedEf6", withGaps(2, {50, 50, 60, 999}), 80, 281.25f, -61.91f, 3.75, 32.3, 112.5f, " > ", false});
   // Odd rows, symmetric: the middle row lies on the centroid and adds nothing.
   r.push_back({"ThreeRowsMiddleOnCentroid", withGaps(3, {50, 50, 60, 60}), 110, 204.54f, -31.71f, 2.5, 27.6, 112.5f,
                " > ", false});
@@ -93,7 +93,8 @@ std::vector<Row> rows() {
   // A narrow stiffener: the three-edge value 16.76 beats t3 = 16.59.
   SpliceInput bs = SpliceInput{};
   bs.bs = 5;
-  r.push_back({"ThreeEdgeRegionGoverns", bs, 225, 79.28f, 17.6f, 1.87, static_cast<double>(16.7f), 112.5f, " < ", true});
+  r.push_back(
+      {"ThreeEdgeRegionGoverns", bs, 225, 79.28f, 17.6f, 1.87, static_cast<double>(16.7f), 112.5f, " < ", true});
   // A small moment: t3 = 5.5 is raised to the least thickness 12.
   SpliceInput small = SpliceInput{};
   small.M = 10;
@@ -256,7 +257,8 @@ TEST(JointSpliceCalc, InputsWithoutResult) {
   const std::pair<const char*, void (*)(SpliceInput&)> negatives[] = {
       {"NegativeGapEf3", [](SpliceInput& i) { i.ef[3] = -5; }},
       {"NegativeGapEf5", [](SpliceInput& i) { i.ef[5] = -5; }},
-      {"NegativeLastGapEf13", [](SpliceInput& i) {
+      {"NegativeLastGapEf13",
+       [](SpliceInput& i) {
          i.n = 10;
          i.ef13 = -5;
        }},

@@ -198,7 +198,6 @@ TEST(JointBoltSizing, EndsOfTheList) {
   EXPECT_TRUE(smallestSpliceBolts(bad).empty());
 }
 
-
 // A pick from the μ list takes the listed value of its position; a position off the list keeps what
 // was typed.
 TEST(JointSpliceLeftFields, ListedMuByPosition) {
@@ -242,7 +241,6 @@ TEST(JointSpliceLeftFields, WarningsAndGuardOnLeaving) {
   // A guarded value is no longer 0: leaving again does not warn twice.
   EXPECT_EQ(guardZeroOnLeaving(db), nullptr);
 }
-
 
 // The saved record closes the window's 33 fields with the tag as field 34, where opening looks for it,
 // and keeps every field as given.

@@ -50,7 +50,8 @@ TEST_F(SectionAccessibleTest, EveryResultLabelOfEveryTabNamesItsCaption) {
     if (l->frameShadow() != QFrame::Sunken || w->statusBar()->isAncestorOf(l)) continue;
     l->setText(QStringLiteral("1.5"));
     const QString name = spoken(l->objectName().toLatin1().constData());
-    EXPECT_TRUE(name.endsWith(QStringLiteral("1.5")) || name.contains(QStringLiteral("1.5 "))) << l->objectName().toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral("1.5")) || name.contains(QStringLiteral("1.5 ")))
+        << l->objectName().toStdString();
     EXPECT_NE(name, QStringLiteral("1.5")) << l->objectName().toStdString();
     ++described;
   }

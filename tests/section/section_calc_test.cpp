@@ -15,29 +15,25 @@ namespace {
 using Fields = std::vector<std::pair<const char*, std::string>>;
 
 Fields fields(const HSectionTexts& t) {
-  return {{"A", t.A},         {"G", t.G},         {"Ix", t.Ix}, {"Iy", t.Iy},
-          {"Wxmax", t.Wxmax}, {"Wxmin", t.Wxmin}, {"Wy", t.Wy}, {"ix", t.ix},
-          {"iy", t.iy},       {"Sxmax", t.Sxmax}, {"Sxmin", t.Sxmin}, {"U", t.U}};
+  return {{"A", t.A},   {"G", t.G},   {"Ix", t.Ix}, {"Iy", t.Iy},       {"Wxmax", t.Wxmax}, {"Wxmin", t.Wxmin},
+          {"Wy", t.Wy}, {"ix", t.ix}, {"iy", t.iy}, {"Sxmax", t.Sxmax}, {"Sxmin", t.Sxmin}, {"U", t.U}};
 }
 Fields fields(const RectTubeTexts& t) {
   return {{"Ix", t.Ix}, {"Wx", t.Wx}, {"ix", t.ix}, {"Sx", t.Sx}, {"Iy", t.Iy}, {"Wy", t.Wy},
           {"iy", t.iy}, {"Sy", t.Sy}, {"A", t.A},   {"G", t.G},   {"U", t.U}};
 }
 Fields fields(const RoundTubeTexts& t) {
-  return {{"Ix", t.Ix}, {"ix", t.ix}, {"Ip", t.Ip}, {"Wt", t.Wt},
-          {"A", t.A},   {"G", t.G},   {"U", t.U}};
+  return {{"Ix", t.Ix}, {"ix", t.ix}, {"Ip", t.Ip}, {"Wt", t.Wt}, {"A", t.A}, {"G", t.G}, {"U", t.U}};
 }
 Fields fields(const LippedChannelTexts& t) {
-  return {{"h", t.h},         {"b", t.b},         {"c", t.c},   {"t", t.t},   {"Ix", t.Ix},
-          {"Wx", t.Wx},       {"ix", t.ix},       {"Iy", t.Iy}, {"Wymax", t.Wymax},
-          {"Wymin", t.Wymin}, {"iy", t.iy},       {"x0", t.x0}, {"A", t.A},   {"G", t.G}};
+  return {{"h", t.h},   {"b", t.b},         {"c", t.c},         {"t", t.t},   {"Ix", t.Ix}, {"Wx", t.Wx}, {"ix", t.ix},
+          {"Iy", t.Iy}, {"Wymax", t.Wymax}, {"Wymin", t.Wymin}, {"iy", t.iy}, {"x0", t.x0}, {"A", t.A},   {"G", t.G}};
 }
 Fields fields(const LippedZTexts& t) {
-  return {{"h", t.h},     {"b", t.b},     {"c", t.c},       {"t", t.t},     {"A", t.A},
-          {"G", t.G},     {"theta", t.theta}, {"Ix1", t.Ix1}, {"ix1", t.ix1}, {"Wxx1", t.Wxx1},
-          {"Iy1", t.Iy1}, {"iy1", t.iy1}, {"Wyy1", t.Wyy1}, {"Ix", t.Ix},   {"ix", t.ix},
-          {"Wx1", t.Wx1}, {"Wx2", t.Wx2}, {"Iy", t.Iy},     {"iy", t.iy},   {"Wy1", t.Wy1},
-          {"Wy2", t.Wy2}};
+  return {{"h", t.h},         {"b", t.b},     {"c", t.c},     {"t", t.t},       {"A", t.A},     {"G", t.G},
+          {"theta", t.theta}, {"Ix1", t.Ix1}, {"ix1", t.ix1}, {"Wxx1", t.Wxx1}, {"Iy1", t.Iy1}, {"iy1", t.iy1},
+          {"Wyy1", t.Wyy1},   {"Ix", t.Ix},   {"ix", t.ix},   {"Wx1", t.Wx1},   {"Wx2", t.Wx2}, {"Iy", t.Iy},
+          {"iy", t.iy},       {"Wy1", t.Wy1}, {"Wy2", t.Wy2}};
 }
 
 template <typename Texts>
@@ -58,10 +54,8 @@ std::string rowName(const testing::TestParamInfo<Case>& info) {
 
 // A failing row is reported by its name rather than as a dump of its bytes.
 template <typename Case>
-  requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // ---- Welded H ---------------------------------------------------------------------------------
 
@@ -85,26 +79,29 @@ TEST_P(HSectionExamples, ShowsTheTabulatedTexts) {
 //                                   Wy       ix       iy         Sxmax      Sxmin     U
 INSTANTIATE_TEST_SUITE_P(
     Rows, HSectionExamples,
-    testing::Values(
-        HCase{"Symmetric_300x200x6x8", {300, 200, 6, 8, 200, 8},
-              {"49.04", "38.49", "7968.14", "1067.17", "531.2", "531.2",
-               "106.71", "12.74", "4.66", "294.09", "294.09", "1.38"}},
-        HCase{"Unequal_WideFlangeFirst", {300, 200, 6, 8, 150, 10},
-              {"47.92", "37.61", "7681.26", "815.09", "525.08", "499.71",
-               "81.5", "12.66", "4.12", "285.02", "285.02", "1.28"}},
-        HCase{"Unequal_WideFlangeSecond", {300, 150, 6, 10, 200, 8},
-              {"47.92", "37.61", "7681.26", "815.09", "525.08", "499.71",
-               "81.5", "12.66", "4.12", "285.02", "285.02", "1.28"}},
-        // Sxmin is cut in single precision: 100·Sxmin rounds up onto 4980 as a single, where a
-        // double cut of the same value would show 49.79.
-        HCase{"SxminCutInSingle_100x100x6x10", {100, 100, 6, 10, 100, 10},
-              {"", "", "", "", "", "", "", "", "", "49.8", "49.8", ""}},
-        // y0 = 10·S1k/A is formed in double and only then held as single; a product 10·S1k
-        // rounded to single first moves y0 by one unit of its last place and Wxmax to 179.2.
-        HCase{"CentroidFormedInDouble_100x200x11x11_150x13", {100, 200, 11, 11, 150, 13},
-              {"", "", "", "", "179.21", "", "", "", "", "", "", ""}},
-        HCase{"AllZero", {0, 0, 0, 0, 0, 0},
-              {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}),
+    testing::Values(HCase{"Symmetric_300x200x6x8",
+                          {300, 200, 6, 8, 200, 8},
+                          {"49.04", "38.49", "7968.14", "1067.17", "531.2", "531.2", "106.71", "12.74", "4.66",
+                           "294.09", "294.09", "1.38"}},
+                    HCase{"Unequal_WideFlangeFirst",
+                          {300, 200, 6, 8, 150, 10},
+                          {"47.92", "37.61", "7681.26", "815.09", "525.08", "499.71", "81.5", "12.66", "4.12", "285.02",
+                           "285.02", "1.28"}},
+                    HCase{"Unequal_WideFlangeSecond",
+                          {300, 150, 6, 10, 200, 8},
+                          {"47.92", "37.61", "7681.26", "815.09", "525.08", "499.71", "81.5", "12.66", "4.12", "285.02",
+                           "285.02", "1.28"}},
+                    // Sxmin is cut in single precision: 100·Sxmin rounds up onto 4980 as a single, where a
+                    // double cut of the same value would show 49.79.
+                    HCase{"SxminCutInSingle_100x100x6x10",
+                          {100, 100, 6, 10, 100, 10},
+                          {"", "", "", "", "", "", "", "", "", "49.8", "49.8", ""}},
+                    // y0 = 10·S1k/A is formed in double and only then held as single; a product 10·S1k
+                    // rounded to single first moves y0 by one unit of its last place and Wxmax to 179.2.
+                    HCase{"CentroidFormedInDouble_100x200x11x11_150x13",
+                          {100, 200, 11, 11, 150, 13},
+                          {"", "", "", "", "179.21", "", "", "", "", "", "", ""}},
+                    HCase{"AllZero", {0, 0, 0, 0, 0, 0}, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}),
     rowName<HCase>);
 
 TEST(HSection, SymmetricCentroidIsMidHeightAndTheWiderFlangeSideGivesWxmax) {
@@ -114,9 +111,7 @@ TEST(HSection, SymmetricCentroidIsMidHeightAndTheWiderFlangeSideGivesWxmax) {
   EXPECT_GT(computeHSection({300, 150, 6, 10, 200, 8}).result.values.y0, 150.0f);
 }
 
-TEST(HSection, AllZeroUsesTheAreaStandIn) {
-  EXPECT_DOUBLE_EQ(0.00001, computeHSection({}).result.values.A);
-}
+TEST(HSection, AllZeroUsesTheAreaStandIn) { EXPECT_DOUBLE_EQ(0.00001, computeHSection({}).result.values.A); }
 
 // ---- Rectangular tube -------------------------------------------------------------------------
 
@@ -140,13 +135,14 @@ TEST_P(RectTubeExamples, ShowsTheTabulatedTexts) {
 //                          A         G        U
 INSTANTIATE_TEST_SUITE_P(
     Rows, RectTubeExamples,
-    testing::Values(
-        RectCase{"Tube_120x80x6", {120, 80, 6.0f},
-                 {"438.16", "73.03", "4.41", "44.86", "229.01", "57.25", "3.19", "33.58",
-                  "22.56", "17.71", "0.4"}},
-        // The wall is held as single: 5.3 as a single puts Ix at 686.39 (686.38 with 5.3 exact).
-        RectCase{"WallHeldInSingle_130x130x5p3", {130, 130, 5.3f},
-                 {"686.39", "", "", "61.85", "", "", "", "", "26.44", "", ""}}),
+    testing::Values(RectCase{"Tube_120x80x6",
+                             {120, 80, 6.0f},
+                             {"438.16", "73.03", "4.41", "44.86", "229.01", "57.25", "3.19", "33.58", "22.56", "17.71",
+                              "0.4"}},
+                    // The wall is held as single: 5.3 as a single puts Ix at 686.39 (686.38 with 5.3 exact).
+                    RectCase{"WallHeldInSingle_130x130x5p3",
+                             {130, 130, 5.3f},
+                             {"686.39", "", "", "61.85", "", "", "", "", "26.44", "", ""}}),
     rowName<RectCase>);
 
 // A wall of exactly half the smaller side fills the tube: the values are those of the solid
@@ -181,17 +177,19 @@ TEST_P(RoundTubeExamples, ShowsTheTabulatedTexts) {
 //                           U
 INSTANTIATE_TEST_SUITE_P(
     Rows, RoundTubeExamples,
-    testing::Values(
-        RoundCase{"Tube_89x2p5", {89, 2.5, false},
-                  {" 63.593", " 3.059", " 127.186", " 28.581", " 6.794", " 5.333", " .28"}},
-        RoundCase{"Tube_D0_t0", {0, 0, false}, {" 0", " 0", " 0", " 0", "0", " 0", " 0"}},
-        // A wall of exactly the radius is the solid bar of that diameter.
-        RoundCase{"Tube_20_WallOfTheRadius", {20, 10, false},
-                  {" .785", " .499", " 1.57", " 1.57", " 3.142", " 2.466", " .063"}},
-        // A bar ignores the wall box: t = D/2.
-        RoundCase{"Bar_20_WallIgnored", {20, 7, true},
-                  {" .785", " .499", " 1.57", " 1.57", " 3.142", " 2.466", " .063"}},
-        RoundCase{"Bar_D0", {0, 0, true}, {" 0", " 0", " 0", " 0", "0", " 0", " 0"}}),
+    testing::Values(RoundCase{"Tube_89x2p5",
+                              {89, 2.5, false},
+                              {" 63.593", " 3.059", " 127.186", " 28.581", " 6.794", " 5.333", " .28"}},
+                    RoundCase{"Tube_D0_t0", {0, 0, false}, {" 0", " 0", " 0", " 0", "0", " 0", " 0"}},
+                    // A wall of exactly the radius is the solid bar of that diameter.
+                    RoundCase{"Tube_20_WallOfTheRadius",
+                              {20, 10, false},
+                              {" .785", " .499", " 1.57", " 1.57", " 3.142", " 2.466", " .063"}},
+                    // A bar ignores the wall box: t = D/2.
+                    RoundCase{"Bar_20_WallIgnored",
+                              {20, 7, true},
+                              {" .785", " .499", " 1.57", " 1.57", " 3.142", " 2.466", " .063"}},
+                    RoundCase{"Bar_D0", {0, 0, true}, {" 0", " 0", " 0", " 0", "0", " 0", " 0"}}),
     rowName<RoundCase>);
 
 // ---- Lipped channel ---------------------------------------------------------------------------
@@ -217,23 +215,24 @@ TEST_P(LippedChannelExamples, ShowsTheTabulatedTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, LippedChannelExamples,
     testing::Values(
-        ChannelCase{"C_160x60x20x2p5", {160, 60, 20, 2.5},
-                    {" 160", " 60", " 20", " 2.5", " 305.22", " 38.15", " 6.27",
-                     " 38.68", " 20.5", " 9.4", " 2.23", " 1.88", " 7.75", " 6.08"}},
+        ChannelCase{"C_160x60x20x2p5",
+                    {160, 60, 20, 2.5},
+                    {" 160", " 60", " 20", " 2.5", " 305.22", " 38.15", " 6.27", " 38.68", " 20.5", " 9.4", " 2.23",
+                     " 1.88", " 7.75", " 6.08"}},
         // No flange: the centroid lies outside the (zero) flange tip, so Wymin comes out negative.
-        ChannelCase{"NoFlange_b0", {160, 0, 20, 2.5},
+        ChannelCase{"NoFlange_b0",
+                    {160, 0, 20, 2.5},
                     {" 160", " 0", " 20", " 2.5", "", "", "", "", " .87", "-.87", "", "", "", ""}},
         // h = 0 is replaced before Wx; the echo shows the stand-in, which truncates to 0.
-        ChannelCase{"NoWeb_h0", {0, 60, 20, 2.5},
-                    {" 0", " 60", " 20", " 2.5", "", "", "", "", "", "", "", "", "", ""}},
-        ChannelCase{"AllZero", {0, 0, 0, 0},
-                    {" 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
-                     " 0", " 0"}},
+        ChannelCase{"NoWeb_h0", {0, 60, 20, 2.5}, {" 0", " 60", " 20", " 2.5", "", "", "", "", "", "", "", "", "", ""}},
+        ChannelCase{"AllZero",
+                    {0, 0, 0, 0},
+                    {" 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0"}},
         // b equal to the guarded x0 (t = 0 leaves x0 = 0, replaced by 0.00001): the 1.05 widening
         // keeps Wymin a finite 0 instead of 0/0.
-        ChannelCase{"WidthOnTheCentroid", {160, 0.00001, 20, 0},
-                    {" 160", " 0", " 20", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
-                     " 0", " 0"}}),
+        ChannelCase{"WidthOnTheCentroid",
+                    {160, 0.00001, 20, 0},
+                    {" 160", " 0", " 20", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0"}}),
     rowName<ChannelCase>);
 
 // ---- Lipped Z ---------------------------------------------------------------------------------
@@ -263,15 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Wy2 = 10·Iy/e3 with e3 = b·cos r − e2 gives 11.285 (published 11.775); 10.313 would need
         // the t-term of e2 with its sign flipped. Wyy1 divides by the lip tip's distance
         // b − t/2 + 0.7071·c = 72.892 mm.
-        ZCase{"Z_160x60x20x2p5", {160, 60, 20, 2.5},
-              {" 160", " 60", " 20", " 2.5", " 7.823", " 6.141", " 21.941",
-               " 312.508", " 6.32", " 39.063", " 73.972", " 3.074", " 10.148",
-               " 358.716", " 6.771", " 48.647", " 37.304", " 27.764", " 1.883", " 8.941",
-               " 11.285"}},
+        ZCase{"Z_160x60x20x2p5", {160, 60, 20, 2.5}, {" 160",    " 60",      " 20",    " 2.5",    " 7.823",  " 6.141",
+                                                      " 21.941", " 312.508", " 6.32",  " 39.063", " 73.972", " 3.074",
+                                                      " 10.148", " 358.716", " 6.771", " 48.647", " 37.304", " 27.764",
+                                                      " 1.883",  " 8.941",   " 11.285"}},
         // Wy2 is cut in single precision: 1000·Wy2 rounds onto 3017 as a single.
-        ZCase{"Wy2CutInSingle_120x40x10x2", {120, 40, 10, 2},
-              {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-               " 3.017"}}),
+        ZCase{"Wy2CutInSingle_120x40x10x2", {120, 40, 10, 2}, {"", "", "", "", "", "", "", "", "", "",      "",
+                                                               "", "", "", "", "", "", "", "", "", " 3.017"}}),
     rowName<ZCase>);
 
 // ---- Inputs no formula can carry --------------------------------------------------------------
@@ -283,40 +280,109 @@ struct BadCase {
 
 class SectionBadInput : public testing::TestWithParam<BadCase> {};
 
-TEST_P(SectionBadInput, ReportsInsteadOfShowingNonFiniteTexts) {
-  EXPECT_EQ(CheckStatus::InputError, GetParam().run());
-}
+TEST_P(SectionBadInput, ReportsInsteadOfShowingNonFiniteTexts) { EXPECT_EQ(CheckStatus::InputError, GetParam().run()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SectionBadInput,
-    testing::Values(
-        BadCase{"H_HugeHeight", [] { return computeHSection({1e300, 200, 6, 8, 200, 8}).status; }},
-        BadCase{"Rect_ZeroHeight", [] { return computeRectTube({0, 80, 6}).status; }},
-        BadCase{"Rect_ZeroWidth", [] { return computeRectTube({120, 0, 6}).status; }},
-        BadCase{"Rect_HugeHeight", [] { return computeRectTube({1e300, 80, 6}).status; }},
-        BadCase{"Round_HugeDiameter", [] { return computeRoundTube({1e300, 2.5, false}).status; }},
-        BadCase{"Round_HugeBar", [] { return computeRoundTube({1e300, 0, true}).status; }},
-        BadCase{"C_HugeHeight", [] { return computeLippedChannel({1e300, 60, 20, 2.5}).status; }},
-        BadCase{"C_NegativeFlange", [] { return computeLippedChannel({160, -60, 20, 2.5}).status; }},
-        BadCase{"Z_ZeroHeight", [] { return computeLippedZ({0, 60, 20, 2.5}).status; }},
-        BadCase{"Z_ZeroThickness", [] { return computeLippedZ({160, 60, 20, 0}).status; }},
-        BadCase{"Z_AllZero", [] { return computeLippedZ({0, 0, 0, 0}).status; }},
-        BadCase{"Z_HugeHeight", [] { return computeLippedZ({1e300, 60, 20, 2.5}).status; }},
-        // Negative lengths, and areas that come out negative from sizes no section has.
-        BadCase{"H_NegativeHeight", [] { return computeHSection({-300, 200, 6, 8, 200, 8}).status; }},
-        BadCase{"H_NegativeFlange2", [] { return computeHSection({300, 200, 6, 8, 200, -8}).status; }},
-        BadCase{"H_FlangesThickerThanTheHeight", [] { return computeHSection({10, 1, 6, 8, 1, 8}).status; }},
-        BadCase{"Rect_NegativeWall", [] { return computeRectTube({120, 80, -6}).status; }},
-        // Walls thicker than half a side or than the radius: no hollow section has them.
-        BadCase{"Rect_WallOverHalfTheHeight", [] { return computeRectTube({20, 80, 10.5f}).status; }},
-        BadCase{"Rect_WallOverHalfTheWidth", [] { return computeRectTube({120, 20, 10.5f}).status; }},
-        BadCase{"Round_WallOverTheRadius", [] { return computeRoundTube({89, 45, false}).status; }},
-        // A zero diameter with a wall typed: formerly a negative weight (-.152) was shown.
-        BadCase{"Round_D0_Wall2p5", [] { return computeRoundTube({0, 2.5, false}).status; }},
-        BadCase{"Round_NegativeDiameter", [] { return computeRoundTube({-89, 2.5, false}).status; }},
-        BadCase{"Round_NegativeWall", [] { return computeRoundTube({89, -2.5, false}).status; }},
-        BadCase{"C_OnlyAThickness", [] { return computeLippedChannel({0, 0, 0, 10}).status; }},
-        BadCase{"Z_NegativeThickness", [] { return computeLippedZ({160, 60, 20, -2.5}).status; }}),
+    testing::Values(BadCase{"H_HugeHeight",
+                            [] {
+                              return computeHSection({1e300, 200, 6, 8, 200, 8}).status;
+                            }},
+                    BadCase{"Rect_ZeroHeight",
+                            [] {
+                              return computeRectTube({0, 80, 6}).status;
+                            }},
+                    BadCase{"Rect_ZeroWidth",
+                            [] {
+                              return computeRectTube({120, 0, 6}).status;
+                            }},
+                    BadCase{"Rect_HugeHeight",
+                            [] {
+                              return computeRectTube({1e300, 80, 6}).status;
+                            }},
+                    BadCase{"Round_HugeDiameter",
+                            [] {
+                              return computeRoundTube({1e300, 2.5, false}).status;
+                            }},
+                    BadCase{"Round_HugeBar",
+                            [] {
+                              return computeRoundTube({1e300, 0, true}).status;
+                            }},
+                    BadCase{"C_HugeHeight",
+                            [] {
+                              return computeLippedChannel({1e300, 60, 20, 2.5}).status;
+                            }},
+                    BadCase{"C_NegativeFlange",
+                            [] {
+                              return computeLippedChannel({160, -60, 20, 2.5}).status;
+                            }},
+                    BadCase{"Z_ZeroHeight",
+                            [] {
+                              return computeLippedZ({0, 60, 20, 2.5}).status;
+                            }},
+                    BadCase{"Z_ZeroThickness",
+                            [] {
+                              return computeLippedZ({160, 60, 20, 0}).status;
+                            }},
+                    BadCase{"Z_AllZero",
+                            [] {
+                              return computeLippedZ({0, 0, 0, 0}).status;
+                            }},
+                    BadCase{"Z_HugeHeight",
+                            [] {
+                              return computeLippedZ({1e300, 60, 20, 2.5}).status;
+                            }},
+                    // Negative lengths, and areas that come out negative from sizes no section has.
+                    BadCase{"H_NegativeHeight",
+                            [] {
+                              return computeHSection({-300, 200, 6, 8, 200, 8}).status;
+                            }},
+                    BadCase{"H_NegativeFlange2",
+                            [] {
+                              return computeHSection({300, 200, 6, 8, 200, -8}).status;
+                            }},
+                    BadCase{"H_FlangesThickerThanTheHeight",
+                            [] {
+                              return computeHSection({10, 1, 6, 8, 1, 8}).status;
+                            }},
+                    BadCase{"Rect_NegativeWall",
+                            [] {
+                              return computeRectTube({120, 80, -6}).status;
+                            }},
+                    // Walls thicker than half a side or than the radius: no hollow section has them.
+                    BadCase{"Rect_WallOverHalfTheHeight",
+                            [] {
+                              return computeRectTube({20, 80, 10.5f}).status;
+                            }},
+                    BadCase{"Rect_WallOverHalfTheWidth",
+                            [] {
+                              return computeRectTube({120, 20, 10.5f}).status;
+                            }},
+                    BadCase{"Round_WallOverTheRadius",
+                            [] {
+                              return computeRoundTube({89, 45, false}).status;
+                            }},
+                    // A zero diameter with a wall typed: formerly a negative weight (-.152) was shown.
+                    BadCase{"Round_D0_Wall2p5",
+                            [] {
+                              return computeRoundTube({0, 2.5, false}).status;
+                            }},
+                    BadCase{"Round_NegativeDiameter",
+                            [] {
+                              return computeRoundTube({-89, 2.5, false}).status;
+                            }},
+                    BadCase{"Round_NegativeWall",
+                            [] {
+                              return computeRoundTube({89, -2.5, false}).status;
+                            }},
+                    BadCase{"C_OnlyAThickness",
+                            [] {
+                              return computeLippedChannel({0, 0, 0, 10}).status;
+                            }},
+                    BadCase{"Z_NegativeThickness",
+                            [] {
+                              return computeLippedZ({160, 60, 20, -2.5}).status;
+                            }}),
     rowName<BadCase>);
 
 // Every combination of awkward values in every box: a result is either reported as an error or
@@ -341,8 +407,8 @@ TEST_F(AwkwardInputSweep, FourDimensionShapes) {
     for (double b : kValues)
       for (double c : kValues)
         for (double d : kValues) {
-          const std::string at = std::to_string(a) + "," + std::to_string(b) + "," +
-                                 std::to_string(c) + "," + std::to_string(d);
+          const std::string at =
+              std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," + std::to_string(d);
           const auto ch = computeLippedChannel({a, b, c, d});
           expectReadable(ch.status, ch.result.text, "C " + at);
           const auto z = computeLippedZ({a, b, c, d});

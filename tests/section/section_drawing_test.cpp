@@ -18,17 +18,14 @@ namespace ostrel::section {
 namespace {
 
 constexpr SectionPicture kAllPictures[] = {
-    SectionPicture::HSymmetric,    SectionPicture::HUnsymmetric, SectionPicture::RectTube,
-    SectionPicture::RoundTube,     SectionPicture::RoundBar,     SectionPicture::LippedChannel,
-    SectionPicture::LippedZ,       SectionPicture::IBeam,        SectionPicture::Channel,
-    SectionPicture::AngleEqual,    SectionPicture::AngleUnequal, SectionPicture::Custom};
+    SectionPicture::HSymmetric, SectionPicture::HUnsymmetric,  SectionPicture::RectTube,     SectionPicture::RoundTube,
+    SectionPicture::RoundBar,   SectionPicture::LippedChannel, SectionPicture::LippedZ,      SectionPicture::IBeam,
+    SectionPicture::Channel,    SectionPicture::AngleEqual,    SectionPicture::AngleUnequal, SectionPicture::Custom};
 
 // A failing row is reported by its name rather than as a dump of its bytes.
 template <typename Case>
-  requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 QImage render(SectionPicture kind, const SectionDims& dims, QSize size) {
   return sectionPixmap(kind, dims, size).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -108,18 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SectionLetters,
     testing::Values(
         LetterCase{"HSymmetric", SectionPicture::HSymmetric, set({u"h", u"b", u"tw", u"t"}), set({u"x", u"y"})},
-        LetterCase{"HUnsymmetric", SectionPicture::HUnsymmetric,
-                   set({u"h", u"b1", u"b2", u"tw", u"t1", u"t2"}), set({u"x", u"y"})},
+        LetterCase{"HUnsymmetric", SectionPicture::HUnsymmetric, set({u"h", u"b1", u"b2", u"tw", u"t1", u"t2"}),
+                   set({u"x", u"y"})},
         LetterCase{"RectTube", SectionPicture::RectTube, set({u"b1", u"b2", u"t"}), set({u"x", u"y"})},
         LetterCase{"RoundTube", SectionPicture::RoundTube, set({u"D", u"t"}), set({u"x", u"y"})},
         LetterCase{"RoundBar", SectionPicture::RoundBar, set({u"D"}), set({u"x", u"y"})},
         LetterCase{"LippedChannel", SectionPicture::LippedChannel, set({u"h", u"b", u"c", u"t", u"x0"}),
                    set({u"x", u"y"})},
-        LetterCase{"LippedZ", SectionPicture::LippedZ, set({u"h", u"b", u"c", u"t"}),
-                   set({u"x1", u"y1", u"x", u"y"})},
+        LetterCase{"LippedZ", SectionPicture::LippedZ, set({u"h", u"b", u"c", u"t"}), set({u"x1", u"y1", u"x", u"y"})},
         LetterCase{"IBeam", SectionPicture::IBeam, set({u"h", u"b", u"d", u"t", u"R"}), set({u"x", u"y"})},
-        LetterCase{"Channel", SectionPicture::Channel, set({u"h", u"b", u"d", u"t", u"R", u"z0"}),
-                   set({u"x", u"y"})},
+        LetterCase{"Channel", SectionPicture::Channel, set({u"h", u"b", u"d", u"t", u"R", u"z0"}), set({u"x", u"y"})},
         LetterCase{"AngleEqual", SectionPicture::AngleEqual, set({u"b", u"d", u"R", u"z0"}),
                    set({u"x", u"y", u"x0", u"y0"})},
         LetterCase{"AngleUnequal", SectionPicture::AngleUnequal, set({u"B", u"b", u"d", u"R", u"zx", u"zy"}),
@@ -240,22 +235,21 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, UndrawableDims,
-    testing::Values(
-        BadDimsCase{"H_AllEmpty", SectionPicture::HSymmetric, dims(0, 0, 0, 0)},
-        BadDimsCase{"H_NegativeHeight", SectionPicture::HSymmetric, dims(-300, 200, 6, 8)},
-        BadDimsCase{"H_FlangesThickerThanTheHeight", SectionPicture::HSymmetric, dims(300, 200, 6, 160)},
-        BadDimsCase{"H_WebWiderThanTheFlange", SectionPicture::HSymmetric, dims(300, 200, 250, 8)},
-        BadDimsCase{"Unsymmetric_NoSecondFlange", SectionPicture::HUnsymmetric, dims(300, 200, 6, 8)},
-        BadDimsCase{"Tube_Huge", SectionPicture::RectTube, dims(1e300, 80, 0, 6)},
-        BadDimsCase{"Tube_WallFillsMoreThanTheSection", SectionPicture::RectTube, dims(120, 80, 0, 50)},
-        BadDimsCase{"Round_NotANumber", SectionPicture::RoundTube, dims(0, 0, 0, 2.5, 0, kNaN)},
-        BadDimsCase{"Round_WallBeyondTheRadius", SectionPicture::RoundTube, dims(0, 0, 0, 50, 0, 89)},
-        BadDimsCase{"Bar_Infinite", SectionPicture::RoundBar, dims(0, 0, 0, 0, 0, kInf)},
-        BadDimsCase{"C_NegativeLip", SectionPicture::LippedChannel, dims(160, 60, 0, 2.5, -20)},
-        BadDimsCase{"Z_ZeroThickness", SectionPicture::LippedZ, dims(160, 60, 0, 0, 20)},
-        BadDimsCase{"Z_LipsLongerThanHalfTheWeb", SectionPicture::LippedZ, dims(160, 60, 0, 2.5, 90)},
-        BadDimsCase{"I_Negative", SectionPicture::IBeam, dims(200, -100, 7, 11.4)},
-        BadDimsCase{"Angle_ThickerThanItsLeg", SectionPicture::AngleEqual, dims(0, 10, 0, 10)}),
+    testing::Values(BadDimsCase{"H_AllEmpty", SectionPicture::HSymmetric, dims(0, 0, 0, 0)},
+                    BadDimsCase{"H_NegativeHeight", SectionPicture::HSymmetric, dims(-300, 200, 6, 8)},
+                    BadDimsCase{"H_FlangesThickerThanTheHeight", SectionPicture::HSymmetric, dims(300, 200, 6, 160)},
+                    BadDimsCase{"H_WebWiderThanTheFlange", SectionPicture::HSymmetric, dims(300, 200, 250, 8)},
+                    BadDimsCase{"Unsymmetric_NoSecondFlange", SectionPicture::HUnsymmetric, dims(300, 200, 6, 8)},
+                    BadDimsCase{"Tube_Huge", SectionPicture::RectTube, dims(1e300, 80, 0, 6)},
+                    BadDimsCase{"Tube_WallFillsMoreThanTheSection", SectionPicture::RectTube, dims(120, 80, 0, 50)},
+                    BadDimsCase{"Round_NotANumber", SectionPicture::RoundTube, dims(0, 0, 0, 2.5, 0, kNaN)},
+                    BadDimsCase{"Round_WallBeyondTheRadius", SectionPicture::RoundTube, dims(0, 0, 0, 50, 0, 89)},
+                    BadDimsCase{"Bar_Infinite", SectionPicture::RoundBar, dims(0, 0, 0, 0, 0, kInf)},
+                    BadDimsCase{"C_NegativeLip", SectionPicture::LippedChannel, dims(160, 60, 0, 2.5, -20)},
+                    BadDimsCase{"Z_ZeroThickness", SectionPicture::LippedZ, dims(160, 60, 0, 0, 20)},
+                    BadDimsCase{"Z_LipsLongerThanHalfTheWeb", SectionPicture::LippedZ, dims(160, 60, 0, 2.5, 90)},
+                    BadDimsCase{"I_Negative", SectionPicture::IBeam, dims(200, -100, 7, 11.4)},
+                    BadDimsCase{"Angle_ThickerThanItsLeg", SectionPicture::AngleEqual, dims(0, 10, 0, 10)}),
     [](const testing::TestParamInfo<BadDimsCase>& info) { return std::string(info.param.name); });
 
 TEST(SectionDrawing, TypedDimensionsChangeThePicture) {
@@ -271,9 +265,9 @@ TEST(SectionGallery, PicturesAreFoundByTheSectionKindName) {
     const char16_t* name;
     int number;
     SectionPicture kind;
-  } rows[] = {{u"对称H型钢", 1, SectionPicture::HSymmetric},  {u"不对称H型钢", 2, SectionPicture::HUnsymmetric},
-              {u"工字钢", 3, SectionPicture::IBeam},          {u"槽钢", 4, SectionPicture::Channel},
-              {u"等边矩形管", 5, SectionPicture::RectTube},   {u"不等边矩形管", 6, SectionPicture::RectTube},
+  } rows[] = {{u"对称H型钢", 1, SectionPicture::HSymmetric}, {u"不对称H型钢", 2, SectionPicture::HUnsymmetric},
+              {u"工字钢", 3, SectionPicture::IBeam},         {u"槽钢", 4, SectionPicture::Channel},
+              {u"等边矩形管", 5, SectionPicture::RectTube},  {u"不等边矩形管", 6, SectionPicture::RectTube},
               {u"自定义截面", 7, SectionPicture::Custom}};
   for (const auto& row : rows) {
     const std::string name = QString::fromUtf16(row.name).toStdString();

@@ -1,5 +1,7 @@
 // The section properties window in free use: load state, tab switching, the H tab's two layouts and
 // refresh, catalogue rows, calculations, and awkward input in every box.
+#include "section/Section_Main.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,7 +23,6 @@
 #include <vector>
 
 #include "section/Section_HotRolledH.h"
-#include "section/Section_Main.h"
 #include "section/Section_Tabel.h"
 #include "section/Section_Tabel2.h"
 #include "section/Section_Tabel3.h"
@@ -89,20 +90,48 @@ class SectionMainTest : public ::testing::Test {
 TEST_F(SectionMainTest, LoadStateShowsTheSavedCaptionsOfEveryTab) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("截面特性"));
   expectTexts({// H: inputs set, results empty, the symmetric captions
-               {"Label3", ""}, {"Label5", ""}, {"Label35", ""}, {"Label18", "   Wx："}, {"Label19", "----"},
-               {"Label17", "--"}, {"Label21", "   Sx："}, {"Label22", "----"}, {"Label16", ""},
+               {"Label3", ""},
+               {"Label5", ""},
+               {"Label35", ""},
+               {"Label18", "   Wx："},
+               {"Label19", "----"},
+               {"Label17", "--"},
+               {"Label21", "   Sx："},
+               {"Label22", "----"},
+               {"Label16", ""},
                // C and Z: the catalogue rows of the default dimensions
-               {"Label83", " 160"}, {"Label101", " 288.13"}, {"Label113", " 19.47"}, {"Label114", " 8.66"},
-               {"Label122", " 1.85"}, {"Label92", " 7.48"}, {"Label93", " 5.87"},
-               {"Label2", " 7.676"}, {"Label88", " 22.128"}, {"Label100", " 11.775"},
+               {"Label83", " 160"},
+               {"Label101", " 288.13"},
+               {"Label113", " 19.47"},
+               {"Label114", " 8.66"},
+               {"Label122", " 1.85"},
+               {"Label92", " 7.48"},
+               {"Label93", " 5.87"},
+               {"Label2", " 7.676"},
+               {"Label88", " 22.128"},
+               {"Label100", " 11.775"},
                // I-beam and channel: the rows I20a and [ 20a as they were saved, "7.0" included
-               {"Label37", " 200"}, {"Label43", " 11.4"}, {"Label107", " 136.1"}, {"Label49", " 27.9"},
-               {"Label182", "200"}, {"Label186", "7.0"}, {"Label187", "1780"}, {"Label195", "22.6"},
+               {"Label37", " 200"},
+               {"Label43", " 11.4"},
+               {"Label107", " 136.1"},
+               {"Label49", " 27.9"},
+               {"Label182", "200"},
+               {"Label186", "7.0"},
+               {"Label187", "1780"},
+               {"Label195", "22.6"},
                // angles
-               {"Label137", "--"}, {"Label141", "--"}, {"Label131", "--"}, {"Label36_94", "重心距 z0："},
+               {"Label137", "--"},
+               {"Label141", "--"},
+               {"Label131", "--"},
+               {"Label36_94", "重心距 z0："},
                // round tube and rectangular tube: literal, not a fresh calculation (6.794 and 3.19)
-               {"Label174", "63.593"}, {"Label168", "6.793"}, {"Label169", "5.332"}, {"Label111", ".28"},
-               {"Label26", "438.16"}, {"Label32", "3.18"}, {"Label116", "0.4"},
+               {"Label174", "63.593"},
+               {"Label168", "6.793"},
+               {"Label169", "5.332"},
+               {"Label111", ".28"},
+               {"Label26", "438.16"},
+               {"Label32", "3.18"},
+               {"Label116", "0.4"},
                {"Label106", ""}});
   EXPECT_FALSE(label("Label17")->isEnabled());
   EXPECT_FALSE(label("Label16")->isEnabled());
@@ -116,16 +145,16 @@ TEST_F(SectionMainTest, LoadStateShowsTheSavedCaptionsOfEveryTab) {
   EXPECT_EQ(w->pickKind(), 0);
 
   const QStatusBar* bar = w->statusBar();
-  EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel4"))->text(), QStringLiteral("04-04-02 Edition    "));
+  EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel4"))->text(),
+            QStringLiteral("04-04-02 Edition    "));
   EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel5"))->text(), QStringLiteral("Kelvra之截面特性"));
 }
 
 TEST_F(SectionMainTest, TabsAndButtonsCarryTheirCaptionsKeysAndTips) {
   auto* tabs = w->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
   const std::pair<const char*, const char*> expectedTabs[] = {
-      {"  H型钢  ", "HSteel"},  {"  C型钢  ", "CSteel"},       {"  Z型钢  ", "ZSteel"},
-      {"   工字钢   ", "ISteel"}, {"   槽钢   ", "USteel"},      {"  角钢  ", "LSteel"},
-      {"  圆钢及圆管  ", "OSteel"}, {"   矩形管     ", "JSteel"}};
+      {"  H型钢  ", "HSteel"},  {"  C型钢  ", "CSteel"}, {"  Z型钢  ", "ZSteel"},      {"   工字钢   ", "ISteel"},
+      {"   槽钢   ", "USteel"}, {"  角钢  ", "LSteel"},  {"  圆钢及圆管  ", "OSteel"}, {"   矩形管     ", "JSteel"}};
   ASSERT_EQ(tabs->count(), 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(expectedTabs[i].first)) << i;
@@ -140,8 +169,9 @@ TEST_F(SectionMainTest, TabsAndButtonsCarryTheirCaptionsKeysAndTips) {
     const char* text;
     const char* tip;
   };
-  for (const ButtonCase& b : {ButtonCase{"Command1", "计算&C", "计算截面特性"}, ButtonCase{"Command3", "刷新&N", "刷新"},
-                              ButtonCase{"Command4", "界面打印&P", ""}, ButtonCase{"Command2", "退出&E", "退出程序"}}) {
+  for (const ButtonCase& b :
+       {ButtonCase{"Command1", "计算&C", "计算截面特性"}, ButtonCase{"Command3", "刷新&N", "刷新"},
+        ButtonCase{"Command4", "界面打印&P", ""}, ButtonCase{"Command2", "退出&E", "退出程序"}}) {
     EXPECT_EQ(button(b.name)->text(), QString::fromUtf8(b.text)) << b.name;
     EXPECT_EQ(button(b.name)->toolTip(), QString::fromUtf8(b.tip)) << b.name;
   }
@@ -170,13 +200,16 @@ TEST_P(TabSwitchTest, ShowsOnlyItsFrameAndSetsTheButtons) {
   EXPECT_EQ(w->calcMode(), c.calcMode < 0 ? int(Section_Main::CalcRectTube) : c.calcMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TabSwitchTest,
-    ::testing::Values(MainTabCase{"HSteel", "Frame1", true, true, 0}, MainTabCase{"CSteel", "Frame10", true, false, 2},
-                      MainTabCase{"ZSteel", "Frame22", true, false, 3}, MainTabCase{"ISteel", "Frame5", false, false, -1},
-                      MainTabCase{"USteel", "Frame18", false, false, -1}, MainTabCase{"LSteel", "Frame12", false, false, -1},
-                      MainTabCase{"OSteel", "Frame15", false, false, -1}, MainTabCase{"JSteel", "Frame19", true, false, 1}),
-    [](const auto& info) { return std::string(info.param.key); });
+INSTANTIATE_TEST_SUITE_P(Keys, TabSwitchTest,
+                         ::testing::Values(MainTabCase{"HSteel", "Frame1", true, true, 0},
+                                           MainTabCase{"CSteel", "Frame10", true, false, 2},
+                                           MainTabCase{"ZSteel", "Frame22", true, false, 3},
+                                           MainTabCase{"ISteel", "Frame5", false, false, -1},
+                                           MainTabCase{"USteel", "Frame18", false, false, -1},
+                                           MainTabCase{"LSteel", "Frame12", false, false, -1},
+                                           MainTabCase{"OSteel", "Frame15", false, false, -1},
+                                           MainTabCase{"JSteel", "Frame19", true, false, 1}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(SectionMainTest, AngleTabStartsAgainFromTheEqualAngleList) {
   selectTab(QStringLiteral("LSteel"));
@@ -196,9 +229,18 @@ TEST_F(SectionMainTest, AngleTabStartsAgainFromTheEqualAngleList) {
 
 TEST_F(SectionMainTest, SymmetricHSectionFillsTheLabels) {
   button("Command1")->click();
-  expectTexts({{"Label3", "49.04"}, {"Label4", "38.49"}, {"Label5", "7968.14"}, {"Label6", "1067.17"},
-               {"Label7", "531.2"}, {"Label17", "---"}, {"Label8", "106.71"}, {"Label9", "12.74"},
-               {"Label10", "4.66"}, {"Label20", "294.09"}, {"Label35", "1.38"}, {"Label16", "---"}});
+  expectTexts({{"Label3", "49.04"},
+               {"Label4", "38.49"},
+               {"Label5", "7968.14"},
+               {"Label6", "1067.17"},
+               {"Label7", "531.2"},
+               {"Label17", "---"},
+               {"Label8", "106.71"},
+               {"Label9", "12.74"},
+               {"Label10", "4.66"},
+               {"Label20", "294.09"},
+               {"Label35", "1.38"},
+               {"Label16", "---"}});
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -208,7 +250,10 @@ TEST_F(SectionMainTest, UnsymmetricLayoutBeforeAndAfterCalculating) {
   EXPECT_FALSE(edit("Text7")->isHidden());
   EXPECT_TRUE(widget("Picture1")->isHidden());
   EXPECT_FALSE(widget("Picture8")->isHidden());
-  expectTexts({{"Label17", "0"}, {"Label16", "0"}, {"Label18", "Wxmax："}, {"Label22", "Sxmin："},
+  expectTexts({{"Label17", "0"},
+               {"Label16", "0"},
+               {"Label18", "Wxmax："},
+               {"Label22", "Sxmin："},
                {"Label23", "H   h*b1*(b2)*tw*t1*(t2)(mm)"}});
   EXPECT_EQ(edit("Text7")->text(), QStringLiteral("150"));
   EXPECT_EQ(edit("Text8")->text(), QStringLiteral("10"));
@@ -219,8 +264,14 @@ TEST_F(SectionMainTest, UnsymmetricLayoutBeforeAndAfterCalculating) {
   type("Text2", QStringLiteral("200"));
 
   button("Command1")->click();
-  expectTexts({{"Label3", "47.92"}, {"Label5", "7681.26"}, {"Label6", "815.09"}, {"Label7", "525.08"},
-               {"Label17", "499.71"}, {"Label8", "81.5"}, {"Label20", "285.02"}, {"Label16", "285.02"},
+  expectTexts({{"Label3", "47.92"},
+               {"Label5", "7681.26"},
+               {"Label6", "815.09"},
+               {"Label7", "525.08"},
+               {"Label17", "499.71"},
+               {"Label8", "81.5"},
+               {"Label20", "285.02"},
+               {"Label16", "285.02"},
                {"Label35", "1.28"}});
 
   selectHLayout(QStringLiteral("Symmetry"));
@@ -246,7 +297,8 @@ TEST_F(SectionMainTest, RefreshEmptiesMainInputsAndSomeResultsOnly) {
     const QString u = caption("Label35"), wxmin = caption("Label17"), sxmin = caption("Label16");
     button("Command3")->click();
     for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_TRUE(edit(box)->text().isEmpty()) << box;
-    for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"}) {
+    for (const char* name :
+         {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"}) {
       EXPECT_TRUE(caption(name).isEmpty()) << name;
     }
     EXPECT_EQ(caption("Label35"), u);
@@ -262,16 +314,33 @@ TEST_F(SectionMainTest, ColdFormedTabsCatalogueRowsAndCalculation) {
   selectTab(QStringLiteral("CSteel"));
   list("List2")->setCurrentRow(21);  // " C250*75*20*2.5"
   EXPECT_FALSE(button("Command1")->isEnabled());
-  expectTexts({{"Label83", " 250"}, {"Label85", " 75"}, {"Label89", " 2.5"}, {"Label92", " 10.48"},
-               {"Label93", " 8.23"}, {"Label122", " 1.93"}, {"Label101", " 952.33"}, {"Label103", " 9.53"},
-               {"Label102", " 76.19"}, {"Label112", " 71.31"}, {"Label115", " 2.69"}, {"Label114", " 12.81"},
+  expectTexts({{"Label83", " 250"},
+               {"Label85", " 75"},
+               {"Label89", " 2.5"},
+               {"Label92", " 10.48"},
+               {"Label93", " 8.23"},
+               {"Label122", " 1.93"},
+               {"Label101", " 952.33"},
+               {"Label103", " 9.53"},
+               {"Label102", " 76.19"},
+               {"Label112", " 71.31"},
+               {"Label115", " 2.69"},
+               {"Label114", " 12.81"},
                {"Label113", " 36.86"}});
   focus("Text13");
   EXPECT_TRUE(button("Command1")->isEnabled());
   button("Command1")->click();
-  expectTexts({{"Label83", " 160"}, {"Label92", " 7.75"}, {"Label93", " 6.08"}, {"Label101", " 305.22"},
-               {"Label102", " 38.15"}, {"Label103", " 6.27"}, {"Label112", " 38.68"}, {"Label113", " 20.5"},
-               {"Label114", " 9.4"}, {"Label115", " 2.23"}, {"Label122", " 1.88"}});
+  expectTexts({{"Label83", " 160"},
+               {"Label92", " 7.75"},
+               {"Label93", " 6.08"},
+               {"Label101", " 305.22"},
+               {"Label102", " 38.15"},
+               {"Label103", " 6.27"},
+               {"Label112", " 38.68"},
+               {"Label113", " 20.5"},
+               {"Label114", " 9.4"},
+               {"Label115", " 2.23"},
+               {"Label122", " 1.88"}});
 
   // A zero flange width gives a negative Wymin, shown as it is.
   type("Text13", QStringLiteral("0"));
@@ -284,46 +353,109 @@ TEST_F(SectionMainTest, ColdFormedTabsCatalogueRowsAndCalculation) {
   expectTexts({{"Label52", " 250"}, {"Label88", " 15.385"}, {"Label70", " 1057.3"}, {"Label100", " 16.169"}});
   focus("Text19");
   button("Command1")->click();
-  expectTexts({{"Label2", " 7.823"}, {"Label11", " 6.141"}, {"Label88", " 21.941"}, {"Label53", " 312.508"},
-               {"Label64", " 6.32"}, {"Label54", " 39.063"}, {"Label90", " 73.972"}, {"Label96", " 3.074"},
-               {"Label70", " 358.716"}, {"Label86", " 6.771"}, {"Label82", " 48.647"}, {"Label84", " 37.304"},
-               {"Label97", " 27.764"}, {"Label105", " 1.883"}, {"Label98", " 8.941"}});
+  expectTexts({{"Label2", " 7.823"},
+               {"Label11", " 6.141"},
+               {"Label88", " 21.941"},
+               {"Label53", " 312.508"},
+               {"Label64", " 6.32"},
+               {"Label54", " 39.063"},
+               {"Label90", " 73.972"},
+               {"Label96", " 3.074"},
+               {"Label70", " 358.716"},
+               {"Label86", " 6.771"},
+               {"Label82", " 48.647"},
+               {"Label84", " 37.304"},
+               {"Label97", " 27.764"},
+               {"Label105", " 1.883"},
+               {"Label98", " 8.941"}});
 }
 
 TEST_F(SectionMainTest, RolledCatalogueRowsInTheirNumberForms) {
   list("List1")->setCurrentRow(33);  // I63c, blank-signed
-  expectTexts({{"Label37", " 630"}, {"Label80", " 180"}, {"Label81", " 17"}, {"Label43", " 22"}, {"Label45", " 15"},
-               {"Label61", " 102250"}, {"Label62", " 3298"}, {"Label65", " 23.8"}, {"Label66", " 52.9"},
-               {"Label107", " 1945.9"}, {"Label74", " 1925"}, {"Label75", " 214"}, {"Label76", " 3.27"},
-               {"Label47", " 180"}, {"Label49", " 141"}});
+  expectTexts({{"Label37", " 630"},
+               {"Label80", " 180"},
+               {"Label81", " 17"},
+               {"Label43", " 22"},
+               {"Label45", " 15"},
+               {"Label61", " 102250"},
+               {"Label62", " 3298"},
+               {"Label65", " 23.8"},
+               {"Label66", " 52.9"},
+               {"Label107", " 1945.9"},
+               {"Label74", " 1925"},
+               {"Label75", " 214"},
+               {"Label76", " 3.27"},
+               {"Label47", " 180"},
+               {"Label49", " 141"}});
   list("List5")->setCurrentRow(0);  // [ 5, plain
-  expectTexts({{"Label182", "50"}, {"Label183", "7"}, {"Label184", "37"}, {"Label185", "7"}, {"Label186", "4.5"},
-               {"Label187", "26"}, {"Label188", "10.4"}, {"Label189", "1.94"}, {"Label108", "6.4"},
-               {"Label191", "8.3"}, {"Label192", "3.55"}, {"Label193", "1.1"}, {"Label198", "20.9"},
-               {"Label200", "1.35"}, {"Label194", "6.9"}, {"Label195", "5.4"}});
+  expectTexts({{"Label182", "50"},
+               {"Label183", "7"},
+               {"Label184", "37"},
+               {"Label185", "7"},
+               {"Label186", "4.5"},
+               {"Label187", "26"},
+               {"Label188", "10.4"},
+               {"Label189", "1.94"},
+               {"Label108", "6.4"},
+               {"Label191", "8.3"},
+               {"Label192", "3.55"},
+               {"Label193", "1.1"},
+               {"Label198", "20.9"},
+               {"Label200", "1.35"},
+               {"Label194", "6.9"},
+               {"Label195", "5.4"}});
 
   selectTab(QStringLiteral("LSteel"));
   list("List3")->setCurrentRow(0);  // L 20*3
-  expectTexts({{"Label137", "3.5"}, {"Label138", "6"}, {"Label139", "--"}, {"Label140", "0.4"}, {"Label157", "0.67"},
-               {"Label159", "0.29"}, {"Label142", "0.59"}, {"Label179", "0.75"}, {"Label144", "0.39"},
-               {"Label130", "1.13"}, {"Label131", "0.89"}});
+  expectTexts({{"Label137", "3.5"},
+               {"Label138", "6"},
+               {"Label139", "--"},
+               {"Label140", "0.4"},
+               {"Label157", "0.67"},
+               {"Label159", "0.29"},
+               {"Label142", "0.59"},
+               {"Label179", "0.75"},
+               {"Label144", "0.39"},
+               {"Label130", "1.13"},
+               {"Label131", "0.89"}});
   w->findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
-  expectTexts({{"Label157", "--"}, {"Label159", "--"}, {"Label179", "--"}, {"Label156", "     -----"},
-               {"Label36_94", "重心距 zx："}, {"Label36_95", "重心距 zy："}, {"Label135", "       iy："}});
+  expectTexts({{"Label157", "--"},
+               {"Label159", "--"},
+               {"Label179", "--"},
+               {"Label156", "     -----"},
+               {"Label36_94", "重心距 zx："},
+               {"Label36_95", "重心距 zy："},
+               {"Label135", "       iy："}});
   list("List4")->setCurrentRow(64);  // L 200*125*18
-  expectTexts({{"Label137", "14"}, {"Label138", "30.6"}, {"Label139", "67.8"}, {"Label140", "677"},
-               {"Label141", "2238"}, {"Label142", "3.49"}, {"Label143", "6.35"}, {"Label144", "2.7"},
-               {"Label130", "55.5"}, {"Label131", "43.6"}});
+  expectTexts({{"Label137", "14"},
+               {"Label138", "30.6"},
+               {"Label139", "67.8"},
+               {"Label140", "677"},
+               {"Label141", "2238"},
+               {"Label142", "3.49"},
+               {"Label143", "6.35"},
+               {"Label144", "2.7"},
+               {"Label130", "55.5"},
+               {"Label131", "43.6"}});
   w->findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
-  expectTexts({{"Label139", "--"}, {"Label141", "--"}, {"Label143", "--"}, {"Label156", "     Wxmax："},
-               {"Label178", "       ix0："}, {"Label36_95", "      -----"}});
+  expectTexts({{"Label139", "--"},
+               {"Label141", "--"},
+               {"Label143", "--"},
+               {"Label156", "     Wxmax："},
+               {"Label178", "       ix0："},
+               {"Label36_95", "      -----"}});
 }
 
 TEST_F(SectionMainTest, RoundTabFollowsEveryChangeAndTheBarOption) {
   type("Text5", QStringLiteral("0"));
   type("Text5", QStringLiteral("89"));
-  expectTexts({{"Label168", " 6.794"}, {"Label169", " 5.333"}, {"Label111", " .28"}, {"Label174", " 63.593"},
-               {"Label175", " 3.059"}, {"Label94", " 127.186"}, {"Label95", " 28.581"}});
+  expectTexts({{"Label168", " 6.794"},
+               {"Label169", " 5.333"},
+               {"Label111", " .28"},
+               {"Label174", " 63.593"},
+               {"Label175", " 3.059"},
+               {"Label94", " 127.186"},
+               {"Label95", " 28.581"}});
   w->findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
   EXPECT_FALSE(w->tubeNotBar());
   EXPECT_EQ(edit("Text6")->text(), QStringLiteral("0"));
@@ -355,9 +487,17 @@ TEST_F(SectionMainTest, RoundTabFollowsEveryChangeAndTheBarOption) {
 TEST_F(SectionMainTest, RectangularTubeCalculatesFromTheStoredDimensions) {
   selectTab(QStringLiteral("JSteel"));
   button("Command1")->click();
-  expectTexts({{"Label26", "438.16"}, {"Label27", "73.03"}, {"Label28", "4.41"}, {"Label30", "229.01"},
-               {"Label31", "57.25"}, {"Label32", "3.19"}, {"Label33", "22.56"}, {"Label34", "17.71"},
-               {"Label109", "44.86"}, {"Label110", "33.58"}, {"Label116", "0.4"}});
+  expectTexts({{"Label26", "438.16"},
+               {"Label27", "73.03"},
+               {"Label28", "4.41"},
+               {"Label30", "229.01"},
+               {"Label31", "57.25"},
+               {"Label32", "3.19"},
+               {"Label33", "22.56"},
+               {"Label34", "17.71"},
+               {"Label109", "44.86"},
+               {"Label110", "33.58"},
+               {"Label116", "0.4"}});
 }
 
 // Every box of every computed tab, one at a time and all together, with text that reads badly.

@@ -1,5 +1,7 @@
 // The section-picking service, driven from a stand-in beam window that has the controls the real
 // beam windows have: the notice, the prefill from Label25, and the write-back on the exit button.
+#include "section/section_picker.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "section/Section_Main.h"
-#include "section/section_picker.h"
 #include "support/fake_dialogs.h"
 #include "ui/windows.h"
 
@@ -55,8 +56,8 @@ class StandInBeam final : public QMainWindow, public SectionPickerCaller {
     findChild<QLabel*>(QStringLiteral("Label34"))->setText(s.kind);
     setDesignation(s.designation);
     const std::pair<const char*, QString> boxes[] = {{"Text15", s.webThickness}, {"Text23", s.flangeThickness},
-                                                     {"Text19", s.Ix}, {"Text20", s.Wx}, {"Text21", s.Sx},
-                                                     {"Text22", s.G}};
+                                                     {"Text19", s.Ix},           {"Text20", s.Wx},
+                                                     {"Text21", s.Sx},           {"Text22", s.G}};
     for (const auto& [box, value] : boxes) findChild<QLineEdit*>(QString::fromLatin1(box))->setText(value);
   }
 
@@ -132,8 +133,12 @@ TEST_F(PickerTest, SymmetricHPrefilledCalculatedAndWrittenBack) {
   open(PickedKind::HSection);
   EXPECT_EQ(window()->pickKind(), 1);
   EXPECT_TRUE(window()->hSymmetric());
-  for (auto [box, text] : {std::pair{"Text1", "350"}, {"Text2", "200"}, {"Text3", "6"}, {"Text4", "8"},
-                           {"Text7", "200"}, {"Text8", "8"}}) {
+  for (auto [box, text] : {std::pair{"Text1", "350"},
+                           {"Text2", "200"},
+                           {"Text3", "6"},
+                           {"Text4", "8"},
+                           {"Text7", "200"},
+                           {"Text8", "8"}}) {
     EXPECT_EQ(edit(box)->text(), QString::fromLatin1(text)) << box;
   }
   EXPECT_EQ(label("Label119")->text(), QStringLiteral("350*200*6*8"));
@@ -143,12 +148,17 @@ TEST_F(PickerTest, SymmetricHPrefilledCalculatedAndWrittenBack) {
   EXPECT_FALSE(ix.isEmpty());
   leave();
   EXPECT_EQ(window(), nullptr);
-  expectCaller(*beam, {{"Label25", QStringLiteral("H型钢：350*200*6*8")}, {"Label34", QStringLiteral("对称H型钢")},
-                       {"Text15", QStringLiteral("6")}, {"Text23", QStringLiteral("8")}, {"Text19", ix},
-                       {"Text20", wx}, {"Text21", sx}, {"Text22", g}});
+  expectCaller(*beam, {{"Label25", QStringLiteral("H型钢：350*200*6*8")},
+                       {"Label34", QStringLiteral("对称H型钢")},
+                       {"Text15", QStringLiteral("6")},
+                       {"Text23", QStringLiteral("8")},
+                       {"Text19", ix},
+                       {"Text20", wx},
+                       {"Text21", sx},
+                       {"Text22", g}});
   EXPECT_EQ(beam->picture, kPictureSymmetricH);
-  EXPECT_EQ(beam->changes, (std::vector<std::string>{"Picture1", "Text15", "Text23", "Text19", "Text20", "Text21",
-                                                      "Text22"}));
+  EXPECT_EQ(beam->changes,
+            (std::vector<std::string>{"Picture1", "Text15", "Text23", "Text19", "Text20", "Text21", "Text22"}));
 }
 
 TEST_F(PickerTest, UnsymmetricHRoundTripsItsDesignation) {
@@ -156,8 +166,12 @@ TEST_F(PickerTest, UnsymmetricHRoundTripsItsDesignation) {
   open(PickedKind::HSection);
   EXPECT_FALSE(window()->hSymmetric());
   EXPECT_FALSE(edit("Text7")->isHidden());
-  for (auto [box, text] : {std::pair{"Text1", "400"}, {"Text2", "250"}, {"Text3", "8"}, {"Text4", "12"},
-                           {"Text7", "180"}, {"Text8", "10"}}) {
+  for (auto [box, text] : {std::pair{"Text1", "400"},
+                           {"Text2", "250"},
+                           {"Text3", "8"},
+                           {"Text4", "12"},
+                           {"Text7", "180"},
+                           {"Text8", "10"}}) {
     EXPECT_EQ(edit(box)->text(), QString::fromLatin1(text)) << box;
   }
   // The layout changes, the H tab strip and the result captions do not.
@@ -170,8 +184,10 @@ TEST_F(PickerTest, UnsymmetricHRoundTripsItsDesignation) {
   EXPECT_EQ(label("Label18")->text(), QStringLiteral("Wxmax："));
   leave();
   expectCaller(*beam, {{"Label25", QStringLiteral("H型钢：400*250*(180)*8*12*(10)")},
-                       {"Label34", QStringLiteral("不对称H型钢")}, {"Text15", QStringLiteral("8")},
-                       {"Text23", QStringLiteral("12")}, {"Text19", QString()}});
+                       {"Label34", QStringLiteral("不对称H型钢")},
+                       {"Text15", QStringLiteral("8")},
+                       {"Text23", QStringLiteral("12")},
+                       {"Text19", QString()}});
   EXPECT_EQ(beam->picture, kPictureUnsymmetricH);
 }
 
@@ -216,10 +232,14 @@ TEST_F(PickerTest, IBeamLeftAtOnceSendsI20a) {
   QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(window()->findChild<QListWidget*>(QStringLiteral("List1")), &focusIn);
   leave();
-  expectCaller(*beam, {{"Label25", QStringLiteral("工字钢：I20a")}, {"Label34", QStringLiteral("工字钢")},
-                       {"Text15", QStringLiteral(" 7")}, {"Text23", QStringLiteral(" 11.4")},
-                       {"Text19", QStringLiteral(" 2370")}, {"Text20", QStringLiteral(" 237")},
-                       {"Text21", QStringLiteral(" 136.1")}, {"Text22", QStringLiteral(" 27.9")}});
+  expectCaller(*beam, {{"Label25", QStringLiteral("工字钢：I20a")},
+                       {"Label34", QStringLiteral("工字钢")},
+                       {"Text15", QStringLiteral(" 7")},
+                       {"Text23", QStringLiteral(" 11.4")},
+                       {"Text19", QStringLiteral(" 2370")},
+                       {"Text20", QStringLiteral(" 237")},
+                       {"Text21", QStringLiteral(" 136.1")},
+                       {"Text22", QStringLiteral(" 27.9")}});
   EXPECT_EQ(beam->picture, kPictureIBeam);
 }
 
@@ -227,19 +247,26 @@ TEST_F(PickerTest, IBeamSendsThePickedRow) {
   open(PickedKind::IBeam);
   window()->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(0);
   leave();
-  expectCaller(*beam, {{"Label25", QStringLiteral("工字钢：I10")}, {"Text15", QStringLiteral(" 4.5")},
-                       {"Text23", QStringLiteral(" 7.6")}, {"Text19", QStringLiteral(" 245")},
-                       {"Text20", QStringLiteral(" 49")}, {"Text21", QStringLiteral(" 28.2")},
+  expectCaller(*beam, {{"Label25", QStringLiteral("工字钢：I10")},
+                       {"Text15", QStringLiteral(" 4.5")},
+                       {"Text23", QStringLiteral(" 7.6")},
+                       {"Text19", QStringLiteral(" 245")},
+                       {"Text20", QStringLiteral(" 49")},
+                       {"Text21", QStringLiteral(" 28.2")},
                        {"Text22", QStringLiteral(" 11.2")}});
 }
 
 TEST_F(PickerTest, ChannelLeftAtOnceSendsTheRowInPlainNumbers) {
   open(PickedKind::Channel, PickerCaller::SimplySupportedBeam);
   leave();
-  expectCaller(*beam, {{"Label25", QStringLiteral("槽钢： [ 20a ")}, {"Label34", QStringLiteral("槽钢")},
-                       {"Text15", QStringLiteral("7")}, {"Text23", QStringLiteral("11")},
-                       {"Text19", QStringLiteral("1780")}, {"Text20", QStringLiteral("178")},
-                       {"Text21", QStringLiteral("104.7")}, {"Text22", QStringLiteral("22.6")}});
+  expectCaller(*beam, {{"Label25", QStringLiteral("槽钢： [ 20a ")},
+                       {"Label34", QStringLiteral("槽钢")},
+                       {"Text15", QStringLiteral("7")},
+                       {"Text23", QStringLiteral("11")},
+                       {"Text19", QStringLiteral("1780")},
+                       {"Text20", QStringLiteral("178")},
+                       {"Text21", QStringLiteral("104.7")},
+                       {"Text22", QStringLiteral("22.6")}});
   EXPECT_EQ(beam->picture, kPictureChannel);
 }
 
@@ -252,10 +279,14 @@ TEST_F(PickerTest, RectangularTubePrefilledAndLeftWithTheLoadCaptions) {
   EXPECT_EQ(edit("Text10")->text(), QStringLiteral("150"));
   EXPECT_EQ(edit("Text11")->text(), QStringLiteral("8"));
   leave();
-  expectCaller(*beam, {{"Label25", QStringLiteral("矩形管：□150*150*8")}, {"Label34", QStringLiteral("等边矩形管")},
-                       {"Text15", QStringLiteral("8")}, {"Text23", QStringLiteral("8")},
-                       {"Text19", QStringLiteral("438.16")}, {"Text20", QStringLiteral("73.03")},
-                       {"Text21", QStringLiteral("44.86")}, {"Text22", QStringLiteral("17.71")}});
+  expectCaller(*beam, {{"Label25", QStringLiteral("矩形管：□150*150*8")},
+                       {"Label34", QStringLiteral("等边矩形管")},
+                       {"Text15", QStringLiteral("8")},
+                       {"Text23", QStringLiteral("8")},
+                       {"Text19", QStringLiteral("438.16")},
+                       {"Text20", QStringLiteral("73.03")},
+                       {"Text21", QStringLiteral("44.86")},
+                       {"Text22", QStringLiteral("17.71")}});
   EXPECT_EQ(beam->picture, kPictureSquareTube);
 }
 
@@ -266,8 +297,10 @@ TEST_F(PickerTest, UnequalTubeCalculatedBeforeLeaving) {
   const QString ix = label("Label26")->text();
   EXPECT_NE(ix, QStringLiteral("438.16"));
   leave();
-  expectCaller(*beam, {{"Label25", QStringLiteral("矩形管：□200*100*5")}, {"Label34", QStringLiteral("不等边矩形管")},
-                       {"Text19", ix}, {"Text15", QStringLiteral("5")}});
+  expectCaller(*beam, {{"Label25", QStringLiteral("矩形管：□200*100*5")},
+                       {"Label34", QStringLiteral("不等边矩形管")},
+                       {"Text19", ix},
+                       {"Text15", QStringLiteral("5")}});
   EXPECT_EQ(beam->picture, kPictureRectTube);
 }
 
@@ -317,7 +350,9 @@ TEST_F(PickerTest, HandsBackTheLastCalculationNotTheLabels) {
   // A label text changed behind the window's back is not a result.
   label("Label5")->setText(QStringLiteral("99999"));
   leave();
-  expectCaller(*beam, {{"Text19", ix}, {"Text20", QStringLiteral("641.24")}, {"Text21", QStringLiteral("357.26")},
+  expectCaller(*beam, {{"Text19", ix},
+                       {"Text20", QStringLiteral("641.24")},
+                       {"Text21", QStringLiteral("357.26")},
                        {"Text22", QStringLiteral("40.85")}});
 
   // After "刷新" has emptied the results there is no calculation to hand back.

@@ -38,15 +38,15 @@ TEST(SizingCandidates, RolledRowsAreHandedOverAsThePickerShowsThem) {
   ASSERT_NE(i20a, nullptr);
   EXPECT_EQ(i20a->kind, "工字钢");
   EXPECT_EQ(i20a->picture, 3);
-  EXPECT_EQ((std::vector<std::string>{i20a->webThickness, i20a->flangeThickness, i20a->Ix, i20a->Wx, i20a->Sx,
-                                      i20a->G}),
-            (std::vector<std::string>{" 7", " 11.4", " 2370", " 237", " 136.1", " 27.9"}));
+  EXPECT_EQ(
+      (std::vector<std::string>{i20a->webThickness, i20a->flangeThickness, i20a->Ix, i20a->Wx, i20a->Sx, i20a->G}),
+      (std::vector<std::string>{" 7", " 11.4", " 2370", " 237", " 136.1", " 27.9"}));
   const SizingCandidate* u20a = find(SizingFamily::Channel, "槽钢： [ 20a ");
   ASSERT_NE(u20a, nullptr);
   EXPECT_EQ(u20a->picture, 4);
-  EXPECT_EQ((std::vector<std::string>{u20a->webThickness, u20a->flangeThickness, u20a->Ix, u20a->Wx, u20a->Sx,
-                                      u20a->G}),
-            (std::vector<std::string>{"7", "11", "1780", "178", "104.7", "22.6"}));
+  EXPECT_EQ(
+      (std::vector<std::string>{u20a->webThickness, u20a->flangeThickness, u20a->Ix, u20a->Wx, u20a->Sx, u20a->G}),
+      (std::vector<std::string>{"7", "11", "1780", "178", "104.7", "22.6"}));
   EXPECT_EQ(sizingCandidates(SizingFamily::IBeam).size(),
             static_cast<size_t>(SectionCatalogue::rowCount(SectionFamily::ISteel)));
   EXPECT_EQ(sizingCandidates(SizingFamily::Channel).size(),

@@ -1,5 +1,3 @@
-#include "section/sizetable_data.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "common/numtext.h"
+#include "section/sizetable_data.h"
 
 namespace ostrel::section {
 namespace {
@@ -18,10 +17,8 @@ namespace {
 // ---- pages and their texts ------------------------------------------------------------------
 
 TEST(SizeTablePagesTest, EachWindowHasItsPagesAndEveryRowFillsItsColumns) {
-  const std::pair<SizeTable, std::size_t> tables[] = {{SizeTable::RectTube, 1},
-                                                      {SizeTable::RoundTube, 3},
-                                                      {SizeTable::WeldedH, 1},
-                                                      {SizeTable::HotRolledH, 3}};
+  const std::pair<SizeTable, std::size_t> tables[] = {
+      {SizeTable::RectTube, 1}, {SizeTable::RoundTube, 3}, {SizeTable::WeldedH, 1}, {SizeTable::HotRolledH, 3}};
   for (const auto& [table, pageCount] : tables) {
     const auto pages = sizeTablePages(table);
     ASSERT_EQ(pages.size(), pageCount);
@@ -56,25 +53,24 @@ TEST_P(KnownRowTest, AppearsWithThePublishedValues) {
     return std::equal(c.cells.begin(), c.cells.begin() + 3, row.begin());
   });
   ASSERT_NE(found, rows.end());
-  for (std::size_t i = 0; i < c.cells.size(); ++i)
-    EXPECT_EQ((*found)[i], c.cells[i]) << "column " << i;
+  for (std::size_t i = 0; i < c.cells.size(); ++i) EXPECT_EQ((*found)[i], c.cells[i]) << "column " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SizeTables, KnownRowTest,
     ::testing::Values(
         // GB/T 11263-1998, the first and the heaviest common wide-flange size.
-        KnownRow{"HW100x100", SizeTable::HotRolledH, 0,
-                 {"HW", "100×100", "100×100×6×8", "10", "21.90", "17.2", "383", "134", "4.18",
-                  "2.47", "76.5"}},
-        KnownRow{"HW400x400", SizeTable::HotRolledH, 0,
-                 {"", "", "400×400×13×21", "24", "219.5", "172", "66900", "22400", "17.5", "10.1",
-                  "3340", "1120"}},
-        KnownRow{"TW100x200", SizeTable::HotRolledH, 2,
-                 {"", "100×200", "100×200×8×12", "16", "32.14", "25.2"}},
+        KnownRow{"HW100x100",
+                 SizeTable::HotRolledH,
+                 0,
+                 {"HW", "100×100", "100×100×6×8", "10", "21.90", "17.2", "383", "134", "4.18", "2.47", "76.5"}},
+        KnownRow{"HW400x400",
+                 SizeTable::HotRolledH,
+                 0,
+                 {"", "", "400×400×13×21", "24", "219.5", "172", "66900", "22400", "17.5", "10.1", "3340", "1120"}},
+        KnownRow{"TW100x200", SizeTable::HotRolledH, 2, {"", "100×200", "100×200×8×12", "16", "32.14", "25.2"}},
         // Cold-formed square hollow section of GB/T 6728.
-        KnownRow{"Square100x4", SizeTable::RectTube, 0,
-                 {"100×100×4", "14.95", "11.73", "226"}},
+        KnownRow{"Square100x4", SizeTable::RectTube, 0, {"100×100×4", "14.95", "11.73", "226"}},
         // The same tube the section window computes at its defaults (A 6.794, Ix 63.593).
         KnownRow{"Tube89x2_5", SizeTable::RoundTube, 2, {"89×2.5", "6.79", "5.33", "63.6"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -150,8 +146,7 @@ void checkRows(const SizeTablePage& page, std::size_t sizeColumn, const std::vec
         const auto k = static_cast<std::size_t>(i);
         up[k] += cells[k].half;
         down[k] -= cells[k].half;
-        tolerance += std::max(std::abs(rel.derive(up, dims) - derived),
-                              std::abs(rel.derive(down, dims) - derived));
+        tolerance += std::max(std::abs(rel.derive(up, dims) - derived), std::abs(rel.derive(down, dims) - derived));
       }
       EXPECT_NEAR(values[static_cast<std::size_t>(rel.target)], derived, tolerance)
           << page.title << " " << row[sizeColumn] << ": " << rel.name;
@@ -175,12 +170,9 @@ Relation modulus(const char* name, int W, int I, int dim) {
 
 // Columns after the size: A, G, Ix, Wx, ix, Iy, Wy, iy.
 std::vector<Relation> plateRelations(std::function<double(const Dims&)> area) {
-  return {weight(2, 1),
-          radius("ix", 5, 3, 1),
-          radius("iy", 8, 6, 1),
-          modulus("Wx", 4, 3, 0),
-          modulus("Wy", 7, 6, 1),
-          {"A from the size", 1, {}, [=](const Cells&, const Dims& d) { return area(d); }}};
+  return {weight(2, 1),           radius("ix", 5, 3, 1),
+          radius("iy", 8, 6, 1),  modulus("Wx", 4, 3, 0),
+          modulus("Wy", 7, 6, 1), {"A from the size", 1, {}, [=](const Cells&, const Dims& d) { return area(d); }}};
 }
 
 TEST(SizeTableConsistencyTest, RectangularTubesHoldTheirRelations) {
@@ -192,9 +184,7 @@ TEST(SizeTableConsistencyTest, RectangularTubesHoldTheirRelations) {
 }
 
 TEST(SizeTableConsistencyTest, WeldedHSectionsHoldTheirRelations) {
-  auto relations = plateRelations([](const Dims& d) {
-    return (2 * d[1] * d[3] + (d[0] - 2 * d[3]) * d[2]) / 100;
-  });
+  auto relations = plateRelations([](const Dims& d) { return (2 * d[1] * d[3] + (d[0] - 2 * d[3]) * d[2]) / 100; });
   relations.push_back({"Ix of three plates", 3, {}, [](const Cells&, const Dims& d) {
                          const double H = d[0], B = d[1], tw = d[2], hw = H - 2 * d[3];
                          return (B * H * H * H - (B - tw) * hw * hw * hw) / 12 / 10000;
@@ -204,8 +194,12 @@ TEST(SizeTableConsistencyTest, WeldedHSectionsHoldTheirRelations) {
 
 TEST(SizeTableConsistencyTest, RoundTubesHoldTheirRelations) {
   const std::vector<Relation> relations = {
-      weight(2, 1), radius("i", 5, 3, 1),
-      {"A of the ring", 1, {}, [](const Cells&, const Dims& d) {
+      weight(2, 1),
+      radius("i", 5, 3, 1),
+      {"A of the ring",
+       1,
+       {},
+       [](const Cells&, const Dims& d) {
          const double inner = d[0] - 2 * d[1];
          return std::numbers::pi / 4 * (d[0] * d[0] - inner * inner) / 100;
        }},
@@ -232,9 +226,8 @@ TEST(SizeTableConsistencyTest, HotRolledHAndSplitTHoldTheirRelations) {
   checkRows(pages[1], 2, hRelations);
 
   auto tRelations = common;
-  tRelations.push_back({"Wx at the stem tip", 10, {6, 12}, [](const Cells& v, const Dims& d) {
-                          return v[6] / (d[0] / 10 - v[12]);
-                        }});
+  tRelations.push_back(
+      {"Wx at the stem tip", 10, {6, 12}, [](const Cells& v, const Dims& d) { return v[6] / (d[0] / 10 - v[12]); }});
   tRelations.push_back({"A with two root fillets", 4, {3}, [](const Cells& v, const Dims& d) {
                           const double h = d[0], B = d[1], t1 = d[2], t2 = d[3], r = v[3];
                           return (B * t2 + (h - t2) * t1 + 2 * kFillet * r * r) / 100;

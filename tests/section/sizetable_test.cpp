@@ -112,19 +112,21 @@ TEST_P(PagedWindow, OpenedAgainWhileOpenKeepsItsPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     SizeTables, PagedWindow,
-    ::testing::Values(
-        Paged{"Section_Tabel2", [] { return ui::openWindow<Section_Tabel2>(); },
-              [] { return ui::findWindow<Section_Tabel2>(); }, "Image1", {"Image2", "Image3", "Image4"},
-              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); },
-              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }},
-        Paged{"Section_热轧H型钢", [] { return ui::openWindow<Section_HotRolledH>(); },
-              [] { return ui::findWindow<Section_HotRolledH>(); }, "Picture1",
-              {"Picture2", "Picture3", "Picture4"},
-              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); },
-              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }}),
-    [](const auto& info) {
-      return std::string(info.index == 0 ? "RoundTubes" : "HotRolledH");
-    });
+    ::testing::Values(Paged{"Section_Tabel2",
+                            [] { return ui::openWindow<Section_Tabel2>(); },
+                            [] { return ui::findWindow<Section_Tabel2>(); },
+                            "Image1",
+                            {"Image2", "Image3", "Image4"},
+                            [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); },
+                            [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }},
+                      Paged{"Section_热轧H型钢",
+                            [] { return ui::openWindow<Section_HotRolledH>(); },
+                            [] { return ui::findWindow<Section_HotRolledH>(); },
+                            "Picture1",
+                            {"Picture2", "Picture3", "Picture4"},
+                            [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); },
+                            [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }}),
+    [](const auto& info) { return std::string(info.index == 0 ? "RoundTubes" : "HotRolledH"); });
 
 // ---- what all four share: print, exit, captions -----------------------------------------------
 
@@ -194,19 +196,18 @@ TEST_P(AnyTableWindow, EscLeavesOnlyWhereExitIsTheCancelButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     SizeTables, AnyTableWindow,
-    ::testing::Values(
-        Window{"Section_Tabel", [] { return ui::openWindow<Section_Tabel>(); },
-               [] { return ui::findWindow<Section_Tabel>(); }, u"矩形管规格表", "Command1",
-               u"退  出 &E", "Command2", true, true},
-        Window{"Section_Tabel2", [] { return ui::openWindow<Section_Tabel2>(); },
-               [] { return ui::findWindow<Section_Tabel2>(); }, u"圆钢管通用规格表", "Command3",
-               u"退   出 &E", "Command4", true, true},
-        Window{"Section_Tabel3", [] { return ui::openWindow<Section_Tabel3>(); },
-               [] { return ui::findWindow<Section_Tabel3>(); }, u"高频H型钢规格表", "Command1",
-               u"退  出 &E", "Command2", true, false},
-        Window{"Section_热轧H型钢", [] { return ui::openWindow<Section_HotRolledH>(); },
-               [] { return ui::findWindow<Section_HotRolledH>(); }, u"热轧H型钢和剖分T型钢规格",
-               "Command3", u"退 出 &E", "Command4", false, false}),
+    ::testing::Values(Window{"Section_Tabel", [] { return ui::openWindow<Section_Tabel>(); },
+                             [] { return ui::findWindow<Section_Tabel>(); }, u"矩形管规格表", "Command1", u"退  出 &E",
+                             "Command2", true, true},
+                      Window{"Section_Tabel2", [] { return ui::openWindow<Section_Tabel2>(); },
+                             [] { return ui::findWindow<Section_Tabel2>(); }, u"圆钢管通用规格表", "Command3",
+                             u"退   出 &E", "Command4", true, true},
+                      Window{"Section_Tabel3", [] { return ui::openWindow<Section_Tabel3>(); },
+                             [] { return ui::findWindow<Section_Tabel3>(); }, u"高频H型钢规格表", "Command1",
+                             u"退  出 &E", "Command2", true, false},
+                      Window{"Section_热轧H型钢", [] { return ui::openWindow<Section_HotRolledH>(); },
+                             [] { return ui::findWindow<Section_HotRolledH>(); }, u"热轧H型钢和剖分T型钢规格",
+                             "Command3", u"退 出 &E", "Command4", false, false}),
     [](const auto& info) { return std::string(kWindowNames[info.index]); });
 
 // ---- fixed texts and contents -------------------------------------------------------------------
@@ -230,8 +231,7 @@ TEST_F(TableWindows, HotRolledNotesAreOneCaptionWithTheirBlanks) {
   ASSERT_NE(label, nullptr);
   const QString expected = QStringLiteral("注：1、“#”表示的规格为非常用规格。") + QString(14, u' ') +
                            QStringLiteral("2、“*”表示的规格，目前国内尚未生产。") + QString(8, u' ') +
-                           QStringLiteral("3、型号属同一范围的产品，其内侧尺寸高度是一致的。") +
-                           QString(42, u' ') +
+                           QStringLiteral("3、型号属同一范围的产品，其内侧尺寸高度是一致的。") + QString(42, u' ') +
                            QStringLiteral("4、以上数据均取自《热轧H型钢和剖分T型钢》GB/T 11263-1998。");
   EXPECT_EQ(label->text(), expected);
   // Each note on its own line: the label is four lines high.
@@ -271,14 +271,16 @@ TEST_P(TableContents, EveryPageShowsItsWholeTable) {
 INSTANTIATE_TEST_SUITE_P(
     SizeTables, TableContents,
     ::testing::Values(
-        Contents{"RectTubes", [] { return ui::openWindow<Section_Tabel>(); }, SizeTable::RectTube,
-                 {"Picture1"}},
-        Contents{"RoundTubes", [] { return ui::openWindow<Section_Tabel2>(); }, SizeTable::RoundTube,
+        Contents{"RectTubes", [] { return ui::openWindow<Section_Tabel>(); }, SizeTable::RectTube, {"Picture1"}},
+        Contents{"RoundTubes",
+                 [] { return ui::openWindow<Section_Tabel2>(); },
+                 SizeTable::RoundTube,
                  {"Image2", "Image3", "Image4"}},
-        Contents{"WeldedH", [] { return ui::openWindow<Section_Tabel3>(); }, SizeTable::WeldedH,
-                 {"Picture1"}},
-        Contents{"HotRolledH", [] { return ui::openWindow<Section_HotRolledH>(); },
-                 SizeTable::HotRolledH, {"Picture2", "Picture3", "Picture4"}}),
+        Contents{"WeldedH", [] { return ui::openWindow<Section_Tabel3>(); }, SizeTable::WeldedH, {"Picture1"}},
+        Contents{"HotRolledH",
+                 [] { return ui::openWindow<Section_HotRolledH>(); },
+                 SizeTable::HotRolledH,
+                 {"Picture2", "Picture3", "Picture4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

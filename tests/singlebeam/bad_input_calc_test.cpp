@@ -86,10 +86,9 @@ TEST(SingleBeamBadInput, EveryCaseGivesFiniteTextsAndDiagramsOrAnInputError) {
         } else {
           ++computed;
           const BeamCheckResult& r = c.result;
-          for (const std::string* t : {&r.raText, &r.rbText, &r.mmaxText, &r.sigmaText, &r.tauAText,
-                                       &r.tauBText, &r.fmaxText, &r.rText, &r.message,
-                                       &r.forces.raText, &r.forces.rbText,
-                                       &r.forces.mmaxText, &r.deflection.text})
+          for (const std::string* t :
+               {&r.raText, &r.rbText, &r.mmaxText, &r.sigmaText, &r.tauAText, &r.tauBText, &r.fmaxText, &r.rText,
+                &r.message, &r.forces.raText, &r.forces.rbText, &r.forces.mmaxText, &r.deflection.text})
             EXPECT_TRUE(clean(*t)) << where << ": " << *t;
         }
         const BeamDiagrams d = buildDiagrams(in);
@@ -130,7 +129,11 @@ const Size kSizes[] = {
     {"zero_Ix_guarded", [](BeamInput& in) { in.Ix = 0; }, false},
     {"zero_Wx_guarded", [](BeamInput& in) { in.Wx = 0; }, false},
     {"zero_tw_guarded", [](BeamInput& in) { in.tw = 0; }, false},
-    {"tiny_span", [](BeamInput& in) { in.lengths = {0.0003, 0.0001, 0.0002, 0}; }, false},
+    {"tiny_span",
+     [](BeamInput& in) {
+       in.lengths = {0.0003, 0.0001, 0.0002, 0};
+     },
+     false},
 };
 
 TEST(SingleBeamBadInput, SizesNoBeamHasAreAnInputError) {

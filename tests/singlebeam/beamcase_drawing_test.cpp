@@ -1,5 +1,7 @@
 // The case pictures: every case of the library draws, at icon and at full size, and no two cases
 // look alike.
+#include "singlebeam/beamcase_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -7,8 +9,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <map>
-
-#include "singlebeam/beamcase_drawing.h"
 
 namespace ostrel::singlebeam {
 namespace {

@@ -85,29 +85,26 @@ const double kN155 = static_cast<float>(6 / 1.55);  // N for the deflection is n
 
 INSTANTIATE_TEST_SUITE_P(
     CaseFormulas, EqualForces,
-    ::testing::Values(
-        SpacingCase{"Simple_N4_even", "1-5", 1.5, 1.5, 1.5, 0.5, 1, 76.0 / 1536, 1},
-        SpacingCase{
-            "Simple_N3_from_3_87", "1-5", 1.55, 1.0, 1.0, static_cast<float>(8.0f / 24.0f), 0,
-            (5 * std::pow(kN155, 4) - 4 * kN155 * kN155 - 1) / (384 * std::pow(kN155, 3)), 0},
-        SpacingCase{"Simple_N4_from_3_95", "1-5", 1.52, 1.5, 1.5, 0.5, 1,
-                    [] {
-                      const double n = static_cast<float>(6 / 1.52);
-                      return (5 * std::pow(n, 4) - 4 * n * n - 1) / (384 * std::pow(n, 3));
-                    }(),
-                    0},
-        SpacingCase{"SimpleCentred_N3_odd", "1-6", 2, 1.5, 1.5, static_cast<float>(10.0f / 24.0f),
-                    0, (5 * 81.0 + 2 * 9 + 1) / (384 * 27.0), 0},
-        SpacingCase{"Cantilever_N3", "4-3", 2, 0, 3, -2, 0, static_cast<float>(40.0f / 72.0f), 0},
-        // Deflection: the largest of the elastic curve, found independently by superposing three
-        // cantilever loads and the reaction at A on a fine grid.
-        SpacingCase{"Propped_N4_support_moment", "2-4", 1.5, 33.0 / 32,
-                    static_cast<float>(63.0f / 32.0f), static_cast<float>(-15.0f / 32.0f), 0,
-                    0.0209024364116751, 0},
-        SpacingCase{"Fixed_N4_support_moment", "3-4", 1.5, 1.5, 1.5,
-                    static_cast<float>(-15.0f / 48.0f), 2, 4.0 / 384, 1},
-        SpacingCase{"FixedCentred_N3_support_moment", "3-5", 2, 1.5, 1.5,
-                    static_cast<float>(-19.0f / 72.0f), 2, (81.0 + 1) / (384 * 27.0), 0}),
+    ::testing::Values(SpacingCase{"Simple_N4_even", "1-5", 1.5, 1.5, 1.5, 0.5, 1, 76.0 / 1536, 1},
+                      SpacingCase{"Simple_N3_from_3_87", "1-5", 1.55, 1.0, 1.0, static_cast<float>(8.0f / 24.0f), 0,
+                                  (5 * std::pow(kN155, 4) - 4 * kN155 * kN155 - 1) / (384 * std::pow(kN155, 3)), 0},
+                      SpacingCase{"Simple_N4_from_3_95", "1-5", 1.52, 1.5, 1.5, 0.5, 1,
+                                  [] {
+                                    const double n = static_cast<float>(6 / 1.52);
+                                    return (5 * std::pow(n, 4) - 4 * n * n - 1) / (384 * std::pow(n, 3));
+                                  }(),
+                                  0},
+                      SpacingCase{"SimpleCentred_N3_odd", "1-6", 2, 1.5, 1.5, static_cast<float>(10.0f / 24.0f), 0,
+                                  (5 * 81.0 + 2 * 9 + 1) / (384 * 27.0), 0},
+                      SpacingCase{"Cantilever_N3", "4-3", 2, 0, 3, -2, 0, static_cast<float>(40.0f / 72.0f), 0},
+                      // Deflection: the largest of the elastic curve, found independently by superposing three
+                      // cantilever loads and the reaction at A on a fine grid.
+                      SpacingCase{"Propped_N4_support_moment", "2-4", 1.5, 33.0 / 32, static_cast<float>(63.0f / 32.0f),
+                                  static_cast<float>(-15.0f / 32.0f), 0, 0.0209024364116751, 0},
+                      SpacingCase{"Fixed_N4_support_moment", "3-4", 1.5, 1.5, 1.5, static_cast<float>(-15.0f / 48.0f),
+                                  2, 4.0 / 384, 1},
+                      SpacingCase{"FixedCentred_N3_support_moment", "3-5", 2, 1.5, 1.5,
+                                  static_cast<float>(-19.0f / 72.0f), 2, (81.0 + 1) / (384 * 27.0), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CaseFormulas, TwoForcesTakeTheMomentUnderTheNearerForceToTheLongerEnd) {
@@ -136,8 +133,8 @@ TEST(CaseFormulas, LongerAndShorterPartsGiveTheSameDeflectionEitherWayRound) {
 
 TEST(CaseFormulas, EveryDeflectionIsWorkedOut) {
   // These have no closed formula: their maximum comes from the elastic curve, and says so.
-  for (const char* key : {"1-8", "1-15", "2-2", "2-3", "2-4", "2-5", "2-7", "2-8", "2-9", "2-13",
-                          "3-7", "3-8", "3-14"}) {
+  for (const char* key :
+       {"1-8", "1-15", "2-2", "2-3", "2-4", "2-5", "2-7", "2-8", "2-9", "2-13", "3-7", "3-8", "3-14"}) {
     SCOPED_TRACE(key);
     const Evaluated e = evaluate(key, {6, 2, 4, 1}, 10, 10, 10);
     EXPECT_EQ(e.forceStatus, CaseStatus::Evaluated);
@@ -157,8 +154,7 @@ TEST(CaseFormulas, CasesThatDivideByTheLoadTakeATinyLoadForNone) {
   for (const char* key : {"2-4", "2-5", "2-7", "2-8", "2-9", "3-7", "3-8"}) {
     SCOPED_TRACE(key);
     const Evaluated e = evaluate(key, {6, 2, 4, 1.5}, 0, 0, 0);
-    EXPECT_TRUE(std::isfinite(e.forces.RA) && std::isfinite(e.forces.RB) &&
-                std::isfinite(e.forces.Mmax));
+    EXPECT_TRUE(std::isfinite(e.forces.RA) && std::isfinite(e.forces.RB) && std::isfinite(e.forces.Mmax));
     EXPECT_NE(e.forces.RA, 0.0);  // formed from 0.0001
     EXPECT_LT(std::fabs(e.forces.Mmax), 0.001);
   }
@@ -209,34 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"Sum_short", "1-2", {6, 2, 3, 0.0001}, {kOn, kOn, kOn, kOff}, 1},
         GeometryCase{"Sum_exact", "1-2", {6, 2, 4, 0.0001}, {kOn, kOn, kOn, kOff}, 0},
         GeometryCase{"Sum_long", "4-7", {6, 3, 4, 0.0001}, {kOn, kOn, kOn, kOff}, 1},
-        GeometryCase{
-            "Sum_not_exact_in_binary", "1-2", {0.3, 0.1, 0.2, 0.0001}, {kOn, kOn, kOn, kOff}, 1},
+        GeometryCase{"Sum_not_exact_in_binary", "1-2", {0.3, 0.1, 0.2, 0.0001}, {kOn, kOn, kOn, kOff}, 1},
         GeometryCase{"SumAndPatch_both_fail", "1-9", {6, 2, 3, 5}, {kOn, kOn, kOn, kOn}, 2},
         GeometryCase{"Patch_too_long_for_b", "3-8", {6, 5, 1, 2.5}, {kOn, kOn, kOn, kOn}, 1},
         GeometryCase{"Patch_fits", "2-9", {6, 5, 1, 2}, {kOn, kOn, kOn, kOn}, 0},
         GeometryCase{"HalfSpan_over", "1-10", {6, 3.5, 0.0001, 0.0001}, {kOn, kOn, kOff, kOff}, 1},
-        GeometryCase{
-            "HalfSpan_exactly_half", "3-9", {6, 3, 0.0001, 0.0001}, {kOn, kOn, kOff, kOff}, 0},
+        GeometryCase{"HalfSpan_exactly_half", "3-9", {6, 3, 0.0001, 0.0001}, {kOn, kOn, kOff, kOff}, 0},
         GeometryCase{"ThreeParts_short", "1-4", {6, 1, 2, 2}, {kOn, kOn, kOn, kOn}, 1},
         GeometryCase{"ThreeParts_exact", "1-4", {6, 1, 2, 3}, {kOn, kOn, kOn, kOn}, 0},
-        GeometryCase{
-            "Spacing_fraction_0_87", "1-5", {6, 0.0001, 0.0001, 1.55}, {kOn, kOff, kOff, kOn}, 1},
-        GeometryCase{
-            "Spacing_fraction_0_95", "1-5", {6, 0.0001, 0.0001, 1.52}, {kOn, kOff, kOff, kOn}, 0},
-        GeometryCase{
-            "Spacing_fraction_0_07", "4-3", {6, 0.0001, 0.0001, 1.94}, {kOn, kOff, kOff, kOn}, 0},
+        GeometryCase{"Spacing_fraction_0_87", "1-5", {6, 0.0001, 0.0001, 1.55}, {kOn, kOff, kOff, kOn}, 1},
+        GeometryCase{"Spacing_fraction_0_95", "1-5", {6, 0.0001, 0.0001, 1.52}, {kOn, kOff, kOff, kOn}, 0},
+        GeometryCase{"Spacing_fraction_0_07", "4-3", {6, 0.0001, 0.0001, 1.94}, {kOn, kOff, kOff, kOn}, 0},
         GeometryCase{"HalfSpanPatch_over", "1-11", {6, 2, 0.0001, 1.5}, {kOn, kOn, kOff, kOn}, 1},
         GeometryCase{"HalfSpanPatch_fits", "1-11", {6, 2, 0.0001, 1}, {kOn, kOn, kOff, kOn}, 0},
         GeometryCase{"NoRule", "1-7", {6, 9, 9, 9}, {kOn, kOff, kOff, kOff}, 0},
-        GeometryCase{
-            "Empty_a_checks_nothing", "1-3", {1, 5, 0.0001, 0.0001}, {kOn, kEmpty, kOff, kOff}, 0},
-        GeometryCase{
-            "Empty_L_checks_nothing", "1-2", {0.0001, 2, 3, 0.0001}, {kEmpty, kOn, kOn, kOff}, 0},
-        GeometryCase{"Empty_disabled_b_is_ignored",
-                     "1-3",
-                     {6, 4, 0.0001, 0.0001},
-                     {kOn, kOn, kEmptyOff, kOff},
-                     1},
+        GeometryCase{"Empty_a_checks_nothing", "1-3", {1, 5, 0.0001, 0.0001}, {kOn, kEmpty, kOff, kOff}, 0},
+        GeometryCase{"Empty_L_checks_nothing", "1-2", {0.0001, 2, 3, 0.0001}, {kEmpty, kOn, kOn, kOff}, 0},
+        GeometryCase{"Empty_disabled_b_is_ignored", "1-3", {6, 4, 0.0001, 0.0001}, {kOn, kOn, kEmptyOff, kOff}, 1},
         GeometryCase{"UnknownKey", "1-", {6, 2, 3, 5}, {kOn, kOn, kOn, kOn}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -258,8 +243,12 @@ class AgainstElasticBeam : public ::testing::TestWithParam<Span> {};
 CaseLengths lengthsFor(const BeamCase& bc, const Span& s) {
   CaseLengths g{s.L, s.a, s.L - s.a, s.patch};
   switch (bc.rule) {
-    case GeometryRule::HalfSpan: g.a = std::min(s.a, s.L - s.a); break;
-    case GeometryRule::Spacing: g.c = s.spacing; break;
+    case GeometryRule::HalfSpan:
+      g.a = std::min(s.a, s.L - s.a);
+      break;
+    case GeometryRule::Spacing:
+      g.c = s.spacing;
+      break;
     case GeometryRule::ThreePartSum:
       g.c = 0.3 * (s.L - s.a);
       g.b = s.L - s.a - g.c;
@@ -268,7 +257,8 @@ CaseLengths lengthsFor(const BeamCase& bc, const Span& s) {
       g.a = std::min(s.a, s.L - s.a) / 2;
       g.c = s.L / 2 - g.a - 0.1;
       break;
-    default: break;
+    default:
+      break;
   }
   return g;
 }
@@ -285,25 +275,20 @@ TEST_P(AgainstElasticBeam, ReactionsMomentsAndDeflections) {
     const Evaluated e = evaluate(bc.key, g, 1, 1, 1);
     const testing::ElasticResult exact = testing::ElasticBeam(bc, g).solve();
     // Moment cases are compared by size: their pictures do not fix the turning sense.
-    EXPECT_TRUE(within(std::fabs(e.forces.RA), std::fabs(exact.RA), 2e-4))
-        << e.forces.RA << " " << exact.RA;
-    EXPECT_TRUE(within(std::fabs(e.forces.RB), std::fabs(exact.RB), 2e-4))
-        << e.forces.RB << " " << exact.RB;
+    EXPECT_TRUE(within(std::fabs(e.forces.RA), std::fabs(exact.RA), 2e-4)) << e.forces.RA << " " << exact.RA;
+    EXPECT_TRUE(within(std::fabs(e.forces.RB), std::fabs(exact.RB), 2e-4)) << e.forces.RB << " " << exact.RB;
     // 1-15 and 1-9 now give the moment beside the applied moment and the deflection of the patch
     // as it stands, so they meet the same bound as every other case.
     const double m = std::fabs(e.forces.Mmax);
     EXPECT_TRUE(within(m, exact.maxAbsMoment, 3e-3)) << e.forces.Mmax << " " << exact.maxAbsMoment;
     const double f = std::fabs(e.deflection.fEI);
-    EXPECT_TRUE(within(f, exact.maxAbsDeflection, 3e-3))
-        << e.deflection.fEI << " " << exact.maxAbsDeflection;
+    EXPECT_TRUE(within(f, exact.maxAbsDeflection, 3e-3)) << e.deflection.fEI << " " << exact.maxAbsDeflection;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(CaseFormulas, AgainstElasticBeam,
-                         ::testing::Values(Span{"L6_a2", 6, 2, 1, 1.5},
-                                           Span{"L6_a4_5", 6, 4.5, 1, 2},
-                                           Span{"L9_a0_6", 9, 0.6, 1, 1},
-                                           Span{"L4_half", 4, 2, 2, 4},
+                         ::testing::Values(Span{"L6_a2", 6, 2, 1, 1.5}, Span{"L6_a4_5", 6, 4.5, 1, 2},
+                                           Span{"L9_a0_6", 9, 0.6, 1, 1}, Span{"L4_half", 4, 2, 2, 4},
                                            Span{"L7_5_a6_9", 7.5, 6.9, 1.1, 2.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 

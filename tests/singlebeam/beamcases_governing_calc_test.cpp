@@ -36,164 +36,163 @@ TEST_P(GoverningMoment, TakesTheLargerOfSpanAndSupportMoment) {
   EXPECT_EQ(f.mmaxText, t.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GoverningValues, GoverningMoment,
-    ::testing::
-        Values(Governing{"P2_1_support",
-                         "2-1",
-                         {6, 1, 1, 1},
-                         [](double L, double, double, double) { return -3 * L / 16; },
-                         "Mmax = -3 * Pd * L / 16"},
-               Governing{"P2_2_span",
-                         "2-2",
-                         {6, 2, 4, 1},
-                         [](double L, double a, double b, double) {
-                           return a * b * b / (2 * L * L) * (3 - b / L);
-                         },
-                         "Mmax = Pd * a * b * b / (2 * L * L) * (3 - b / L)"},
-               Governing{"P2_2_support",
-                         "2-2",
-                         {6, 4, 2, 1},
-                         [](double L, double a, double b, double) {
-                           return -a * b * (L + a) / (2 * L * L);
-                         },
-                         "Mmax = -Pd * a * b * (L + a) / (2 * L * L)"},
-               Governing{
-                   "P2_3_support",
-                   "2-3",
-                   {6, 2, 1, 1},
-                   [](double L, double a, double, double) { return -3 * a * (L - a) / (2 * L); },
-                   "Mmax = -3 * Pd * a * (L - a) / (2 * L)"},
-               Governing{
-                   "P2_5_was_unfinished",
-                   "2-5",
-                   {6, 1, 1, 2},
-                   [](double L, double, double, double) { return -(2 * 9.0 + 1) * L / (16 * 3); },
-                   "Mmax = -(2 * N * N + 1) / (16 * N) * Pd * L(其中N=L\\c)"},
-               Governing{"P2_7_support",
-                         "2-7",
-                         {6, 4, 2, 1},
-                         [](double L, double a, double, double) {
-                           return -a * a * (2 - pow(a / L, 2)) / 8;
-                         },
-                         "Mmax = -qd * a * a / 8 * (2 - α * α)(其中α = a / L)"},
-               Governing{"P2_8_support",
-                         "2-8",
-                         {6, 2, 4, 1},
-                         [](double L, double, double b, double) {
-                           return -b * b * pow(2 - b / L, 2) / 8;
-                         },
-                         "Mmax = -qd * b * b / 8 * (2 - β) ^ 2(其中β = b / L)"},
-               Governing{"P2_9_support",
-                         "2-9",
-                         {6, 4, 2, 1.5},
-                         [](double L, double a, double b, double c) {
-                           const double RA =
-                               c / (8 * pow(L, 3)) * (12 * b * b * L - 4 * pow(b, 3) + a * c * c);
-                           return RA * L - c * b;
-                         },
-                         "Mmax = RA * L - qd * c * b"},
-               Governing{"P2_10_was_unfinished",
-                         "2-10",
-                         {6, 1.5, 1, 1},
-                         [](double L, double a, double, double) {
-                           const double al = a / L;
-                           return -L * L * (1 - 2 * al * al + al * al * al) / 8;
-                         },
-                         "Mmax = -qd * L * L / 8 * (1 - 2 * α * α + α ^ 3)(其中α = a / L)"},
-               Governing{"P2_12_support",
-                         "2-12",
-                         {6, 1, 1, 1},
-                         [](double L, double, double, double) { return -7 * L * L / 120; },
-                         "Mmax = -7 * qd * L * L / 120"},
-               Governing{"P2_13_beside_the_moment",
-                         "2-13",
-                         {6, 3.6, 2.4, 1},
-                         [](double L, double a, double, double) {
-                           const double al = a / L;
-                           return -1.5 * al * (1 - al * al);
-                         },
-                         "Mmax = -3 / 2 * Md * (α - α ^ 3)(其中α = a / L)"},
-               Governing{"P2_13_span",
-                         "2-13",
-                         {6, 1.2, 4.8, 1},
-                         [](double L, double a, double, double) {
-                           const double al = a / L;
-                           return 1 - 1.5 * al * (1 - al * al);
-                         },
-                         "Mmax = Md - 3 / 2 * Md * (α - α ^ 3)(其中α = a / L)"},
-               Governing{"F3_2_end_A",
-                         "3-2",
-                         {6, 2, 4, 1},
-                         [](double L, double a, double b, double) { return -a * b * b / (L * L); },
-                         "Mmax = -Pd * a * b * b / L ^ 2"},
-               Governing{"F3_2_end_B",
-                         "3-2",
-                         {6, 4, 2, 1},
-                         [](double L, double a, double b, double) { return -a * a * b / (L * L); },
-                         "Mmax = -Pd * a * a * b / L ^ 2"},
-               Governing{"F3_3_support",
-                         "3-3",
-                         {6, 2, 1, 1},
-                         [](double L, double a, double, double) { return -a * (L - a) / L; },
-                         "Mmax = -Pd * a * (L - a) / L"},
-               Governing{"F3_7_support",
-                         "3-7",
-                         {6, 2, 4, 1},
-                         [](double L, double a, double, double) {
-                           const double al = a / L;
-                           return -a * a * (6 - 8 * al + 3 * al * al) / 12;
-                         },
-                         "Mmax = -qd * a * a / 12 * (6 - 8 * α + 3 * α * α)(其中α = a / L)"},
-               Governing{"F3_8_end_A",
-                         "3-8",
-                         {6, 2, 4, 1},
-                         [](double L, double a, double b, double c) {
-                           return -c * (12 * a * b * b - 3 * b * c * c + c * c * L) / (12 * L * L);
-                         },
-                         "Mmax = -qd * c / (12 * L ^ 2) * (12 * a * b ^ 2 - 3 * b * c ^ 2 + c ^ 2 "
-                         "* L)"},
-               Governing{
-                   "F3_8_end_B",
-                   "3-8",
-                   {6, 4.5, 1.5, 1},
-                   [](double L, double a, double b, double c) {
-                     return -c * (12 * a * a * b - 3 * a * c * c + c * c * L) / (12 * L * L);
-                   },
-                   "Mmax = -qd * c / (12 * L ^ 2) * (12 * a ^ 2 * b - 3 * a * c ^ 2 + c ^ 2 * L)"},
-               // 14 times the span moment the library wrote for it.
-               Governing{"F3_9_support",
-                         "3-9",
-                         {6, 0.5, 1, 1},
-                         [](double L, double a, double, double) {
-                           return -a * a * (3 * L - 2 * a) / (6 * L);
-                         },
-                         "Mmax = -qd * a * a * (3 * L - 2 * a) / (6 * L)"},
-               Governing{"F3_13_support",
-                         "3-13",
-                         {6, 1, 1, 1},
-                         [](double L, double, double, double) { return -L * L / 32; },
-                         "Mmax = -qd * L * L / 32"},
-               Governing{"F3_14_beside_the_moment",
-                         "3-14",
-                         {6, 1.2, 4.8, 1},
-                         [](double L, double a, double, double) {
-                           const double al = a / L;
-                           return -(1 - al) * (1 - 3 * al + 6 * al * al);
-                         },
-                         "Mmax = -Md * (1 - α) * (1 - 3 * α + 6 * α ^ 2)(其中α = a / L)"},
-               // Equal both sides of a central moment: the library's own text stays.
-               Governing{"F3_14_central_tie",
-                         "3-14",
-                         {6, 3, 3, 1},
-                         [](double, double, double, double) { return 0.5; },
-                         "Mmax = Md * a / L * (4 - 9 * α + 6 * α ^ 2)(其中α = a / L)"},
-               Governing{"C4_6_moment_of_the_load",
-                         "4-6",
-                         {6, 2, 4, 1},
-                         [](double, double a, double b, double) { return -a * (b + a / 2); },
-                         "Mmax = -qd * a * (b + a / 2)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GoverningValues, GoverningMoment,
+                         ::testing::
+                             Values(Governing{"P2_1_support",
+                                              "2-1",
+                                              {6, 1, 1, 1},
+                                              [](double L, double, double, double) { return -3 * L / 16; },
+                                              "Mmax = -3 * Pd * L / 16"},
+                                    Governing{"P2_2_span",
+                                              "2-2",
+                                              {6, 2, 4, 1},
+                                              [](double L, double a, double b, double) {
+                                                return a * b * b / (2 * L * L) * (3 - b / L);
+                                              },
+                                              "Mmax = Pd * a * b * b / (2 * L * L) * (3 - b / L)"},
+                                    Governing{"P2_2_support",
+                                              "2-2",
+                                              {6, 4, 2, 1},
+                                              [](double L, double a, double b, double) {
+                                                return -a * b * (L + a) / (2 * L * L);
+                                              },
+                                              "Mmax = -Pd * a * b * (L + a) / (2 * L * L)"},
+                                    Governing{
+                                        "P2_3_support",
+                                        "2-3",
+                                        {6, 2, 1, 1},
+                                        [](double L, double a, double, double) { return -3 * a * (L - a) / (2 * L); },
+                                        "Mmax = -3 * Pd * a * (L - a) / (2 * L)"},
+                                    Governing{
+                                        "P2_5_was_unfinished",
+                                        "2-5",
+                                        {6, 1, 1, 2},
+                                        [](double L, double, double, double) { return -(2 * 9.0 + 1) * L / (16 * 3); },
+                                        "Mmax = -(2 * N * N + 1) / (16 * N) * Pd * L(其中N=L\\c)"},
+                                    Governing{"P2_7_support",
+                                              "2-7",
+                                              {6, 4, 2, 1},
+                                              [](double L, double a, double, double) {
+                                                return -a * a * (2 - pow(a / L, 2)) / 8;
+                                              },
+                                              "Mmax = -qd * a * a / 8 * (2 - α * α)(其中α = a / L)"},
+                                    Governing{"P2_8_support",
+                                              "2-8",
+                                              {6, 2, 4, 1},
+                                              [](double L, double, double b, double) {
+                                                return -b * b * pow(2 - b / L, 2) / 8;
+                                              },
+                                              "Mmax = -qd * b * b / 8 * (2 - β) ^ 2(其中β = b / L)"},
+                                    Governing{"P2_9_support",
+                                              "2-9",
+                                              {6, 4, 2, 1.5},
+                                              [](double L, double a, double b, double c) {
+                                                const double RA =
+                                                    c / (8 * pow(L, 3)) * (12 * b * b * L - 4 * pow(b, 3) + a * c * c);
+                                                return RA * L - c * b;
+                                              },
+                                              "Mmax = RA * L - qd * c * b"},
+                                    Governing{"P2_10_was_unfinished",
+                                              "2-10",
+                                              {6, 1.5, 1, 1},
+                                              [](double L, double a, double, double) {
+                                                const double al = a / L;
+                                                return -L * L * (1 - 2 * al * al + al * al * al) / 8;
+                                              },
+                                              "Mmax = -qd * L * L / 8 * (1 - 2 * α * α + α ^ 3)(其中α = a / L)"},
+                                    Governing{"P2_12_support",
+                                              "2-12",
+                                              {6, 1, 1, 1},
+                                              [](double L, double, double, double) { return -7 * L * L / 120; },
+                                              "Mmax = -7 * qd * L * L / 120"},
+                                    Governing{"P2_13_beside_the_moment",
+                                              "2-13",
+                                              {6, 3.6, 2.4, 1},
+                                              [](double L, double a, double, double) {
+                                                const double al = a / L;
+                                                return -1.5 * al * (1 - al * al);
+                                              },
+                                              "Mmax = -3 / 2 * Md * (α - α ^ 3)(其中α = a / L)"},
+                                    Governing{"P2_13_span",
+                                              "2-13",
+                                              {6, 1.2, 4.8, 1},
+                                              [](double L, double a, double, double) {
+                                                const double al = a / L;
+                                                return 1 - 1.5 * al * (1 - al * al);
+                                              },
+                                              "Mmax = Md - 3 / 2 * Md * (α - α ^ 3)(其中α = a / L)"},
+                                    Governing{"F3_2_end_A",
+                                              "3-2",
+                                              {6, 2, 4, 1},
+                                              [](double L, double a, double b, double) { return -a * b * b / (L * L); },
+                                              "Mmax = -Pd * a * b * b / L ^ 2"},
+                                    Governing{"F3_2_end_B",
+                                              "3-2",
+                                              {6, 4, 2, 1},
+                                              [](double L, double a, double b, double) { return -a * a * b / (L * L); },
+                                              "Mmax = -Pd * a * a * b / L ^ 2"},
+                                    Governing{"F3_3_support",
+                                              "3-3",
+                                              {6, 2, 1, 1},
+                                              [](double L, double a, double, double) { return -a * (L - a) / L; },
+                                              "Mmax = -Pd * a * (L - a) / L"},
+                                    Governing{"F3_7_support",
+                                              "3-7",
+                                              {6, 2, 4, 1},
+                                              [](double L, double a, double, double) {
+                                                const double al = a / L;
+                                                return -a * a * (6 - 8 * al + 3 * al * al) / 12;
+                                              },
+                                              "Mmax = -qd * a * a / 12 * (6 - 8 * α + 3 * α * α)(其中α = a / L)"},
+                                    Governing{"F3_8_end_A",
+                                              "3-8",
+                                              {6, 2, 4, 1},
+                                              [](double L, double a, double b, double c) {
+                                                return -c * (12 * a * b * b - 3 * b * c * c + c * c * L) / (12 * L * L);
+                                              },
+                                              "Mmax = -qd * c / (12 * L ^ 2) * (12 * a * b ^ 2 - 3 * b * c ^ 2 + c ^ 2 "
+                                              "* L)"},
+                                    Governing{
+                                        "F3_8_end_B",
+                                        "3-8",
+                                        {6, 4.5, 1.5, 1},
+                                        [](double L, double a, double b, double c) {
+                                          return -c * (12 * a * a * b - 3 * a * c * c + c * c * L) / (12 * L * L);
+                                        },
+                                        "Mmax = -qd * c / (12 * L ^ 2) * (12 * a ^ 2 * b - 3 * a * c ^ 2 + c ^ 2 * L)"},
+                                    // 14 times the span moment the library wrote for it.
+                                    Governing{"F3_9_support",
+                                              "3-9",
+                                              {6, 0.5, 1, 1},
+                                              [](double L, double a, double, double) {
+                                                return -a * a * (3 * L - 2 * a) / (6 * L);
+                                              },
+                                              "Mmax = -qd * a * a * (3 * L - 2 * a) / (6 * L)"},
+                                    Governing{"F3_13_support",
+                                              "3-13",
+                                              {6, 1, 1, 1},
+                                              [](double L, double, double, double) { return -L * L / 32; },
+                                              "Mmax = -qd * L * L / 32"},
+                                    Governing{"F3_14_beside_the_moment",
+                                              "3-14",
+                                              {6, 1.2, 4.8, 1},
+                                              [](double L, double a, double, double) {
+                                                const double al = a / L;
+                                                return -(1 - al) * (1 - 3 * al + 6 * al * al);
+                                              },
+                                              "Mmax = -Md * (1 - α) * (1 - 3 * α + 6 * α ^ 2)(其中α = a / L)"},
+                                    // Equal both sides of a central moment: the library's own text stays.
+                                    Governing{"F3_14_central_tie",
+                                              "3-14",
+                                              {6, 3, 3, 1},
+                                              [](double, double, double, double) { return 0.5; },
+                                              "Mmax = Md * a / L * (4 - 9 * α + 6 * α ^ 2)(其中α = a / L)"},
+                                    Governing{"C4_6_moment_of_the_load",
+                                              "4-6",
+                                              {6, 2, 4, 1},
+                                              [](double, double a, double b, double) { return -a * (b + a / 2); },
+                                              "Mmax = -qd * a * (b + a / 2)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GoverningValues, FixedEndMomentsOf2_4_2_5_2_10AreWorkedOutWithoutNotice) {
   for (const char* key : {"2-4", "2-5", "2-10"}) {
@@ -241,8 +240,7 @@ TEST_P(TwoForceDeflection, IsTheMaximumOfTheCurve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GoverningValues, TwoForceDeflection,
-                         ::testing::Values(TwoForces{"Symmetric", 2, 2, 2, 0},
-                                           TwoForces{"Apart", 1, 4, 1.5, 0},
+                         ::testing::Values(TwoForces{"Symmetric", 2, 2, 2, 0}, TwoForces{"Apart", 1, 4, 1.5, 0},
                                            TwoForces{"Both_left_of_middle", 0.5, 2, 3.5, 2},
                                            TwoForces{"Close_near_A", 1, 0.1, 4.9, 2},
                                            TwoForces{"Close_near_B", 4.9, 0.1, 1, 1},
@@ -284,7 +282,8 @@ TEST_P(LoadsAsTheyStand, ReactionsAndMomentAreThoseOfTheElasticBeam) {
   // diagrams' business, tested with the window).
   EXPECT_NEAR(std::fabs(f.RA), load * std::fabs(exact.RA), 1e-9 * load);
   EXPECT_NEAR(std::fabs(f.RB), load * std::fabs(exact.RB), 1e-9 * load);
-  EXPECT_NEAR(std::fabs(f.Mmax), load * exact.maxAbsMoment, 2e-4 * load * exact.maxAbsMoment);  // the reference samples a grid
+  EXPECT_NEAR(std::fabs(f.Mmax), load * exact.maxAbsMoment,
+              2e-4 * load * exact.maxAbsMoment);  // the reference samples a grid
   EXPECT_EQ(f.mmaxText, t.mmaxText);
 }
 
@@ -327,8 +326,8 @@ TEST(LoadsAsPlaced, MomentAtAPointPullsADown) {
 // A patch at midspan keeps its formula (exact there); elsewhere the elastic curve gives the maximum.
 TEST(LoadsAsPlaced, PatchDeflectionIsTheMaximumOfTheCurveWherever) {
   const BeamCase& bc = *findBeamCase("1-9");
-  for (const CaseLengths g : {CaseLengths{6, 3, 3, 1}, CaseLengths{6, 2, 4, 1}, CaseLengths{6, 1, 5, 2},
-                              CaseLengths{8, 5, 3, 4}}) {
+  for (const CaseLengths g :
+       {CaseLengths{6, 3, 3, 1}, CaseLengths{6, 2, 4, 1}, CaseLengths{6, 1, 5, 2}, CaseLengths{8, 5, 3, 4}}) {
     SCOPED_TRACE(g.a);
     CaseDeflection d;
     Core_Check_f_EI("1-9", g, 0, 10, 0, d);
@@ -346,8 +345,7 @@ TEST(GoverningValues, TwoPatchDeflectionDoesNotReadTheDisabledLengthB) {
   Core_Check_f_EI("1-11", {6, 1, 123, 1.5}, 0, 10, 0, otherB);
   EXPECT_EQ(withB.fEI, otherB.fEI);
   const double e = 1 + 0.5 * 1.5;
-  EXPECT_FLOAT_EQ(withB.fEI,
-                  static_cast<float>(10 * 1.5 * e / 2 * (36.0 / 4 - e * e / 3 - 1.5 * 1.5 / 12)));
+  EXPECT_FLOAT_EQ(withB.fEI, static_cast<float>(10 * 1.5 * e / 2 * (36.0 / 4 - e * e / 3 - 1.5 * 1.5 / 12)));
 }
 
 // The fit starts from the tabulated qL⁴/185 of the uniform load, itself 0.2% under the exact value.

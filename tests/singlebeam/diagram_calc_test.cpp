@@ -1,4 +1,6 @@
 // The diagrams' marked extremes are the values the check shows, for cases whose formulas are exact.
+#include "singlebeam/diagram_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,8 +8,6 @@
 #include <vector>
 
 #include "common/numtext.h"
-
-#include "singlebeam/diagram_calc.h"
 
 namespace ostrel::singlebeam {
 namespace {
@@ -58,8 +58,7 @@ TEST_P(DiagramExtremes, EqualTheShownReactionsMomentAndDeflection) {
   ASSERT_GE(d.moment.marks.size(), 1u);
   EXPECT_EQ(d.moment.marks[0].text.substr(0, d.moment.marks[0].text.find(' ')), "Mmax=" + c.result.mmaxText);
   ASSERT_EQ(d.deflection.marks.size(), 1u);
-  EXPECT_EQ(d.deflection.marks[0].text.substr(0, d.deflection.marks[0].text.find(' ')),
-            "fmax=" + c.result.fmaxText);
+  EXPECT_EQ(d.deflection.marks[0].text.substr(0, d.deflection.marks[0].text.find(' ')), "fmax=" + c.result.fmaxText);
   // The curves start and end at the supports' values.
   EXPECT_NEAR(d.shear.points.front().value, c.result.forces.RA, 1e-9);
   EXPECT_NEAR(d.shear.points.back().value, -c.result.forces.RB, 1e-9);
@@ -101,20 +100,24 @@ TEST(Diagrams, MarksOfEachDiagram) {
     std::vector<std::string> moment;
   } cases[] = {
       // The force at a: the shear steps from RA to -RB there.
-      {"1-2", {6, 2, 4, 0.0001},
+      {"1-2",
+       {6, 2, 4, 0.0001},
        {"RA=62.4 KN", "RB=31.2 KN", "V=62.4 KN", "V=" + value(62.4 - P) + " KN"},
        {"Mmax=124.8 KN.M  x=2 m"}},
       // Fixed ends and the span: Mmax at A, MB at B, the span moment at midspan.
-      {"3-6", {6, 0.0001, 0.0001, 0.0001},
+      {"3-6",
+       {6, 0.0001, 0.0001, 0.0001},
        {"RA=46.8 KN", "RB=46.8 KN"},
        {"Mmax=" + value(-q * 36 / 12) + " KN.M  x=0 m", "MB=" + value(-q * 36 / 12) + " KN.M",
         "M=" + value(q * 36 / 24) + " KN.M  x=3 m"}},
       // Propped: the support moment governs, the span moment 9qL²/128 at 3L/8.
-      {"2-6", {6, 0.0001, 0.0001, 0.0001},
+      {"2-6",
+       {6, 0.0001, 0.0001, 0.0001},
        {"RA=" + value(3 * q * 6 / 8) + " KN", "RB=" + value(5 * q * 6 / 8) + " KN"},
        {"Mmax=" + value(-q * 36 / 8) + " KN.M  x=6 m", "M=" + value(9 * q * 36 / 128) + " KN.M  x=2.25 m"}},
       // A moment inside the span: both sides of its step.
-      {"1-15", {6, 2, 4, 0.0001},
+      {"1-15",
+       {6, 2, 4, 0.0001},
        {"RA=" + value(-M / 6) + " KN", "RB=46.8 KN"},
        {"Mmax=187.2 KN.M  x=2 m", "M=" + value(-M * 2 / 6) + " KN.M"}},
   };

@@ -20,12 +20,15 @@ struct ElasticResult {
 class ElasticBeam {
  public:
   // Unit loads (P = 1, q = 1 at the peak of its shape, M = 1) placed as the case's picture shows.
-  ElasticBeam(const BeamCase& bc, const CaseLengths& g)
-      : kind_(static_cast<int>(bc.kind)), L_(g.L) {
+  ElasticBeam(const BeamCase& bc, const CaseLengths& g) : kind_(static_cast<int>(bc.kind)), L_(g.L) {
     for (const auto& item : bc.drawing.loads) {
       switch (item.pattern) {
-        case LoadPattern::PointForce: forces_.push_back(item.at.at(g.L, g.a, g.b, g.c)); break;
-        case LoadPattern::PointMoment: moments_.push_back(item.at.at(g.L, g.a, g.b, g.c)); break;
+        case LoadPattern::PointForce:
+          forces_.push_back(item.at.at(g.L, g.a, g.b, g.c));
+          break;
+        case LoadPattern::PointMoment:
+          moments_.push_back(item.at.at(g.L, g.a, g.b, g.c));
+          break;
         case LoadPattern::EqualForces: {
           const int N = static_cast<int>(std::lround(g.L / g.c));
           if (item.row == ForceRow::Interior)
@@ -40,8 +43,8 @@ class ElasticBeam {
           for (size_t i = 1; i < item.shape.size(); ++i) {
             const auto& p0 = item.shape[i - 1];
             const auto& p1 = item.shape[i];
-            segments_.push_back({p0.at.at(g.L, g.a, g.b, g.c), p0.intensity,
-                                 p1.at.at(g.L, g.a, g.b, g.c), p1.intensity});
+            segments_.push_back(
+                {p0.at.at(g.L, g.a, g.b, g.c), p0.intensity, p1.at.at(g.L, g.a, g.b, g.c), p1.intensity});
           }
           break;
       }
@@ -92,8 +95,7 @@ class ElasticBeam {
     for (double xm : moments_)  // both sides of a moment's jump
       for (double side : {-1e-9, 1e-9}) {
         const double xs = std::clamp(xm + side, 0.0, L_);
-        r.maxAbsMoment =
-            std::max(r.maxAbsMoment, std::fabs(releasedMoment(xs, true) + RA * xs + MA));
+        r.maxAbsMoment = std::max(r.maxAbsMoment, std::fabs(releasedMoment(xs, true) + RA * xs + MA));
       }
     // v'' = M (upward v), twice integrated; the constants from the supports.
     std::vector<double> s1(n + 1, 0.0), s2(n + 1, 0.0);
@@ -108,8 +110,7 @@ class ElasticBeam {
       c1 = -s1[n];
       c0 = -s2[n] - c1 * L_;
     }
-    for (int i = 0; i <= n; ++i)
-      r.maxAbsDeflection = std::max(r.maxAbsDeflection, std::fabs(s2[i] + c1 * x[i] + c0));
+    for (int i = 0; i <= n; ++i) r.maxAbsDeflection = std::max(r.maxAbsDeflection, std::fabs(s2[i] + c1 * x[i] + c0));
     return r;
   }
 

@@ -1,16 +1,17 @@
 // The exact elastic line against closed-form values and against a second, numerical method
 // (elastic_beam.h: force method with trapezoid integration).
+#include "singlebeam/elastic_curve_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <string>
 
+#include "elastic_beam.h"
 #include "singlebeam/beamcases_calc.h"
 #include "singlebeam/diagram_calc.h"
-#include "singlebeam/elastic_curve_calc.h"
 #include "singlebeam/singlebeam_calc.h"
-#include "elastic_beam.h"
 
 namespace ostrel::singlebeam {
 namespace {
@@ -105,17 +106,28 @@ struct GeometryRow {
 };
 
 const GeometryRow kElasticGeometries[] = {
-    {"ss_1_8", "1-8", {6, 2.5, 3.5, 0}},       {"ss_1_8_short_patch", "1-8", {7, 6, 1, 0}},
-    {"ss_1_15", "1-15", {6, 2, 4, 0}},         {"ss_1_15_near_B", "1-15", {5, 4.5, 0.5, 0}},
-    {"prop_2_2", "2-2", {6, 1.5, 4.5, 0}},     {"prop_2_2_near_B", "2-2", {6, 5, 1, 0}},
-    {"prop_2_3", "2-3", {6, 1.2, 0, 0}},       {"prop_2_3_wide", "2-3", {8, 3.9, 0, 0}},
-    {"prop_2_4", "2-4", {6, 0, 0, 1.5}},       {"prop_2_4_odd", "2-4", {6, 0, 0, 2}},
-    {"prop_2_5", "2-5", {6, 0, 0, 1.5}},       {"prop_2_5_odd", "2-5", {6, 0, 0, 2}},
-    {"prop_2_7", "2-7", {6, 2, 4, 0}},         {"prop_2_8", "2-8", {6, 2, 4, 0}},
-    {"prop_2_9", "2-9", {6, 3, 3, 2}},         {"prop_2_9_off_centre", "2-9", {9, 3, 6, 4}},
-    {"prop_2_13", "2-13", {6, 2, 4, 0}},       {"prop_2_13_near_B", "2-13", {6, 5, 1, 0}},
-    {"fixed_3_7", "3-7", {6, 2, 4, 0}},        {"fixed_3_8", "3-8", {6, 2, 4, 2}},
-    {"fixed_3_14", "3-14", {6, 2, 4, 0}},      {"fixed_3_14_mid", "3-14", {6, 3, 3, 0}},
+    {"ss_1_8", "1-8", {6, 2.5, 3.5, 0}},
+    {"ss_1_8_short_patch", "1-8", {7, 6, 1, 0}},
+    {"ss_1_15", "1-15", {6, 2, 4, 0}},
+    {"ss_1_15_near_B", "1-15", {5, 4.5, 0.5, 0}},
+    {"prop_2_2", "2-2", {6, 1.5, 4.5, 0}},
+    {"prop_2_2_near_B", "2-2", {6, 5, 1, 0}},
+    {"prop_2_3", "2-3", {6, 1.2, 0, 0}},
+    {"prop_2_3_wide", "2-3", {8, 3.9, 0, 0}},
+    {"prop_2_4", "2-4", {6, 0, 0, 1.5}},
+    {"prop_2_4_odd", "2-4", {6, 0, 0, 2}},
+    {"prop_2_5", "2-5", {6, 0, 0, 1.5}},
+    {"prop_2_5_odd", "2-5", {6, 0, 0, 2}},
+    {"prop_2_7", "2-7", {6, 2, 4, 0}},
+    {"prop_2_8", "2-8", {6, 2, 4, 0}},
+    {"prop_2_9", "2-9", {6, 3, 3, 2}},
+    {"prop_2_9_off_centre", "2-9", {9, 3, 6, 4}},
+    {"prop_2_13", "2-13", {6, 2, 4, 0}},
+    {"prop_2_13_near_B", "2-13", {6, 5, 1, 0}},
+    {"fixed_3_7", "3-7", {6, 2, 4, 0}},
+    {"fixed_3_8", "3-8", {6, 2, 4, 2}},
+    {"fixed_3_14", "3-14", {6, 2, 4, 0}},
+    {"fixed_3_14_mid", "3-14", {6, 3, 3, 0}},
     {"ss_1_4_forces_swapped", "1-4", {6, 5, 0, 4}},
     {"ss_1_4_forces_swapped_far", "1-4", {10, 9, 0, 8.5}},
 };

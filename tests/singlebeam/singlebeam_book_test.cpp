@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
-
 #include <cstdlib>
 
 #include "singlebeam/singlebeam_window_fixture.h"
@@ -17,8 +16,8 @@ namespace ostrel::singlebeam {
 namespace {
 
 ui::BookHeader header() {
-  return {QStringLiteral("工程一"), QStringLiteral("LL1"), QStringLiteral("张三"), QStringLiteral("李四"),
-          QStringLiteral("王五"), QDate(2026, 12, 14)};
+  return {QStringLiteral("工程一"), QStringLiteral("LL1"),  QStringLiteral("张三"),
+          QStringLiteral("李四"),   QStringLiteral("王五"), QDate(2026, 12, 14)};
 }
 
 class SingleBeamBook : public SingleBeamWindow {
@@ -44,8 +43,8 @@ TEST_F(SingleBeamBook, TheStartingCheckIsInTheBookWhole) {
     EXPECT_TRUE(doc.contains(row.caption)) << row.caption.toStdString();
     EXPECT_TRUE(doc.contains(row.value)) << row.caption.toStdString() << " " << row.value.toStdString();
   }
-  for (const char* input : {"跨度 l", "集中力恒载 Pg", "集中力设计值 Pd", "93.6", "惯性矩 Ix", "11221.81", "材质", "Q235",
-                            "挠度控制", "L/250", "H型钢：350*200*6*8"})
+  for (const char* input : {"跨度 l", "集中力恒载 Pg", "集中力设计值 Pd", "93.6", "惯性矩 Ix", "11221.81", "材质",
+                            "Q235", "挠度控制", "L/250", "H型钢：350*200*6*8"})
     EXPECT_TRUE(doc.contains(QString::fromUtf8(input))) << input;
   for (const char* unused : {"长度 a", "长度 b", "长度 c", "均布荷载恒载 qg", "集中弯矩恒载 Mg"})
     EXPECT_FALSE(doc.contains(QString::fromUtf8(unused))) << unused;
@@ -58,8 +57,9 @@ TEST_F(SingleBeamBook, TheStartingCheckIsInTheBookWhole) {
   for (const char* ratio : {"0.97", "0.20", "0.58", "ok!", "验算通过！"})
     EXPECT_TRUE(doc.contains(QString::fromUtf8(ratio))) << ratio;
   // The appendix is the report as "查看计算结果" shows it.
-  for (const char* line : {"单跨梁设计验算", "一、梁的静力计算概况", "     3、最大弯矩    Mmax = Pd * L / 4 =140.4 KN.M",
-                           "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! "})
+  for (const char* line :
+       {"单跨梁设计验算", "一、梁的静力计算概况", "     3、最大弯矩    Mmax = Pd * L / 4 =140.4 KN.M",
+        "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! "})
     EXPECT_TRUE(doc.contains(QString::fromUtf8(line))) << line;
   EXPECT_TRUE(book.appendix.contains(QStringLiteral("kelvra之单跨梁设计")));
 }

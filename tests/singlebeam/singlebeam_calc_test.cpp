@@ -36,22 +36,18 @@ INSTANTIATE_TEST_SUITE_P(
         TotalsCase{"Starting_values",
                    {36, 36, 1.2, 1.4, 6, 6, 1.2, 1.4, 108, 108, 1.2, 1.4f},
                    {72, 93.6, 12, 15.6, 216, 280.8}},
-        TotalsCase{"Other_factors",
-                   {10, 10, 1.35, 1.3, 10, 10, 0.9, 1.3, 10, 10, 1.0, 1.3f},
-                   {20, 26.5, 20, 22, 20, 23}},
+        TotalsCase{
+            "Other_factors", {10, 10, 1.35, 1.3, 10, 10, 0.9, 1.3, 10, 10, 1.0, 1.3f}, {20, 26.5, 20, 22, 20, 23}},
         // Half-up by adding 0.005 before truncating toward zero: -1.236 -> -1.23, -1.234 -> -1.22.
         TotalsCase{"Negative_loads",
                    {-1.236, 0, 1.2, 1.4, -1.234, 0, 1.2, 1.4, 0, 0, 1.2, 1.4f},
                    {-1.23, -1.47, -1.22, -1.47, 0, 0}},
         // 0.005 is added before scaling by 100, as written: 1.045 gives 1.04 and 0.145 gives 0.15
         // (scaling first would give 1.05 and 0.14).
-        TotalsCase{"Half_up_as_written", {1.045, 0, 1, 1, 0.145, 0, 1, 1, 0, 0, 1, 1},
-                   {1.04, 1.04, 0.15, 0.15, 0, 0}},
+        TotalsCase{"Half_up_as_written", {1.045, 0, 1, 1, 0.145, 0, 1, 1, 0, 0, 1, 1}, {1.04, 1.04, 0.15, 0.15, 0, 0}},
         // A variable load is held in single precision: 0.005 is then a hair under and rounds down,
         // where a permanent 0.005 rounds up.
-        TotalsCase{"Variable_load_in_single",
-                   {0.005, 0, 1, 1, 0, 0.005f, 1, 1, 0, 0, 1, 1},
-                   {0.01, 0.01, 0, 0, 0, 0}},
+        TotalsCase{"Variable_load_in_single", {0.005, 0, 1, 1, 0, 0.005f, 1, 1, 0, 0, 1, 1}, {0.01, 0.01, 0, 0, 0, 0}},
         // The variable moment's product is rounded to single before the permanent part is added.
         TotalsCase{"Variable_moment_product_in_single",
                    {0, 0, 1.2, 1.4, 0, 0, 1.2, 1.4, 0, 0.85f, 1.2, 1.3f},
@@ -198,10 +194,9 @@ TEST_P(SingleBeamRelations, EqualityShowsOnlyWhenEverythingPasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Check, SingleBeamRelations,
-    ::testing::Values(RelationCase{"Stress_equals_f", kWxAtStrength, 250, " =  ok! ", " <  ok! ",
-                                   true},
-                      RelationCase{"Stress_equals_f_other_check_fails", kWxAtStrength, 500,
-                                   " <  ok! ", " >  false!", false},
+    ::testing::Values(RelationCase{"Stress_equals_f", kWxAtStrength, 250, " =  ok! ", " <  ok! ", true},
+                      RelationCase{"Stress_equals_f_other_check_fails", kWxAtStrength, 500, " <  ok! ", " >  false!",
+                                   false},
                       RelationCase{"Ratio_equals_limit", 700, 428.1f, " <  ok! ", " =  ok! ", true},
                       RelationCase{"Stress_over_f", 600, 250, " >  false!", " <  ok! ", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -252,8 +247,7 @@ TEST(Check, UpliftWritesTheRatioBetweenBars) {
   const BeamCheckResult small = calculate(in).result;  // r = -428.1, at or below -n
   EXPECT_EQ(small.rText, "1/-428.1");
   EXPECT_FALSE(small.passed);
-  EXPECT_EQ(small.bending.word + small.shear.word + small.deflectionCheck.word,
-            " ok!  ok!  ok! ");
+  EXPECT_EQ(small.bending.word + small.shear.word + small.deflectionCheck.word, " ok!  ok!  ok! ");
   EXPECT_NE(small.message.find("跨中挠度相对值  v=L/ |-428.1| <  挠度控制值"), std::string::npos);
 
   in.Ix = 4000;  // a large upward deflection: -n < r < 0
@@ -273,11 +267,13 @@ TEST(Check, OutcomeCarriesTheMessageAndEachVerdictItsFlag) {
   } cases[] = {
       {"starting values", [](BeamInput&) {}, true},
       {"weak section", [](BeamInput& in) { in.Wx = 300; }, false},
-      {"uplift beyond the limit", [](BeamInput& in) {
+      {"uplift beyond the limit",
+       [](BeamInput& in) {
          in.loads.Pg = -36;
          in.loads.Pq = -36;
          in.totals = Total_Load(in.loads);
-       }, false},
+       },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -427,8 +423,7 @@ TEST(Check, AwkwardInputGivesNumbersOrAnInputError) {
         }
         ++calculated;
         const BeamCheckResult& r = c.result;
-        for (double v : {r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB,
-                         r.tauMax, r.fmax, static_cast<double>(r.r)})
+        for (double v : {r.RA, r.RB, r.Mmax, r.sigmaMax, r.tauA, r.tauB, r.tauMax, r.fmax, static_cast<double>(r.r)})
           EXPECT_TRUE(std::isfinite(v)) << v;
       }
     }

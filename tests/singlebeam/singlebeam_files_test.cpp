@@ -102,12 +102,35 @@ TEST_F(SingleBeamFiles, ProjectRecordRoundTripsIntoAFreshWindow) {
 // been, and what earlier files hold.
 TEST_F(SingleBeamFiles, TheLoadStateSavesTheStartingRecord) {
   const std::string expected =
-      "工程一\x01LL1\x01简支梁\x01" "1-1\x01" "6\x01\x01\x01\x01"
-      "108\x01" "108\x01" "216\x01" "280.8\x01" "1.2\x01" "1.4\x01"
-      "6\x01" "6\x01" "12\x01" "15.6\x01" "1.2\x01" "1.4\x01"
-      "36\x01" "36\x01" "72\x01" "93.6\x01" "1.2\x01" "1.4\x01"
-      "H型钢\x01H型钢：350*200*6*8\x01" "11221.81\x01" "641.24\x01" "357.26\x01" "40.85\x01" "8\x01"
-      "6\x01Q235\x01" "1.05\x01L/250\x01SingleBeam\x01\x01";
+      "工程一\x01LL1\x01简支梁\x01"
+      "1-1\x01"
+      "6\x01\x01\x01\x01"
+      "108\x01"
+      "108\x01"
+      "216\x01"
+      "280.8\x01"
+      "1.2\x01"
+      "1.4\x01"
+      "6\x01"
+      "6\x01"
+      "12\x01"
+      "15.6\x01"
+      "1.2\x01"
+      "1.4\x01"
+      "36\x01"
+      "36\x01"
+      "72\x01"
+      "93.6\x01"
+      "1.2\x01"
+      "1.4\x01"
+      "H型钢\x01H型钢：350*200*6*8\x01"
+      "11221.81\x01"
+      "641.24\x01"
+      "357.26\x01"
+      "40.85\x01"
+      "8\x01"
+      "6\x01Q235\x01"
+      "1.05\x01L/250\x01SingleBeam\x01\x01";
   EXPECT_EQ(savedRecord("start.kvr"), expected);
 }
 
@@ -115,12 +138,38 @@ TEST_F(SingleBeamFiles, TheLoadStateSavesTheStartingRecord) {
 TEST_F(SingleBeamFiles, EveryFieldStandsInItsPlaceOfTheRecord) {
   enterProject();
   const std::string expected =
-      "工程二\x01KL-2\x01两端固定梁\x01" "3-8\x01" "7.5\x01" "3\x01" "4.5\x01" "1.2\x01"
-      "20\x01" "108\x01" "128\x01" "175.2\x01" "1.2\x01" "1.4\x01"
-      "10\x01" "5.5\x01" "15.5\x01" "20.65\x01" "1.35\x01" "1.3\x01"
-      "44\x01" "36\x01" "80\x01" "103.2\x01" "1.2\x01" "1.4\x01"
-      "自定义截面\x01自定义截面\x01" "20000\x01" "1000\x01" "560\x01" "50\x01" "12\x01"
-      "8\x01Q345\x01" "1.2\x01L/333\x01SingleBeam\x01\x01";
+      "工程二\x01KL-2\x01两端固定梁\x01"
+      "3-8\x01"
+      "7.5\x01"
+      "3\x01"
+      "4.5\x01"
+      "1.2\x01"
+      "20\x01"
+      "108\x01"
+      "128\x01"
+      "175.2\x01"
+      "1.2\x01"
+      "1.4\x01"
+      "10\x01"
+      "5.5\x01"
+      "15.5\x01"
+      "20.65\x01"
+      "1.35\x01"
+      "1.3\x01"
+      "44\x01"
+      "36\x01"
+      "80\x01"
+      "103.2\x01"
+      "1.2\x01"
+      "1.4\x01"
+      "自定义截面\x01自定义截面\x01"
+      "20000\x01"
+      "1000\x01"
+      "560\x01"
+      "50\x01"
+      "12\x01"
+      "8\x01Q345\x01"
+      "1.2\x01L/333\x01SingleBeam\x01\x01";
   EXPECT_EQ(savedRecord("all.kvr"), expected);
 }
 
@@ -158,12 +207,15 @@ TEST_F(SingleBeamFiles, RecordsThatAreNotSingleSpanRecordsAreRefused) {
 // A character a record cannot hold (its own separator, pasted into a box) is named, and no file is
 // written: a saved project always opens again.
 TEST_F(SingleBeamFiles, AFieldHoldingTheSeparatorIsNotSaved) {
-  type("Text25", "LL\x01" "2");
+  type("Text25",
+       "LL\x01"
+       "2");
   dialogs.savePaths.push_back(path("sep.kvr"));
   w->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
   EXPECT_FALSE(QFile::exists(path("sep.kvr")));
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("「梁编号」中含有控制字符，无法保存到工程文件，请删除后再保存。"));
+  EXPECT_EQ(dialogs.lastMessage().text,
+            QStringLiteral("「梁编号」中含有控制字符，无法保存到工程文件，请删除后再保存。"));
 }
 
 TEST_F(SingleBeamFiles, OpeningRestoresTotalsFormedFromTheRestoredLoads) {
@@ -189,7 +241,8 @@ TEST_F(SingleBeamFiles, OtherModulesRecordIsRejectedAndChangesNothing) {
   press("Command6");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   // A whole record of the simply supported beam: the message names it.
-  EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"));
+  EXPECT_EQ(dialogs.lastMessage().text,
+            QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「简支梁设计验算」的工程文件。"));
   EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("文件打开错误"));
   EXPECT_EQ(w->input(), before);
   EXPECT_EQ(text("Text1"), "3-3");
@@ -267,7 +320,8 @@ TEST_F(SingleBeamFiles, NegativeRelativeDeflectionStandsBetweenBars) {
   press("Command4");
   const auto lines = reportLines();
   ASSERT_EQ(lines.size(), 34u);
-  EXPECT_EQ(lines[27], QStringLiteral("     5、相对挠度  v = fmax / L =|") + label("Label29")->text() + QStringLiteral("|"));
+  EXPECT_EQ(lines[27],
+            QStringLiteral("     5、相对挠度  v = fmax / L =|") + label("Label29")->text() + QStringLiteral("|"));
 }
 
 // A report pairs the fields with their own results: after an input of the calculation changes it

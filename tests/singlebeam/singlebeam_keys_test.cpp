@@ -2,9 +2,9 @@
 #include <QAccessible>
 #include <QPushButton>
 
+#include "common/numtext.h"
 #include "singlebeam/singlebeam_window_fixture.h"
 #include "support/keys.h"
-#include "common/numtext.h"
 #include "ui/fields.h"
 #include "ui/form.h"
 
@@ -19,7 +19,8 @@ class SingleBeamKeys : public SingleBeamWindow {
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("输入数据有误！"));
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("注意"));
-    for (const char* l : {"Label17", "Label15", "Label28", "Label30", "Label31", "Label33"}) EXPECT_EQ(text(l), "") << l;
+    for (const char* l : {"Label17", "Label15", "Label28", "Label30", "Label31", "Label33"})
+      EXPECT_EQ(text(l), "") << l;
     EXPECT_FALSE(w->lastResult().calculated);
   }
   void calculate() { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
@@ -44,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SingleBeamNoNumber,
                          ::testing::Values(NoNumber{"emptySpan", "Text2", ""}, NoNumber{"blankSpan", "Text2", "  "},
                                            NoNumber{"lettersSpan", "Text2", "abc"},
                                            NoNumber{"fullWidthDigitSpan", "Text2", "６"},
-                                           NoNumber{"signOnlyLoad", "Text6", "-"},
-                                           NoNumber{"emptyIx", "Text19", ""}),
+                                           NoNumber{"signOnlyLoad", "Text6", "-"}, NoNumber{"emptyIx", "Text19", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A span of 0 used to pass: stored as 0.0001 it gave RA = RB = Pd / 2 with no moment and " ok! " on
@@ -70,8 +70,10 @@ TEST_P(SingleBeamNonsense, IsRefusedWithTheFocusOnItsField) {
   ASSERT_TRUE(w->lastResult().calculated);
   const std::string shownRA = text("Label17");
   const std::string shownSigma = text("Label15");
-  if (edit(t.field)) type(t.field, t.typed);
-  else typeCombo(t.field, t.typed);
+  if (edit(t.field))
+    type(t.field, t.typed);
+  else
+    typeCombo(t.field, t.typed);
   dialogs.messages.clear();
   calculate();
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -84,19 +86,15 @@ TEST_P(SingleBeamNonsense, IsRefusedWithTheFocusOnItsField) {
   EXPECT_EQ(text("Label15"), shownSigma);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SingleBeamNonsense,
-                         ::testing::Values(Nonsense{"negativeSpan", "1-1", "Text2", "-6"},
-                                           Nonsense{"zeroSpan", "1-2", "Text2", "0"},
-                                           Nonsense{"zeroSpanWritten", "1-1", "Text2", " 0.0 "},
-                                           Nonsense{"negativeA", "1-2", "Text3", "-2"},
-                                           Nonsense{"negativeB", "1-2", "Text4", "-4"},
-                                           Nonsense{"negativeIx", "1-1", "Text19", "-11221.81"},
-                                           Nonsense{"negativeWx", "1-1", "Text20", "-641.24"},
-                                           Nonsense{"zeroSx", "1-1", "Text21", "0"},
-                                           Nonsense{"zeroFlange", "1-1", "Text23", "0"},
-                                           Nonsense{"negativeWeb", "1-1", "Text15", "-6"},
-                                           Nonsense{"negativeGammaX", "1-1", "Combo8", "-1.05"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SingleBeamNonsense,
+    ::testing::Values(Nonsense{"negativeSpan", "1-1", "Text2", "-6"}, Nonsense{"zeroSpan", "1-2", "Text2", "0"},
+                      Nonsense{"zeroSpanWritten", "1-1", "Text2", " 0.0 "}, Nonsense{"negativeA", "1-2", "Text3", "-2"},
+                      Nonsense{"negativeB", "1-2", "Text4", "-4"}, Nonsense{"negativeIx", "1-1", "Text19", "-11221.81"},
+                      Nonsense{"negativeWx", "1-1", "Text20", "-641.24"}, Nonsense{"zeroSx", "1-1", "Text21", "0"},
+                      Nonsense{"zeroFlange", "1-1", "Text23", "0"}, Nonsense{"negativeWeb", "1-1", "Text15", "-6"},
+                      Nonsense{"negativeGammaX", "1-1", "Combo8", "-1.05"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A typed 0 in a length the case uses is the described guard: held as 0.0001, the force stands at
 // the support.
@@ -134,8 +132,10 @@ TEST_F(SingleBeamKeys, EveryBoundFieldThatTakesPartRefusesATextWithoutANumber) {
     QWidget* field = widget(spec.objectName);
     const bool takesPart = field->isEnabled() && field->isVisibleTo(w);
     const std::string original = text(spec.objectName);
-    if (edit(spec.objectName)) type(spec.objectName, "abc");
-    else typeCombo(spec.objectName, "abc");
+    if (edit(spec.objectName))
+      type(spec.objectName, "abc");
+    else
+      typeCombo(spec.objectName, "abc");
     dialogs.messages.clear();
     calculate();
     if (takesPart) {
@@ -149,8 +149,10 @@ TEST_F(SingleBeamKeys, EveryBoundFieldThatTakesPartRefusesATextWithoutANumber) {
       ASSERT_FALSE(dialogs.messages.empty()) << name;
       EXPECT_EQ(dialogs.messages.front().title, QStringLiteral("校核结果")) << name;
     }
-    if (edit(spec.objectName)) type(spec.objectName, original.c_str());
-    else typeCombo(spec.objectName, original.c_str());
+    if (edit(spec.objectName))
+      type(spec.objectName, original.c_str());
+    else
+      typeCombo(spec.objectName, original.c_str());
   }
   // Span, a, b, c, the uniform frame's four boxes and two factors, Ix, Wx, Sx, tf, tw and γx.
   EXPECT_EQ(judged, 16);
@@ -228,12 +230,18 @@ TEST_F(SingleBeamKeys, TheNoteWrapsAfterItsPhraseNotInsideAWord) {
 TEST_F(SingleBeamKeys, ResultsAreAnnouncedWithCaptionAndUnit) {
   calculate();
   const std::pair<const char*, const char*> expected[] = {
-      {"Label17", "支座反力RA 46.8 KN"},      {"Label18", "支座反力RB 46.8 KN"},
-      {"Label19", "最大弯矩Mmax 140.4 KN.M"}, {"Label15", "弯曲正应力σmax 208.52 N/mm2"},
-      {"Label20", "A处剪应力τA 24.83 N/mm2"}, {"Label21", "B处剪应力τB 24.83 N/mm2"},
-      {"Label28", "最大挠度fmax 14.02 mm"},   {"Label29", "相对挠度ν 1/428.1"},
-      {"Label30", "弯曲正应力验算  ok! "},     {"Label33", "挠度验算  ok! "},
-      {"Frame2", "内力计算结果"},              {"Frame6", "强度及刚度验算结果"},
+      {"Label17", "支座反力RA 46.8 KN"},
+      {"Label18", "支座反力RB 46.8 KN"},
+      {"Label19", "最大弯矩Mmax 140.4 KN.M"},
+      {"Label15", "弯曲正应力σmax 208.52 N/mm2"},
+      {"Label20", "A处剪应力τA 24.83 N/mm2"},
+      {"Label21", "B处剪应力τB 24.83 N/mm2"},
+      {"Label28", "最大挠度fmax 14.02 mm"},
+      {"Label29", "相对挠度ν 1/428.1"},
+      {"Label30", "弯曲正应力验算  ok! "},
+      {"Label33", "挠度验算  ok! "},
+      {"Frame2", "内力计算结果"},
+      {"Frame6", "强度及刚度验算结果"},
   };
   for (const auto& [name, spoken] : expected) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget(name));

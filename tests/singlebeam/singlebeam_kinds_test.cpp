@@ -11,7 +11,9 @@ namespace {
 class SingleBeamKinds : public SingleBeamWindow {
  protected:
   void calculate() { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
-  static int selectedRow(QListWidget* l) { return l->selectedItems().isEmpty() ? -1 : l->row(l->selectedItems().front()); }
+  static int selectedRow(QListWidget* l) {
+    return l->selectedItems().isEmpty() ? -1 : l->row(l->selectedItems().front());
+  }
 };
 
 TEST_F(SingleBeamKinds, ATypedKeyOfAnotherKindSwitchesTheKindAndItsWording) {

@@ -161,8 +161,7 @@ TEST(Report, VerdictLineFollowsTheVerdictsAndUpliftStandsBetweenBars) {
 
   BeamInput failing = startingInput();
   failing.Wx = 300;
-  const auto fail =
-      lines(buildSingleBeamReport(startingFields(), Calculate(failing, {}).result, "d", "t"));
+  const auto fail = lines(buildSingleBeamReport(startingFields(), Calculate(failing, {}).result, "d", "t"));
   EXPECT_EQ(fail[32], "     验算未通过！");
   EXPECT_EQ(fail[28].substr(fail[28].size() - 7), " false!");
 }

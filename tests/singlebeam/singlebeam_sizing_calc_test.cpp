@@ -16,8 +16,8 @@ namespace {
 
 using section::SizedSection;
 using section::SizingCandidate;
-using section::SizingFamily;
 using section::sizingCandidates;
+using section::SizingFamily;
 
 constexpr SizingFamily kFamilies[] = {SizingFamily::HSection, SizingFamily::IBeam, SizingFamily::Channel,
                                       SizingFamily::RectTube};
@@ -173,7 +173,8 @@ TEST(Sizing, ASectionWhoseWholeCheckFailsIsNotPassing) {
   for (const SizedSection& s : sized->all) {
     BeamInput one = withSection(in, s.candidate);
     const BeamCheckResult r = Calculate(one, {}).result;
-    const bool noLineFailed = std::none_of(r.checks.begin(), r.checks.end(), [](const CheckLine& l) { return l.failed; });
+    const bool noLineFailed =
+        std::none_of(r.checks.begin(), r.checks.end(), [](const CheckLine& l) { return l.failed; });
     if (!r.passed && noLineFailed) ++wholeFailsWithoutAFailedLine;
     EXPECT_EQ(s.passed, r.passed) << s.candidate.designation;
   }

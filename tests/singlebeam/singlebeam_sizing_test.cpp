@@ -1,12 +1,12 @@
 // The utilisation labels beside the verdicts, and the sizing list ("优选截面") with its hand-over to the
 // window.
+#include "singlebeam/SingleBeam_Sizing.h"
+
 #include <QAccessible>
 #include <QTest>
 #include <QTreeWidget>
-
 #include <cstdlib>
 
-#include "singlebeam/SingleBeam_Sizing.h"
 #include "singlebeam/singlebeam_window_fixture.h"
 #include "ui/form.h"
 
@@ -119,7 +119,8 @@ TEST_F(SingleBeamSizing, TheLightestPassingSectionIsSelectedAndEnterAppliesIt) {
   EXPECT_EQ(text("Text19"), first.candidate.Ix);
   press("Command1");
   expectShown(first.lines);
-  EXPECT_EQ(ratio("Label30")->text(), QStringLiteral("应力比 ") + QString::fromStdString(ratioText(first.governing.ratio)));
+  EXPECT_EQ(ratio("Label30")->text(),
+            QStringLiteral("应力比 ") + QString::fromStdString(ratioText(first.governing.ratio)));
 }
 
 // Arrow keys move through the list, Esc closes it and changes nothing; a double click applies.
@@ -153,7 +154,9 @@ TEST_F(SingleBeamSizing, ApplyingThenCalculatingShowsWhatTheListShowed) {
     const char* key;
     const char* force;
   };
-  const Load loads[] = {{1, "简支梁", "1-1", "36"}, {2, "一端简支一端固定梁", "2-1", "80"}, {4, "悬臂梁", "4-1", "20"},
+  const Load loads[] = {{1, "简支梁", "1-1", "36"},
+                        {2, "一端简支一端固定梁", "2-1", "80"},
+                        {4, "悬臂梁", "4-1", "20"},
                         {1, "简支梁", "1-1", "9000"}};
   for (const char* family : {"H型钢", "工字钢", "槽钢", "矩形管"}) {
     for (const Load& l : loads) {

@@ -128,9 +128,18 @@ TEST(Utilisation, RatioAndVerdictAgreeOverRandomInputs) {
       const double L = uniform(1, 15);
       in.lengths = {L, uniform(0, L / 2), uniform(0, L / 2), uniform(L / 20, L / 3)};
       const double sign = trial % 5 == 0 ? -1.0 : 1.0;
-      in.loads = {sign * uniform(0, 300), static_cast<float>(sign * uniform(0, 300)), pick({1.2, 1.35, 1.0}), 1.4,
-                  sign * uniform(0, 60),  static_cast<float>(sign * uniform(0, 60)),  1.2, pick({1.3, 1.4}),
-                  sign * uniform(0, 400), static_cast<float>(sign * uniform(0, 400)), 1.2, 1.4f};
+      in.loads = {sign * uniform(0, 300),
+                  static_cast<float>(sign * uniform(0, 300)),
+                  pick({1.2, 1.35, 1.0}),
+                  1.4,
+                  sign * uniform(0, 60),
+                  static_cast<float>(sign * uniform(0, 60)),
+                  1.2,
+                  pick({1.3, 1.4}),
+                  sign * uniform(0, 400),
+                  static_cast<float>(sign * uniform(0, 400)),
+                  1.2,
+                  1.4f};
       in.totals = Total_Load(in.loads);
       in.Ix = uniform(100, 200000);
       in.Wx = uniform(20, 5000);

@@ -55,8 +55,9 @@ TEST_F(SingleBeamWindow, GalleriesHoldEachKindsCasesInOrderWithPictures) {
       EXPECT_EQ(item->text(), QString::fromUtf8(prefixes[kind]) + key);
       const QSize size = list(kind)->iconSize();
       ASSERT_FALSE(item->icon().isNull()) << key.toStdString();
-      EXPECT_EQ(item->icon().pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_RGB32),
-                beamCasePixmap(key.toStdString(), size, CaseDetail::Icon).toImage().convertToFormat(QImage::Format_RGB32))
+      EXPECT_EQ(
+          item->icon().pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+          beamCasePixmap(key.toStdString(), size, CaseDetail::Icon).toImage().convertToFormat(QImage::Format_RGB32))
           << key.toStdString();
       EXPECT_FALSE(item->flags() & Qt::ItemIsEditable) << key.toStdString();
     }
@@ -102,8 +103,8 @@ TEST_P(GalleryChoice, SetsKeyPictureLoadFrameAndLengthFields) {
   EXPECT_EQ(static_cast<BeamCaseView*>(widget("Image1"))->caseKey(), g.key);
   EXPECT_EQ(shownLoadFrame(), g.frame);
   const bool used[3] = {g.a, g.b, g.c};
-  const char* boxes[3][3] = {{"Text3", "Label5", "Label22_1"}, {"Text4", "Label6", "Label22_2"},
-                             {"Text5", "Label7", "Label22_3"}};
+  const char* boxes[3][3] = {
+      {"Text3", "Label5", "Label22_1"}, {"Text4", "Label6", "Label22_2"}, {"Text5", "Label7", "Label22_3"}};
   for (int i = 0; i < 3; ++i)
     for (const char* control : boxes[i]) EXPECT_EQ(widget(control)->isEnabled(), used[i]) << control;
 }
@@ -221,16 +222,15 @@ TEST_P(GeometryWarnings, LeavingALengthBoxShowsEachWarning) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, GeometryWarnings,
-    ::testing::Values(GeometryCase{"SumShort", "1-2", "6", "2", "3", "", 1},
-                      GeometryCase{"SumExact", "1-2", "6", "2", "4", "", 0},
-                      GeometryCase{"SumNotExactInBinary", "1-2", "0.3", "0.1", "0.2", "", 1},
-                      GeometryCase{"SpacingFraction", "1-5", "6", "", "", "1.55", 1},
-                      GeometryCase{"HalfSpanPatch", "1-11", "6", "2", "", "1.5", 1},
-                      GeometryCase{"SumAndPatchBothFail", "1-9", "6", "1", "3", "3", 2},
-                      GeometryCase{"EnabledBoxEmptyChecksNothing", "1-3", "6", "", "", "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, GeometryWarnings,
+                         ::testing::Values(GeometryCase{"SumShort", "1-2", "6", "2", "3", "", 1},
+                                           GeometryCase{"SumExact", "1-2", "6", "2", "4", "", 0},
+                                           GeometryCase{"SumNotExactInBinary", "1-2", "0.3", "0.1", "0.2", "", 1},
+                                           GeometryCase{"SpacingFraction", "1-5", "6", "", "", "1.55", 1},
+                                           GeometryCase{"HalfSpanPatch", "1-11", "6", "2", "", "1.5", 1},
+                                           GeometryCase{"SumAndPatchBothFail", "1-9", "6", "1", "3", "3", 2},
+                                           GeometryCase{"EnabledBoxEmptyChecksNothing", "1-3", "6", "", "", "", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleBeamWindow, OnlyFocusMovingToAnotherControlRaisesTheWarning) {
   type("Text1", "1-2");
@@ -323,25 +323,24 @@ TEST_P(CalculationShown, WritesEveryResultVerdictColourAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     StartingValues, CalculationShown,
-    ::testing::Values(
-        CalcCase{"Simple_1_1_AllPass",
-                 1,
-                 "1-1",
-                 {"46.8", "46.8", "140.4", "208.52", "24.83", "24.83", "14.02", "1/428.1"},
-                 {" ok! ", " ok! ", " ok! "},
-                 "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! \r"
-                 "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
-                 "跨中挠度相对值  v=L/  428.1 <  挠度控制值  ［v］:L/ 250 ok! ",
-                 Icon::Exclamation},
-        CalcCase{"Cantilever_4_1_BendingAndDeflectionFail",
-                 4,
-                 "4-1",
-                 {"0", "93.6", "-561.59", "834.1", "0", "49.66", "224.25", "1/53.5"},
-                 {" false!", " ok! ", " false!"},
-                 "弯曲正应力    σmax=  834.1 N/mm2 >  抗弯设计值  f : 215 N/mm2 false!\r"
-                 "支座最大剪应力τmax=  49.66 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
-                 "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!",
-                 Icon::Stop}),
+    ::testing::Values(CalcCase{"Simple_1_1_AllPass",
+                               1,
+                               "1-1",
+                               {"46.8", "46.8", "140.4", "208.52", "24.83", "24.83", "14.02", "1/428.1"},
+                               {" ok! ", " ok! ", " ok! "},
+                               "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! \r"
+                               "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
+                               "跨中挠度相对值  v=L/  428.1 <  挠度控制值  ［v］:L/ 250 ok! ",
+                               Icon::Exclamation},
+                      CalcCase{"Cantilever_4_1_BendingAndDeflectionFail",
+                               4,
+                               "4-1",
+                               {"0", "93.6", "-561.59", "834.1", "0", "49.66", "224.25", "1/53.5"},
+                               {" false!", " ok! ", " false!"},
+                               "弯曲正应力    σmax=  834.1 N/mm2 >  抗弯设计值  f : 215 N/mm2 false!\r"
+                               "支座最大剪应力τmax=  49.66 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
+                               "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!",
+                               Icon::Stop}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A screen reader reads each result label as its caption, the value the check gave and its unit; a

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <cstdlib>
 #include <string>
 
@@ -99,8 +99,8 @@ TEST_F(SteelConcreteChecks, RectangularBookCarriesInputsResultsRatiosVerdictsAnd
     captions << row.caption;
     EXPECT_TRUE(doc.contains(row.caption) && doc.contains(row.value)) << row.caption.toStdString();
   }
-  for (const char* caption : {"a", "b", "t", "钢材牌号", "混凝土强度等级", "抗震", "N", "Mx", "My", "βx", "βy", "Lox", "Loy",
-                              "工程名称", "柱编号"})
+  for (const char* caption : {"a", "b", "t", "钢材牌号", "混凝土强度等级", "抗震", "N", "Mx", "My", "βx", "βy", "Lox",
+                              "Loy", "工程名称", "柱编号"})
     EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
   EXPECT_FALSE(captions.contains(QStringLiteral("柱直径d")));
   // Every result label as shown.

@@ -32,7 +32,8 @@ std::vector<QString> shownFields(Steel_Concrete* w) {
   for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
                            "Text11", "Text12", "Text13", "Text14", "Text15", "Text16"})
     out.push_back(test::control<QLineEdit>(w, name)->text());
-  for (const char* name : {"Combo1", "Combo2", "Combo3"}) out.push_back(test::control<QComboBox>(w, name)->currentText());
+  for (const char* name : {"Combo1", "Combo2", "Combo3"})
+    out.push_back(test::control<QComboBox>(w, name)->currentText());
   return out;
 }
 
@@ -67,8 +68,25 @@ TEST_F(SteelConcreteFiles, TheDefaultsAreSavedAsTwentyFieldsAndTheTag) {
   save("d.kvr");
   EXPECT_TRUE(fake.messages.empty());
   const std::string expected =
-      "工程一\x01GZ-1\x01" "Cir\x01" "500\x01" "50000\x01" "1.2\x01" "0.12\x01" "500\x01" "500\x01" "14\x01"
-      "Q345\x01" "C30\x01" "不考虑\x01" "300\x01" "1000\x01" "500\x01" "6000\x01" "6000\x01" "1.0\x01" "1.0\x01"
+      "工程一\x01GZ-1\x01"
+      "Cir\x01"
+      "500\x01"
+      "50000\x01"
+      "1.2\x01"
+      "0.12\x01"
+      "500\x01"
+      "500\x01"
+      "14\x01"
+      "Q345\x01"
+      "C30\x01"
+      "不考虑\x01"
+      "300\x01"
+      "1000\x01"
+      "500\x01"
+      "6000\x01"
+      "6000\x01"
+      "1.0\x01"
+      "1.0\x01"
       "SteelConcrete\x01\x01";
   EXPECT_EQ(fileBytes(path("d.kvr")), *utf8ToGbk(expected));
   EXPECT_EQ(fake.fileFilters.back(), QStringLiteral("Kelvra_Files(*.kvr)|*.kvr|"));
@@ -125,7 +143,8 @@ TEST_F(SteelConcreteFiles, ARecordOfAnotherCalculatorNamesIt) {
   type("Text5", QStringLiteral("480"));
   open(w.get(), "f.kvr");
   ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「独立基础设计」的工程文件。"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「独立基础设计」的工程文件。"));
   EXPECT_EQ(test::control<QLineEdit>(w.get(), "Text5")->text(), QStringLiteral("480"));
 }
 
@@ -150,7 +169,9 @@ TEST_F(SteelConcreteFiles, ARecordWithAPageOrListTextOfNoEntryIsNotOpened) {
 
 TEST_F(SteelConcreteFiles, AFieldHoldingTheSeparatorIsNamedAndNothingIsWritten) {
   type("Text16", QStringLiteral("KZ"));
-  test::control<QLineEdit>(w.get(), "Text16")->setText(QStringLiteral("KZ\x01" "1"));
+  test::control<QLineEdit>(w.get(), "Text16")
+      ->setText(QStringLiteral("KZ\x01"
+                               "1"));
   save("sep.kvr");
   EXPECT_FALSE(QFile::exists(path("sep.kvr")));
   ASSERT_EQ(fake.messages.size(), 1u);

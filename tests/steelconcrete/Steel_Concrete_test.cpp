@@ -5,30 +5,30 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QKeyEvent>
-#include <QDir>
-#include <QFile>
-#include <cstdlib>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 
 #include "steelconcrete/Steel_Concrete_Tabel1.h"
 #include "steelconcrete/steelconcrete_report_calc.h"
 #include "steelconcrete/steelconcrete_tables_data.h"
 #include "support/controls.h"
 #include "support/fake_dialogs.h"
-#include "ui/files.h"
 #include "ui/Cal_file.h"
 #include "ui/clock.h"
+#include "ui/files.h"
 #include "ui/windows.h"
 
 namespace ostrel::steelconcrete {
@@ -78,10 +78,10 @@ TEST_F(SteelConcreteTest, LoadsItsDefaults) {
   const struct {
     const char* name;
     const char* text;
-  } texts[] = {{"Text15", "工程一"}, {"Text16", "GZ-1"}, {"Text1", "500"},   {"Text2", "50000"}, {"Text3", "1.2"},
-               {"Text4", "0.12"},    {"Text5", "500"},   {"Text6", "500"},   {"Text7", "14"},    {"Text8", "300"},
-               {"Text9", "1000"},    {"Text10", "500"},  {"Text11", "6000"}, {"Text12", "6000"}, {"Text13", "1.0"},
-               {"Text14", "1.0"}};
+  } texts[] = {{"Text15", "工程一"}, {"Text16", "GZ-1"}, {"Text1", "500"},  {"Text2", "50000"},
+               {"Text3", "1.2"},     {"Text4", "0.12"},  {"Text5", "500"},  {"Text6", "500"},
+               {"Text7", "14"},      {"Text8", "300"},   {"Text9", "1000"}, {"Text10", "500"},
+               {"Text11", "6000"},   {"Text12", "6000"}, {"Text13", "1.0"}, {"Text14", "1.0"}};
   for (const auto& t : texts) EXPECT_EQ(edit(t.name)->text(), QString::fromUtf8(t.text)) << t.name;
   EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Q345"));
   EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), QStringLiteral("C30"));
@@ -127,13 +127,13 @@ TEST_F(SteelConcreteTest, RectangularCheckOfTheDefaults) {
   press("Command3");
   const CfstTexts t = CheckRectangularColumn({}, {}).result.texts;
   const std::pair<const char*, const ResultText*> labels[] = {
-      {"Label8", &t.As},      {"Label9", &t.Ac},      {"Label10", &t.EA},     {"Label11", &t.EI},
-      {"Label14", &t.Nu},     {"Label15", &t.alphaC}, {"Label16", &t.dnx},    {"Label17", &t.dny},
-      {"Label18", &t.Mux},    {"Label19", &t.Muy},    {"Label20", &t.Isx},    {"Label21", &t.Isy},
-      {"Label22", &t.Icx},    {"Label23", &t.Icy},    {"Label24", &t.phiX},   {"Label25", &t.phiY},
-      {"Label26", &t.ix},     {"Label27", &t.iy},     {"Label28", &t.lambdaX}, {"Label29", &t.lambdaY},
-      {"Label30", &t.NEx},    {"Label31", &t.NEy},    {"Label32", &t.S1},     {"Label33", &t.S2},
-      {"Label42", &t.X1},     {"Label43", &t.X2},     {"Label44", &t.Y1},     {"Label45", &t.Y2}};
+      {"Label8", &t.As},   {"Label9", &t.Ac},      {"Label10", &t.EA},      {"Label11", &t.EI},
+      {"Label14", &t.Nu},  {"Label15", &t.alphaC}, {"Label16", &t.dnx},     {"Label17", &t.dny},
+      {"Label18", &t.Mux}, {"Label19", &t.Muy},    {"Label20", &t.Isx},     {"Label21", &t.Isy},
+      {"Label22", &t.Icx}, {"Label23", &t.Icy},    {"Label24", &t.phiX},    {"Label25", &t.phiY},
+      {"Label26", &t.ix},  {"Label27", &t.iy},     {"Label28", &t.lambdaX}, {"Label29", &t.lambdaY},
+      {"Label30", &t.NEx}, {"Label31", &t.NEy},    {"Label32", &t.S1},      {"Label33", &t.S2},
+      {"Label42", &t.X1},  {"Label43", &t.X2},     {"Label44", &t.Y1},      {"Label45", &t.Y2}};
   for (const auto& [name, text] : labels) {
     EXPECT_EQ(label(name), QString::fromStdString(text->text)) << name;
     EXPECT_EQ(child<QLabel>(name)->toolTip(), QString::fromStdString(text->toolTip)) << name;
@@ -220,9 +220,9 @@ TEST_F(SteelConcreteTest, AFieldWithoutANumberIsRefusedAndNothingIsComputed) {
     int page;
     const char* field;
     const char* text;
-  } cases[] = {{1, "Text8", "abc"},  {1, "Text9", ""},    {1, "Text10", "１２"}, {1, "Text5", "1e400"},
-               {1, "Text7", " "},    {1, "Text13", "-"},  {1, "Text12", "."},    {0, "Text1", "abc"},
-               {0, "Text2", ""},     {0, "Text4", "１"}};
+  } cases[] = {{1, "Text8", "abc"}, {1, "Text9", ""},   {1, "Text10", "１２"}, {1, "Text5", "1e400"},
+               {1, "Text7", " "},   {1, "Text13", "-"}, {1, "Text12", "."},    {0, "Text1", "abc"},
+               {0, "Text2", ""},    {0, "Text4", "１"}};
   for (const auto& c : cases) {
     showPage(c.page);
     QLineEdit* e = edit(c.field);
@@ -390,8 +390,8 @@ struct Tables {
 Tables shownTables(ReferenceTableKind kind) {
   auto* window = ui::findWindow<Steel_Concrete_Tabel1>();
   EXPECT_NE(window, nullptr);
-  const QString name = kind == ReferenceTableKind::CompositeModulus ? QStringLiteral("Picture2Table")
-                                                                       : QStringLiteral("Picture1Table");
+  const QString name =
+      kind == ReferenceTableKind::CompositeModulus ? QStringLiteral("Picture2Table") : QStringLiteral("Picture1Table");
   auto* grid = window->findChild<QTableWidget*>(name);
   EXPECT_NE(grid, nullptr);
   EXPECT_TRUE(grid->isVisible());
@@ -556,7 +556,8 @@ TEST_F(SteelConcreteTest, ATablesFileThatCannotBeWrittenIsTold) {
   const Tables esc = shownTables(ReferenceTableKind::CompositeModulus);
   typeInto(esc.grid, 1, 1, QStringLiteral("22000"));
   ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("文件保存失败：") + path)) << fake.lastMessage().text.toStdString();
+  EXPECT_TRUE(fake.lastMessage().text.startsWith(QStringLiteral("文件保存失败：") + path))
+      << fake.lastMessage().text.toStdString();
   EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件保存错误"));
   // The value stays in the window for this session.
   EXPECT_EQ(esc.grid->item(1, 1)->text(), QStringLiteral("22000"));
@@ -581,7 +582,7 @@ TEST_F(SteelConcreteTest, ADamagedTablesFileGivesEmptyTables) {
 
 TEST_F(SteelConcreteTest, AnyTextInAnyFieldShowsNothingNonFinite) {
   const char* junk[] = {"", "abc", "-", "1E308", "-1E308", "1e-320", "0", "-5", "1D400", ".", "9999999999"};
-  const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+  const char* names[] = {"Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text6",  "Text7",
                          "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14"};
   fake.answers.assign(1000, ui::Answer::No);
   int k = 0;
@@ -595,7 +596,8 @@ TEST_F(SteelConcreteTest, AnyTextInAnyFieldShowsNothingNonFinite) {
   }
   for (QLabel* l : w->findChildren<QLabel*>()) {
     const QString t = l->text().toLower();
-    EXPECT_FALSE(t.contains(QStringLiteral("nan")) || t.contains(QStringLiteral("inf"))) << l->objectName().toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("nan")) || t.contains(QStringLiteral("inf")))
+        << l->objectName().toStdString();
   }
   if (Cal_file* viewer = ui::findWindow<Cal_file>()) {
     const QString t = QString::fromStdString(viewer->reportText()).toLower();

@@ -97,68 +97,218 @@ CfstInput with(void (*change)(CfstInput&)) {
 const Expected kCases[] = {
     {.name = "Defaults",
      .in = {},
-     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
-     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 310, .G = 14, .dnx = 170.93, .dny = 170.93f, .Mux = 1671355874,
-     .Muy = 1671355904.0f, .alphaC = 0.27f, .Nu = 11555936, .S1 = 0.681, .S2 = 0.897f, .ix = 211.95,
-     .iy = 211.95f, .lambdaX = 28.31, .lambdaY = 28.31, .lambdaNX = 0.37, .lambdaNY = 0.37f, .phiX = 0.92,
-     .phiY = 0.92f, .NEx = 94565493, .NEy = 94565496.0f, .X1 = 0.68, .X2 = 0.814f, .Y1 = 0.675, .Y2 = 0.727f,
-     .strengthFails = false, .xFails = false, .yFails = false},
+     .As = 27216,
+     .Ac = 222784,
+     .Isx = 1072274112,
+     .Isy = 1072274112,
+     .Icx = 4136059221,
+     .Icy = 4136059221,
+     .f = 310,
+     .fy = 345,
+     .fcPrime = 14.3f,
+     .F = 310,
+     .G = 14,
+     .dnx = 170.93,
+     .dny = 170.93f,
+     .Mux = 1671355874,
+     .Muy = 1671355904.0f,
+     .alphaC = 0.27f,
+     .Nu = 11555936,
+     .S1 = 0.681,
+     .S2 = 0.897f,
+     .ix = 211.95,
+     .iy = 211.95f,
+     .lambdaX = 28.31,
+     .lambdaY = 28.31,
+     .lambdaNX = 0.37,
+     .lambdaNY = 0.37f,
+     .phiX = 0.92,
+     .phiY = 0.92f,
+     .NEx = 94565493,
+     .NEy = 94565496.0f,
+     .X1 = 0.68,
+     .X2 = 0.814f,
+     .Y1 = 0.675,
+     .Y2 = 0.727f,
+     .strengthFails = false,
+     .xFails = false,
+     .yFails = false},
     // a side under 300 mm: fc' = 0.8·14.3, G = R(11.44, 0) = 11
     {.name = "SideUnder300",
      .in = with([](CfstInput& i) {
-         i.a = 290;
-         i.b = 400;
-         i.t = 10;
-       }),
-     .As = 13400, .Ac = 102600, .Isx = 312046667, .Isy = 189671667, .Icx = 1234620000, .Icy = 623295000, .f = 310,
-     .fy = 345, .fcPrime = 11.4400005f, .F = 310, .G = 11, .dnx = 153.29, .dny = 100.97f, .Mux = 617674380,
-     .Muy = 488678112.0f, .alphaC = 0.214f, .Nu = 5282600, .S1 = 2.134, .S2 = 2.642f, .ix = 169.89, .iy = 128.29f,
-     .lambdaX = 35.32, .lambdaY = 46.77, .lambdaNX = 0.46, .lambdaNY = 0.61f, .phiX = 0.887, .phiY = 0.824f,
-     .NEx = 27772415, .NEy = 15838728.0f, .X1 = 2.078, .X2 = 2.364f, .Y1 = 2.042, .Y2 = 2.195f,
-     .strengthFails = true, .xFails = true, .yFails = true},
+       i.a = 290;
+       i.b = 400;
+       i.t = 10;
+     }),
+     .As = 13400,
+     .Ac = 102600,
+     .Isx = 312046667,
+     .Isy = 189671667,
+     .Icx = 1234620000,
+     .Icy = 623295000,
+     .f = 310,
+     .fy = 345,
+     .fcPrime = 11.4400005f,
+     .F = 310,
+     .G = 11,
+     .dnx = 153.29,
+     .dny = 100.97f,
+     .Mux = 617674380,
+     .Muy = 488678112.0f,
+     .alphaC = 0.214f,
+     .Nu = 5282600,
+     .S1 = 2.134,
+     .S2 = 2.642f,
+     .ix = 169.89,
+     .iy = 128.29f,
+     .lambdaX = 35.32,
+     .lambdaY = 46.77,
+     .lambdaNX = 0.46,
+     .lambdaNY = 0.61f,
+     .phiX = 0.887,
+     .phiY = 0.824f,
+     .NEx = 27772415,
+     .NEy = 15838728.0f,
+     .X1 = 2.078,
+     .X2 = 2.364f,
+     .Y1 = 2.042,
+     .Y2 = 2.195f,
+     .strengthFails = true,
+     .xFails = true,
+     .yFails = true},
     // γRE = 0.75: F = R(310 / 0.75, 0) = 413, G = R(14.3 / 0.75, 0) = 19
     {.name = "Seismic",
      .in = with([](CfstInput& i) { i.gammaRE = 0.75f; }),
-     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
-     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 413, .G = 19, .dnx = 170.06, .dny = 170.06f, .Mux = 2229051662,
-     .Muy = 2229051648.0f, .alphaC = 0.274f, .Nu = 15473104, .S1 = 0.508, .S2 = 0.673f, .ix = 211.42,
-     .iy = 211.42f, .lambdaX = 28.38, .lambdaY = 28.38, .lambdaNX = 0.37, .lambdaNY = 0.37f, .phiX = 0.92,
-     .phiY = 0.92f, .NEx = 94573967, .NEy = 94573968.0f, .X1 = 0.508, .X2 = 0.61f, .Y1 = 0.505, .Y2 = 0.545f,
-     .strengthFails = false, .xFails = false, .yFails = false},
+     .As = 27216,
+     .Ac = 222784,
+     .Isx = 1072274112,
+     .Isy = 1072274112,
+     .Icx = 4136059221,
+     .Icy = 4136059221,
+     .f = 310,
+     .fy = 345,
+     .fcPrime = 14.3f,
+     .F = 413,
+     .G = 19,
+     .dnx = 170.06,
+     .dny = 170.06f,
+     .Mux = 2229051662,
+     .Muy = 2229051648.0f,
+     .alphaC = 0.274f,
+     .Nu = 15473104,
+     .S1 = 0.508,
+     .S2 = 0.673f,
+     .ix = 211.42,
+     .iy = 211.42f,
+     .lambdaX = 28.38,
+     .lambdaY = 28.38,
+     .lambdaNX = 0.37,
+     .lambdaNY = 0.37f,
+     .phiX = 0.92,
+     .phiY = 0.92f,
+     .NEx = 94573967,
+     .NEy = 94573968.0f,
+     .X1 = 0.508,
+     .X2 = 0.61f,
+     .Y1 = 0.505,
+     .Y2 = 0.545f,
+     .strengthFails = false,
+     .xFails = false,
+     .yFails = false},
     // t = 16.5 falls in the second thickness group; λnx = 0.19 takes φ = 1 - 0.65·λ²
     {.name = "Q235SecondGroupShortColumn",
      .in = with([](CfstInput& i) {
-         i.grade = "Q235";
-         i.concrete = "C40";
-         i.t = 16.5f;
-         i.a = 400;
-         i.b = 600;
-         i.N = 2000;
-         i.Mx = 300;
-         i.My = 100;
-         i.Lox = 4000;
-         i.Loy = 7000;
-       }),
-     .As = 31911, .Ac = 208089, .Isx = 1625139623, .Isy = 864391723, .Icx = 5574860377, .Icy = 2335608277,
-     .f = 205, .fy = 225, .fcPrime = 19.1f, .F = 205, .G = 19, .dnx = 187.08, .dny = 102.16f, .Mux = 1518115520,
-     .Muy = 1107079680.0f, .alphaC = 0.377f, .Nu = 10495446, .S1 = 0.37, .S2 = 0.288f, .ix = 221.18,
-     .iy = 155.18f, .lambdaX = 18.08, .lambdaY = 45.11, .lambdaNX = 0.19, .lambdaNY = 0.47f, .phiX = 0.977,
-     .phiY = 0.884f, .NEx = 318433817, .NEy = 51152912.0f, .X1 = 0.383, .X2 = 0.263f, .Y1 = 0.415, .Y2 = 0.234f,
-     .strengthFails = false, .xFails = false, .yFails = false},
+       i.grade = "Q235";
+       i.concrete = "C40";
+       i.t = 16.5f;
+       i.a = 400;
+       i.b = 600;
+       i.N = 2000;
+       i.Mx = 300;
+       i.My = 100;
+       i.Lox = 4000;
+       i.Loy = 7000;
+     }),
+     .As = 31911,
+     .Ac = 208089,
+     .Isx = 1625139623,
+     .Isy = 864391723,
+     .Icx = 5574860377,
+     .Icy = 2335608277,
+     .f = 205,
+     .fy = 225,
+     .fcPrime = 19.1f,
+     .F = 205,
+     .G = 19,
+     .dnx = 187.08,
+     .dny = 102.16f,
+     .Mux = 1518115520,
+     .Muy = 1107079680.0f,
+     .alphaC = 0.377f,
+     .Nu = 10495446,
+     .S1 = 0.37,
+     .S2 = 0.288f,
+     .ix = 221.18,
+     .iy = 155.18f,
+     .lambdaX = 18.08,
+     .lambdaY = 45.11,
+     .lambdaNX = 0.19,
+     .lambdaNY = 0.47f,
+     .phiX = 0.977,
+     .phiY = 0.884f,
+     .NEx = 318433817,
+     .NEy = 51152912.0f,
+     .X1 = 0.383,
+     .X2 = 0.263f,
+     .Y1 = 0.415,
+     .Y2 = 0.234f,
+     .strengthFails = false,
+     .xFails = false,
+     .yFails = false},
     {.name = "HeavyLoadSlender",
      .in = with([](CfstInput& i) {
-         i.N = 9000;
-         i.Lox = 12000;
-         i.Loy = 9000;
-         i.betaX = 0.85;
-         i.betaY = 0.65f;
-       }),
-     .As = 27216, .Ac = 222784, .Isx = 1072274112, .Isy = 1072274112, .Icx = 4136059221, .Icy = 4136059221,
-     .f = 310, .fy = 345, .fcPrime = 14.3f, .F = 310, .G = 14, .dnx = 170.93, .dny = 170.93f, .Mux = 1671355874,
-     .Muy = 1671355904.0f, .alphaC = 0.27f, .Nu = 11555936, .S1 = 1.434, .S2 = 0.897f, .ix = 211.95,
-     .iy = 211.95f, .lambdaX = 56.62, .lambdaY = 42.46, .lambdaNX = 0.74, .lambdaNY = 0.55f, .phiX = 0.758,
-     .phiY = 0.851f, .NEx = 23641373, .NEy = 42039008.0f, .X1 = 1.7, .X2 = 0.87f, .Y1 = 1.45, .Y2 = 0.598f,
-     .strengthFails = true, .xFails = true, .yFails = true},
+       i.N = 9000;
+       i.Lox = 12000;
+       i.Loy = 9000;
+       i.betaX = 0.85;
+       i.betaY = 0.65f;
+     }),
+     .As = 27216,
+     .Ac = 222784,
+     .Isx = 1072274112,
+     .Isy = 1072274112,
+     .Icx = 4136059221,
+     .Icy = 4136059221,
+     .f = 310,
+     .fy = 345,
+     .fcPrime = 14.3f,
+     .F = 310,
+     .G = 14,
+     .dnx = 170.93,
+     .dny = 170.93f,
+     .Mux = 1671355874,
+     .Muy = 1671355904.0f,
+     .alphaC = 0.27f,
+     .Nu = 11555936,
+     .S1 = 1.434,
+     .S2 = 0.897f,
+     .ix = 211.95,
+     .iy = 211.95f,
+     .lambdaX = 56.62,
+     .lambdaY = 42.46,
+     .lambdaNX = 0.74,
+     .lambdaNY = 0.55f,
+     .phiX = 0.758,
+     .phiY = 0.851f,
+     .NEx = 23641373,
+     .NEy = 42039008.0f,
+     .X1 = 1.7,
+     .X2 = 0.87f,
+     .Y1 = 1.45,
+     .Y2 = 0.598f,
+     .strengthFails = true,
+     .xFails = true,
+     .yFails = true},
 };
 
 class RectangularCase : public ::testing::TestWithParam<Expected> {};
@@ -220,8 +370,7 @@ TEST(RectangularCheck, MessageJoinsTheThreeVerdicts) {
   heavy.N = 9000;
   heavy.Lox = 12000;
   const Outcome<CfstResult> bad = CheckRectangularColumn(heavy, {});
-  EXPECT_EQ(bad.messages[0].text,
-            "强度承载力不满足要求！\r绕 X 轴稳定性不满足要求！\r绕 Y 轴稳定性不满足要求！");
+  EXPECT_EQ(bad.messages[0].text, "强度承载力不满足要求！\r绕 X 轴稳定性不满足要求！\r绕 Y 轴稳定性不满足要求！");
 }
 
 TEST(RectangularCheck, ACheckValueOfExactlyOnePasses) {
@@ -311,10 +460,10 @@ TEST(ReferenceTables, ACellHoldsOnePositiveNumberOrNothing) {
   const struct {
     const char* text;
     bool value;
-  } cases[] = {{"", true},        {"34500", true},  {" 1.25 ", true}, {"3.45E4", true},  {".5", true},
-               {"0.04", true},    {"0", false},     {"-1", false},    {"+5", false},     {"abc", false},
-               {"１２", false},   {"12abc", false}, {"1e400", false}, {".", false},      {"1E", false},
-               {"1 2", false},    {"1,5", false},   {"1.5.2", false}};
+  } cases[] = {{"", true},      {"34500", true},  {" 1.25 ", true}, {"3.45E4", true}, {".5", true},
+               {"0.04", true},  {"0", false},     {"-1", false},    {"+5", false},    {"abc", false},
+               {"１２", false}, {"12abc", false}, {"1e400", false}, {".", false},     {"1E", false},
+               {"1 2", false},  {"1,5", false},   {"1.5.2", false}};
   for (const auto& c : cases) EXPECT_EQ(isTableValue(c.text), c.value) << c.text;
   EXPECT_EQ(tableValueText("  1.25\t"), "1.25");
 }
@@ -398,8 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorRow{"SideAEqualsTwoT", with([](CfstInput& i) { i.a = 28; })},
                       ErrorRow{"SideBEqualsTwoT", with([](CfstInput& i) { i.b = 28; })},
                       ErrorRow{"AxialForceBeyondEulerX", with([](CfstInput& i) { i.N = 200000; })},
-                      ErrorRow{"AxialForceBeyondEulerY",
-                               with([](CfstInput& i) {
+                      ErrorRow{"AxialForceBeyondEulerY", with([](CfstInput& i) {
                                  i.N = 100000;
                                  i.Lox = 1000;
                                  i.Loy = 20000;
@@ -407,8 +555,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorRow{"ZeroLengthX", with([](CfstInput& i) { i.Lox = 0; })},
                       ErrorRow{"ZeroLengthY", with([](CfstInput& i) { i.Loy = 0; })},
                       ErrorRow{"ZeroThickness", with([](CfstInput& i) { i.t = 0; })},
-                      ErrorRow{"AllZero",
-                               with([](CfstInput& i) {
+                      ErrorRow{"AllZero", with([](CfstInput& i) {
                                  i.a = 0;
                                  i.b = 0;
                                  i.t = 0;
@@ -416,16 +563,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorRow{"Overflow", with([](CfstInput& i) { i.a = 1e300; })},
                       // a wall thicker than half a side: no concrete inside (t = 1011 on a 500 tube)
                       ErrorRow{"WallThickerThanTheTube", with([](CfstInput& i) { i.t = 1011; })},
-                      ErrorRow{"WallOverHalfOfB",
-                               with([](CfstInput& i) {
+                      ErrorRow{"WallOverHalfOfB", with([](CfstInput& i) {
                                  i.b = 300;
                                  i.t = 150.5f;
                                })},
                       ErrorRow{"NegativeWall", with([](CfstInput& i) { i.t = -14; })},
                       ErrorRow{"NegativeA", with([](CfstInput& i) { i.a = -500; })},
                       ErrorRow{"NegativeB", with([](CfstInput& i) { i.b = -500; })},
-                      ErrorRow{"NegativeBoth",
-                               with([](CfstInput& i) {
+                      ErrorRow{"NegativeBoth", with([](CfstInput& i) {
                                  i.a = -500;
                                  i.b = -500;
                                  i.t = -14;
@@ -491,35 +636,34 @@ class LabelFormat : public ::testing::TestWithParam<FormatRow> {};
 
 TEST_P(LabelFormat, Text) { EXPECT_EQ(GetParam().format(GetParam().x), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LabelFormat,
-    ::testing::Values(FormatRow{"GroupedThousands", groupedInteger, 27216, "27,216"},
-                      FormatRow{"GroupedMillions", groupedInteger, 11555936, "11,555,936"},
-                      FormatRow{"GroupedBelowThousand", groupedInteger, 999, "999"},
-                      FormatRow{"GroupedNegative", groupedInteger, -1234567, "-1,234,567"},
-                      FormatRow{"GroupedRoundsHalfAway", groupedInteger, 2.5, "3"},
-                      FormatRow{"GroupedNonFinite", groupedInteger, NAN, "0"},
-                      FormatRow{"EaPlain", parenthesizedInteger, 12290016000, "12290016000"},
-                      FormatRow{"EaNegativeInParentheses", parenthesizedInteger, -12290016000, "(12290016000)"},
-                      FormatRow{"EaNegativeRounded", parenthesizedInteger, -5.5, "(6)"},
-                      FormatRow{"EaZero", parenthesizedInteger, 0, "0"},
-                      FormatRow{"ThreeDecimalsPads", threeDecimals, 0.27, "0.270"},
-                      FormatRow{"ThreeDecimalsNegative", threeDecimals, -0.5, "-0.500"},
-                      FormatRow{"TwoDecimals", twoDecimals, 170.93, "170.93"},
-                      FormatRow{"TwoDecimalsInfinite", twoDecimals, INFINITY, "0"}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, LabelFormat,
+                         ::testing::Values(FormatRow{"GroupedThousands", groupedInteger, 27216, "27,216"},
+                                           FormatRow{"GroupedMillions", groupedInteger, 11555936, "11,555,936"},
+                                           FormatRow{"GroupedBelowThousand", groupedInteger, 999, "999"},
+                                           FormatRow{"GroupedNegative", groupedInteger, -1234567, "-1,234,567"},
+                                           FormatRow{"GroupedRoundsHalfAway", groupedInteger, 2.5, "3"},
+                                           FormatRow{"GroupedNonFinite", groupedInteger, NAN, "0"},
+                                           FormatRow{"EaPlain", parenthesizedInteger, 12290016000, "12290016000"},
+                                           FormatRow{"EaNegativeInParentheses", parenthesizedInteger, -12290016000,
+                                                     "(12290016000)"},
+                                           FormatRow{"EaNegativeRounded", parenthesizedInteger, -5.5, "(6)"},
+                                           FormatRow{"EaZero", parenthesizedInteger, 0, "0"},
+                                           FormatRow{"ThreeDecimalsPads", threeDecimals, 0.27, "0.270"},
+                                           FormatRow{"ThreeDecimalsNegative", threeDecimals, -0.5, "-0.500"},
+                                           FormatRow{"TwoDecimals", twoDecimals, 170.93, "170.93"},
+                                           FormatRow{"TwoDecimalsInfinite", twoDecimals, INFINITY, "0"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(ResultTexts, DefaultsAsTheWindowShowsThem) {
   const Outcome<CfstResult> o = CheckRectangularColumn({}, {});
   ASSERT_TRUE(o.ok());
   const CfstTexts& t = o.result.texts;
   const std::pair<const char*, const ResultText*> named[] = {
-      {"As", &t.As},   {"Ac", &t.Ac},   {"EA", &t.EA},         {"EI", &t.EI},         {"Nu", &t.Nu},
-      {"αc", &t.alphaC}, {"dnx", &t.dnx}, {"dny", &t.dny},     {"Mux", &t.Mux},       {"Muy", &t.Muy},
-      {"Isx", &t.Isx}, {"Isy", &t.Isy}, {"Icx", &t.Icx},       {"Icy", &t.Icy},       {"φx", &t.phiX},
-      {"φy", &t.phiY}, {"ix", &t.ix},   {"iy", &t.iy},         {"λx", &t.lambdaX},    {"λy", &t.lambdaY},
-      {"NEx", &t.NEx}, {"NEy", &t.NEy}, {"S1", &t.S1},         {"S2", &t.S2},         {"X1", &t.X1},
-      {"X2", &t.X2},   {"Y1", &t.Y1},   {"Y2", &t.Y2}};
+      {"As", &t.As},      {"Ac", &t.Ac},      {"EA", &t.EA},   {"EI", &t.EI},   {"Nu", &t.Nu},   {"αc", &t.alphaC},
+      {"dnx", &t.dnx},    {"dny", &t.dny},    {"Mux", &t.Mux}, {"Muy", &t.Muy}, {"Isx", &t.Isx}, {"Isy", &t.Isy},
+      {"Icx", &t.Icx},    {"Icy", &t.Icy},    {"φx", &t.phiX}, {"φy", &t.phiY}, {"ix", &t.ix},   {"iy", &t.iy},
+      {"λx", &t.lambdaX}, {"λy", &t.lambdaY}, {"NEx", &t.NEx}, {"NEy", &t.NEy}, {"S1", &t.S1},   {"S2", &t.S2},
+      {"X1", &t.X1},      {"X2", &t.X2},      {"Y1", &t.Y1},   {"Y2", &t.Y2}};
   std::string all;
   for (const auto& [name, text] : named) all += std::string(name) + "=" + text->text + "[" + text->toolTip + "] ";
   EXPECT_EQ(all,

@@ -121,7 +121,7 @@ TEST(RectangularReport, FailedChecksAreStarred) {
   in.betaY = 0.65f;
   const std::vector<std::string> l = lines(report(in));
   EXPECT_EQ(l[37], "          >1，强度承载力不满足要求！ ★★★★★");  // S1 = 1.434
-  EXPECT_EQ(l[39], "        ≤1，强度承载力满足要求！");              // S2 = .897
+  EXPECT_EQ(l[39], "        ≤1，强度承载力满足要求！");            // S2 = .897
   EXPECT_EQ(l[45], std::string(70, ' ') + "+βyMy/(1.4*Muy)=  1.7");
   EXPECT_EQ(l[46], "         >1，X轴稳定承载力不满足要求！ ★★★★★");
   EXPECT_EQ(l[47].substr(l[47].size() - 6), "=  .87");

@@ -20,11 +20,10 @@ struct RecordedMessage {
 
 class FakeDialogs final : public Dialogs {
  public:
-  FakeDialogs();   // installs itself as the service
+  FakeDialogs();            // installs itself as the service
   ~FakeDialogs() override;  // restores the real service
 
-  Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
-                 Answer defaultButton) override;
+  Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon, Answer defaultButton) override;
   QString openFileName(const QString& filter, int index) override;
   QString saveFileName(const QString& filter, int index) override;
   void printWindow(QWidget& window) override;

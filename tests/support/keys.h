@@ -27,11 +27,15 @@ inline bool activate(QWidget* window) {
 inline QString keyText(Qt::Key key, Qt::KeyboardModifiers mods) {
   if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return QString();
   switch (key) {
-    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Tab:
+      return QStringLiteral("\t");
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Escape: return QStringLiteral("\x1b");
-    default: break;
+    case Qt::Key_Enter:
+      return QStringLiteral("\r");
+    case Qt::Key_Escape:
+      return QStringLiteral("\x1b");
+    default:
+      break;
   }
   if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) {
     const QChar c(static_cast<char16_t>(key));

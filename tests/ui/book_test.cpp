@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
@@ -37,8 +37,8 @@ Book sampleBook(int extraChecks = 0) {
   b.basis = {QStringLiteral("《钢结构设计规范》GB 50017-2003")};
   b.inputs = {{QStringLiteral("跨度 L"), QStringLiteral("6"), QStringLiteral("m")},
               {QStringLiteral("钢号"), QStringLiteral("Q235"), QString()}};
-  b.figures = {{QStringLiteral("截面"), [](QPainter& p, const QRectF& r) { p.drawRect(r.adjusted(10, 10, -10, -10)); },
-                0.3}};
+  b.figures = {
+      {QStringLiteral("截面"), [](QPainter& p, const QRectF& r) { p.drawRect(r.adjusted(10, 10, -10, -10)); }, 0.3}};
   b.results = {{QStringLiteral("Mmax"), QStringLiteral("56.25"), QStringLiteral("kN·m")}};
   b.checks = {checkLine("弯曲正应力", 131.59, 215, "N/mm2", false, "ok!"),
               checkLine("挠度", 27.5, 24, "mm", true, "false!")};
@@ -50,8 +50,8 @@ Book sampleBook(int extraChecks = 0) {
 }
 
 BookHeader sampleHeader() {
-  return {QStringLiteral("某办公楼"), QStringLiteral("L-1"), QStringLiteral("张三"), QStringLiteral("李四"),
-          QStringLiteral("王五"), QDate(2026, 12, 14)};
+  return {QStringLiteral("某办公楼"), QStringLiteral("L-1"),  QStringLiteral("张三"),
+          QStringLiteral("李四"),     QStringLiteral("王五"), QDate(2026, 12, 14)};
 }
 
 QString squeezed(QString s) {
@@ -71,10 +71,20 @@ std::optional<QString> pdfText(const QString& path) {
 TEST(CalculationBook, DocumentHoldsHeaderInputsChecksConclusionAndAppendix) {
   const auto doc = bookDocument(sampleHeader(), sampleBook());
   const QString text = doc->toPlainText();
-  for (const char* expected : {"计 算 书", "简支梁设计验算", "某办公楼", "L-1", "张三", "李四", "王五", "2026/12/14",
-                               "计算依据", "GB 50017-2003", "跨度 L", "Q235", "Mmax", "56.25", "kN·m", "弯曲正应力",
-                               "131.59", "215", "0.61", "ok!", "挠度", "1.15", "false!", "挠度不满足要求",
-                               "附：计算文件", "1、荷载 qk = 12.5 kN/m", "图1  截面"})
+  for (const char* expected : {"计 算 书",     "简支梁设计验算",
+                               "某办公楼",     "L-1",
+                               "张三",         "李四",
+                               "王五",         "2026/12/14",
+                               "计算依据",     "GB 50017-2003",
+                               "跨度 L",       "Q235",
+                               "Mmax",         "56.25",
+                               "kN·m",         "弯曲正应力",
+                               "131.59",       "215",
+                               "0.61",         "ok!",
+                               "挠度",         "1.15",
+                               "false!",       "挠度不满足要求",
+                               "附：计算文件", "1、荷载 qk = 12.5 kN/m",
+                               "图1  截面"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -119,11 +129,10 @@ TEST(CalculationBook, PdfNumbersEveryPageAndCarriesTheTexts) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const int pages = static_cast<int>(f.readAll().count("/Type /Page\n"));
   ASSERT_GE(pages, 2);
-  for (int i = 1; i <= pages; ++i)
-    EXPECT_TRUE(flat.contains(QStringLiteral("第%1页共%2页").arg(i).arg(pages))) << i;
+  for (int i = 1; i <= pages; ++i) EXPECT_TRUE(flat.contains(QStringLiteral("第%1页共%2页").arg(i).arg(pages))) << i;
   EXPECT_FALSE(flat.contains(QStringLiteral("第%1页").arg(pages + 1)));
-  for (const char* expected : {"工程名称：某办公楼", "简支梁设计验算计算书", "弯曲正应力", "0.61", "1.15", "附加验算60",
-                               "1、荷载qk=12.5kN/m"})
+  for (const char* expected :
+       {"工程名称：某办公楼", "简支梁设计验算计算书", "弯曲正应力", "0.61", "1.15", "附加验算60", "1、荷载qk=12.5kN/m"})
     EXPECT_TRUE(flat.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -177,11 +186,12 @@ TEST(CalculationBook, InputsAreTheCaptionedShownFieldsAsTyped) {
   auto* plain = new QLineEdit(QStringLiteral("x"), &w);
   plain->setObjectName(QStringLiteral("Text4"));
   Demo demo;
-  FieldTable fields(w, {{"Text1", 1, number(demo, &Demo::M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
-                        {"Text2", 2, number(demo, &Demo::M, QStringLiteral("隐藏"), QString())},
-                        {"Text3", 3, listed(demo, &Demo::grade, {QStringLiteral("Q235"), QStringLiteral("Q345")},
-                                            QStringLiteral("钢号"))},
-                        {"Text4", 4}});
+  FieldTable fields(
+      w, {{"Text1", 1, number(demo, &Demo::M, QStringLiteral("弯矩 M"), QStringLiteral("kN·m"))},
+          {"Text2", 2, number(demo, &Demo::M, QStringLiteral("隐藏"), QString())},
+          {"Text3", 3,
+           listed(demo, &Demo::grade, {QStringLiteral("Q235"), QStringLiteral("Q345")}, QStringLiteral("钢号"))},
+          {"Text4", 4}});
   const auto rows = bookInputs(fields);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].caption, QStringLiteral("弯矩 M"));
@@ -202,9 +212,14 @@ TEST(RatioLabels, BesideTheVerdictColouredAndRead) {
   auto* verdict = new QLabel(&w);
   verdict->setObjectName(QStringLiteral("Label2"));
   verdict->setGeometry(100, 40, 60, 20);
-  ResultTable<Shown> table(w, {{"Label1", QStringLiteral("σ"), QStringLiteral("N/mm2"),
-                                [](const Shown& s) { return std::to_string(s.sigma); }, {}},
-                               {"Label2", QStringLiteral("弯曲正应力"), {},
+  ResultTable<Shown> table(w, {{"Label1",
+                                QStringLiteral("σ"),
+                                QStringLiteral("N/mm2"),
+                                [](const Shown& s) { return std::to_string(s.sigma); },
+                                {}},
+                               {"Label2",
+                                QStringLiteral("弯曲正应力"),
+                                {},
                                 [](const Shown& s) { return s.line.verdict; },
                                 [](const Shown& s) { return std::optional<bool>(s.line.failed); }}});
   table.withRatios({{"Label2", [](const Shown& s) { return &s.line; }}});

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "support/fake_dialogs.h"
 #include "support/keys.h"
@@ -111,7 +110,8 @@ TEST(ReportViewer, SaveIntoAMissingFolderIsToldAndTheTextStays) {
   fake.savePaths.push_back(path);
   viewer->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("文件保存失败：") + path + QStringLiteral("\r所在的文件夹不存在。"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("文件保存失败：") + path + QStringLiteral("\r所在的文件夹不存在。"));
   EXPECT_EQ(fake.lastMessage().icon, ui::Icon::Exclamation);
   EXPECT_EQ(viewer->reportText(), "报告");
   viewer->close();
@@ -132,7 +132,8 @@ TEST(ReportViewer, ReportFontIsFixedWidth) {
   const QFontMetricsF m(font);
   const qreal latin = m.horizontalAdvance(QLatin1Char('a'));
   EXPECT_DOUBLE_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("WW=1")));
-  EXPECT_NEAR(m.horizontalAdvance(QStringLiteral("挠度 = 5")), m.horizontalAdvance(QStringLiteral("abcd = 5")), 0.01 * latin);
+  EXPECT_NEAR(m.horizontalAdvance(QStringLiteral("挠度 = 5")), m.horizontalAdvance(QStringLiteral("abcd = 5")),
+              0.01 * latin);
   EXPECT_EQ(QFontInfo(ui::reportFont()).family(), QFontInfo(font).family());
 }
 

@@ -1,3 +1,5 @@
+#include "ui/clock.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -6,7 +8,6 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
-#include "ui/clock.h"
 #include "ui/form.h"
 
 namespace ostrel::ui {

@@ -1,3 +1,5 @@
+#include "ui/fields.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,7 +12,6 @@
 
 #include "support/fake_dialogs.h"
 #include "ui/dialogs.h"
-#include "ui/fields.h"
 #include "ui/files.h"
 #include "ui/form.h"
 #include "ui/widgets.h"
@@ -55,8 +56,7 @@ TEST(FieldTable, ReadsByControlKindAndBuildsTheRecordInRecordOrder) {
   w.label->setText(QStringLiteral("对称H型钢"));
   w.option->setChecked(true);
   EXPECT_DOUBLE_EQ(w.fields.value("Text1"), 6.5);
-  EXPECT_EQ(w.fields.recordFields(),
-            (std::vector<std::string>{"1.3", " 6.5m", "对称H型钢", "Q345", "True"}));
+  EXPECT_EQ(w.fields.recordFields(), (std::vector<std::string>{"1.3", " 6.5m", "对称H型钢", "Q345", "True"}));
   // The label is saved but is not an input of the check.
   EXPECT_EQ(w.fields.checkedTexts(), (std::vector<std::string>{" 6.5m", "1.3", "Q345", "True"}));
 }
@@ -190,9 +190,9 @@ TEST(ResultTable, WritesEveryLabelWithItsVerdictColourAndDescribesIt) {
   QWidget window;
   auto* label = resultLabel("Label9");
   label->setParent(&window);
-  ResultTable<R> results(window, {{"Label9", QStringLiteral("σ"), QStringLiteral("N/mm2"),
-                                   [](const R& r) { return plainText(r.sigma); },
-                                   [](const R& r) { return std::optional<bool>(r.failed); }}});
+  ResultTable<R> results(
+      window, {{"Label9", QStringLiteral("σ"), QStringLiteral("N/mm2"), [](const R& r) { return plainText(r.sigma); },
+                [](const R& r) { return std::optional<bool>(r.failed); }}});
   results.write({131.59, true});
   EXPECT_EQ(label->text(), QStringLiteral("131.59"));
   EXPECT_EQ(textColour(label), kFailColour);
@@ -214,7 +214,8 @@ TEST(ShowOutcome, AnInputErrorKeepsTheResultsAndOtherwiseMessagesFollowTheResult
   EXPECT_EQ(fake.lastMessage().title, QStringLiteral("注意"));
   EXPECT_EQ(fake.lastMessage().icon, Icon::Exclamation);
 
-  Outcome<int> good{CheckStatus::Ok, 7, {{"警告", "注意", MessageIcon::Exclamation}, {"ok!", "验算结果", MessageIcon::Stop}}};
+  Outcome<int> good{
+      CheckStatus::Ok, 7, {{"警告", "注意", MessageIcon::Exclamation}, {"ok!", "验算结果", MessageIcon::Stop}}};
   EXPECT_TRUE(showOutcome(good, [&](int r) {
     written.push_back(r);
     EXPECT_EQ(fake.messages.size(), 1u);  // results are written before any message

@@ -72,8 +72,8 @@ TEST_F(FileFlows, CancelledSaveEndsSilently) {
 // Places a save cannot write to, whoever runs the test (permission bits do not stop root).
 struct UnwritablePlace {
   const char* name;
-  const char* path;      // inside the test folder
-  const char* reason;    // the second line of the message
+  const char* path;    // inside the test folder
+  const char* reason;  // the second line of the message
 };
 
 class UnwritableSave : public FileFlows, public ::testing::WithParamInterface<UnwritablePlace> {
@@ -97,7 +97,8 @@ TEST_P(UnwritableSave, ProjectAndReportSayWhyAndLeaveWhatWasThere) {
     EXPECT_FALSE(saved);
     ASSERT_EQ(fake.messages.size(), 1u);  // no overwrite question for a folder
     const QString shown = withExtension(path(c.path), report ? kCalcExtension : kProjectExtension);
-    EXPECT_EQ(fake.lastMessage().text, QStringLiteral("文件保存失败：") + shown + QLatin1Char('\r') + QString::fromUtf8(c.reason));
+    EXPECT_EQ(fake.lastMessage().text,
+              QStringLiteral("文件保存失败：") + shown + QLatin1Char('\r') + QString::fromUtf8(c.reason));
     EXPECT_EQ(fake.lastMessage().title, QStringLiteral("文件保存错误"));
     EXPECT_EQ(fake.lastMessage().icon, Icon::Exclamation);
     EXPECT_EQ(fake.lastMessage().buttons, Buttons::Ok);
@@ -107,12 +108,11 @@ TEST_P(UnwritableSave, ProjectAndReportSayWhyAndLeaveWhatWasThere) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnwritableSave,
-    ::testing::Values(UnwritablePlace{"missingFolder", "missing/folder/x", "所在的文件夹不存在。"},
-                      UnwritablePlace{"folderIsAFile", "plain.txt/x", "所在的文件夹不存在。"},
-                      UnwritablePlace{"nameIsAFolder", "folder", "这个名称是一个文件夹。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnwritableSave,
+                         ::testing::Values(UnwritablePlace{"missingFolder", "missing/folder/x", "所在的文件夹不存在。"},
+                                           UnwritablePlace{"folderIsAFile", "plain.txt/x", "所在的文件夹不存在。"},
+                                           UnwritablePlace{"nameIsAFolder", "folder", "这个名称是一个文件夹。"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileFlows, FailedWriteOverAnExistingFileKeepsItWhole) {
   writeBytes(path("old.kvr"), "old content");
@@ -143,14 +143,13 @@ TEST_P(TypedNames, GetTheFiltersExtensionUnlessTheyEndInIt) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, TypedNames,
-    ::testing::Values(TypedName{"projectWithout", "梁1", false, "梁1.kvr"},
-                      TypedName{"projectWithADotInTheName", "梁L7.5", false, "梁L7.5.kvr"},
-                      TypedName{"projectInCapitals", "B.KVR", false, "B.KVR"},
-                      TypedName{"reportWithout", "计算书", true, "计算书.doc"},
-                      TypedName{"reportWithIt", "r.doc", true, "r.doc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, TypedNames,
+                         ::testing::Values(TypedName{"projectWithout", "梁1", false, "梁1.kvr"},
+                                           TypedName{"projectWithADotInTheName", "梁L7.5", false, "梁L7.5.kvr"},
+                                           TypedName{"projectInCapitals", "B.KVR", false, "B.KVR"},
+                                           TypedName{"reportWithout", "计算书", true, "计算书.doc"},
+                                           TypedName{"reportWithIt", "r.doc", true, "r.doc"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileFlows, CalcFileFlowGivesThePathItWrote) {
   fake.savePaths = {path("计算书"), path("missing/r")};
@@ -199,7 +198,8 @@ TEST_F(FileFlows, ARecordWithMoreFieldsThanTheAnchorKeepsIsAnotherModulesFile) {
   fake.openPaths.push_back(path("joint.kvr"));
   EXPECT_FALSE(openProject(isAnchorRecord, kMaxAnchorRecordFields));
   ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.lastMessage().text, QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。"));
+  EXPECT_EQ(fake.lastMessage().text,
+            QStringLiteral("打开的文件与本子程序不匹配！\r该文件是「拼接节点设计」的工程文件。"));
   // Past what any module keeps, it is no record at all.
   writeBytes(path("long.kvr"), QByteArray(40, '\x01'));
   fake.openPaths.push_back(path("long.kvr"));
@@ -227,15 +227,14 @@ TEST_P(UnreadableProject, IsToldAndReturnsNothing) {
   EXPECT_EQ(fake.lastMessage().buttons, Buttons::Ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadableProject,
-    ::testing::Values(Unreadable{"empty", QByteArray("")},
-                      Unreadable{"notGbk", QByteArray("\x81\x01\xFF\x01\x01", 5)},
-                      Unreadable{"holdsNul", QByteArray("a\x01\x00SB\x01\x01", 7)},
-                      Unreadable{"fortySeparators", QByteArray(40, '\x01')},
-                      Unreadable{"noSeparator", QByteArray("plain text SB")},
-                      Unreadable{"missing", QByteArray()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableProject,
+                         ::testing::Values(Unreadable{"empty", QByteArray("")},
+                                           Unreadable{"notGbk", QByteArray("\x81\x01\xFF\x01\x01", 5)},
+                                           Unreadable{"holdsNul", QByteArray("a\x01\x00SB\x01\x01", 7)},
+                                           Unreadable{"fortySeparators", QByteArray(40, '\x01')},
+                                           Unreadable{"noSeparator", QByteArray("plain text SB")},
+                                           Unreadable{"missing", QByteArray()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileFlows, CancelledOpenAndThirtyNineSeparatorsAreSilent) {
   EXPECT_FALSE(openTaggedProject(2, "SB"));  // cancelled dialog
@@ -292,7 +291,8 @@ TEST_F(FileFlows, PrintAsksWithEachWordingAndPrintsOnlyOnYes) {
 TEST(DialogFilters, FiltersNameTheirPatternOnce) {
   EXPECT_EQ(qtFilterFromPattern(kProjectFilter), QStringLiteral("Kelvra_Files(*.kvr)"));
   EXPECT_EQ(qtFilterFromPattern(kCalcFilter), QStringLiteral("word文档 (*.doc)"));
-  EXPECT_EQ(qtFilterFromPattern(QStringLiteral("文本|*.txt|全部 (*.*)|*.*")), QStringLiteral("文本 (*.txt);;全部 (*.*)"));
+  EXPECT_EQ(qtFilterFromPattern(QStringLiteral("文本|*.txt|全部 (*.*)|*.*")),
+            QStringLiteral("文本 (*.txt);;全部 (*.*)"));
   EXPECT_EQ(defaultSuffixOf(QStringLiteral("Kelvra_Files(*.kvr)")), QStringLiteral("kvr"));
   EXPECT_EQ(defaultSuffixOf(QStringLiteral("word文档 (*.doc)")), QStringLiteral("doc"));
   EXPECT_EQ(defaultSuffixOf(QStringLiteral("全部 (*.*)")), QString());

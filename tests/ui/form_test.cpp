@@ -73,9 +73,7 @@ TEST(FormHelpers, FocusHandlersRun) {
   EXPECT_EQ(lost, 1);
 }
 
-TEST(FormHelpers, ReportLineBreaksShowAsLines) {
-  EXPECT_EQ(displayText("a\rb\r\nc"), QStringLiteral("a\nb\nc"));
-}
+TEST(FormHelpers, ReportLineBreaksShowAsLines) { EXPECT_EQ(displayText("a\rb\r\nc"), QStringLiteral("a\nb\nc")); }
 
 }  // namespace
 }  // namespace ostrel::ui

@@ -23,10 +23,11 @@ TEST(ReportLayout, AsciiTakesOneCellEveryOtherCharacterTwo) {
     const char16_t* text;
     int cells;
   } cases[] = {
-      {u"", 0},          {u"abc =", 5},       {u"工程", 4},         {u"σmax", 5},
-      {u"τA γx ν", 10},  {u"kN·m", 5},        {u"＝", 2},           {u"［v］:L/250", 11},
+      {u"", 0},         {u"abc =", 5}, {u"工程", 4}, {u"σmax", 5},
+      {u"τA γx ν", 10}, {u"kN·m", 5},  {u"＝", 2},   {u"［v］:L/250", 11},
   };
-  for (const auto& c : cases) EXPECT_EQ(reportCells(QString::fromUtf16(c.text)), c.cells) << QString::fromUtf16(c.text).toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(reportCells(QString::fromUtf16(c.text)), c.cells) << QString::fromUtf16(c.text).toStdString();
   EXPECT_EQ(reportCells(U'\U00020000'), 2);  // outside the basic plane: one character, two cells
 }
 
@@ -56,7 +57,8 @@ TEST(ReportLayout, ALongLineIsWrappedWithoutLosingAnything) {
     // A piece never ends in a minus sign, which would read as a hyphen (hard breaks aside, which a
     // narrow width forces).
     if (width >= 57)
-      for (size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_FALSE(pieces[i].text.trimmed().endsWith(QLatin1Char('-'))) << pieces[i].text.toStdString();
+      for (size_t i = 0; i + 1 < pieces.size(); ++i)
+        EXPECT_FALSE(pieces[i].text.trimmed().endsWith(QLatin1Char('-'))) << pieces[i].text.toStdString();
     EXPECT_EQ(pieces[0].startCell, 0);
     // Continuations stand further in than the line's text, so they read as part of it.
     for (size_t i = 1; i < pieces.size(); ++i) EXPECT_EQ(pieces[i].startCell, std::min(5 + 4, width / 3));

@@ -1,19 +1,19 @@
 #include "ui/report_pdf.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "ui/pdf_unicode.h"
 
@@ -31,7 +31,8 @@ std::optional<QString> pdfText(const QString& path, const QStringList& options =
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (pdftotext.isEmpty()) return std::nullopt;
   QProcess proc;
-  proc.start(pdftotext, options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  proc.start(pdftotext,
+             options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   if (!proc.waitForFinished(30000)) return std::nullopt;
   return QString::fromUtf8(proc.readAllStandardOutput());
 }
@@ -51,10 +52,12 @@ TEST(ReportPdf, HoldsTheReportTextAndItsFigures) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("report.pdf"));
   int drawn = 0;
-  std::vector<ReportFigure> figures{{QStringLiteral("弯矩图"), [&](QPainter& p, const QRectF& r) {
+  std::vector<ReportFigure> figures{{QStringLiteral("弯矩图"),
+                                     [&](QPainter& p, const QRectF& r) {
                                        ++drawn;
                                        p.drawLine(r.topLeft(), r.bottomRight());
-                                     }, 0.4}};
+                                     },
+                                     0.4}};
   std::string report = "                         单跨梁设计验算\r     1、荷载 qk = 12.5 kN/m";
   for (int i = 0; i < 120; ++i) report += "\rline " + std::to_string(i);  // more than one page
   QString error;
@@ -109,13 +112,15 @@ TEST(ReportPdf, TextReadsBackAsWritten) {
   std::vector<ReportFigure> figures;
   if (const char* shots = std::getenv("OSTREL_SCREENSHOT_DIR")) {
     // For a look at the page: the report with a figure of 9-point texts.
-    figures.push_back({QStringLiteral("简图"), [](QPainter& p, const QRectF& r) {
+    figures.push_back({QStringLiteral("简图"),
+                       [](QPainter& p, const QRectF& r) {
                          p.drawRect(r.adjusted(1, 1, -1, -1));
                          QFont f = p.font();
                          f.setPointSizeF(9);
                          p.setFont(f);
                          p.drawText(r, Qt::AlignCenter, QStringLiteral("9 点文字 l = 6 m"));
-                       }, 0.3});
+                       },
+                       0.3});
     ASSERT_TRUE(writeReportPdf(QString::fromLocal8Bit(shots) + QStringLiteral("/report.pdf"), report, figures));
   }
   ASSERT_TRUE(writeReportPdf(path, report, {}, &error)) << error.toStdString();
@@ -127,10 +132,12 @@ TEST(ReportPdf, TextReadsBackAsWritten) {
   EXPECT_EQ(withoutWhitespace(*text).toStdString(), withoutWhitespace(QString::fromStdString(report)).toStdString());
   // Report lines are in the text in their order, each one whole on its line (up to blanks).
   const QStringList lines = text->split(QLatin1Char('\n'));
-  for (const char* expected : {"工程名称：一号厂房", "τA=RA*Sx/(Ix*tw)＝12.35N/mm2", "支座反力、荷载面积、梁长l、力矩γx"}) {
+  for (const char* expected :
+       {"工程名称：一号厂房", "τA=RA*Sx/(Ix*tw)＝12.35N/mm2", "支座反力、荷载面积、梁长l、力矩γx"}) {
     const QString want = QString::fromUtf8(expected);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return withoutWhitespace(l).contains(want); }))
-        << expected;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+      return withoutWhitespace(l).contains(want);
+    })) << expected;
   }
 }
 
@@ -179,12 +186,15 @@ TEST(ReportPdf, FiguresKeepTheirScreenProportions) {
   double areaWidth = 0;
   QFont nine;
   nine.setPointSizeF(9);
-  std::vector<ReportFigure> figures{{QStringLiteral("简图"), [&](QPainter& p, const QRectF& r) {
+  std::vector<ReportFigure> figures{{QStringLiteral("简图"),
+                                     [&](QPainter& p, const QRectF& r) {
                                        // Text is sized for the device, then drawn through the
                                        // figure's transform: this many figure units high.
                                        paperHeight = QFontMetricsF(nine, p.device()).height();
-                                       areaWidth = r.width() * p.worldTransform().m11() * 96.0 / p.device()->logicalDpiX();
-                                     }, 0.5}};
+                                       areaWidth =
+                                           r.width() * p.worldTransform().m11() * 96.0 / p.device()->logicalDpiX();
+                                     },
+                                     0.5}};
   ASSERT_TRUE(writeReportPdf(dir.filePath(QStringLiteral("f.pdf")), "计算书", figures));
   QImage screen(10, 10, QImage::Format_RGB32);
   screen.setDotsPerMeterX(3780);  // 96 dpi

@@ -1,8 +1,8 @@
 #include "record_check.h"
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -45,14 +45,21 @@ std::string pathText(const fs::path& p) {
 
 RecordCheck checkRecord(Calculator calculator, const std::vector<std::string>& fields, const std::string& dateTime) {
   switch (calculator) {
-    case Calculator::Beam: return beam::checkBeamRecord(fields, dateTime);
-    case Calculator::SteelConcrete: return steelconcrete::checkSteelConcreteRecord(fields);
-    case Calculator::Foundation: return foundation::checkFoundationRecord(fields);
+    case Calculator::Beam:
+      return beam::checkBeamRecord(fields, dateTime);
+    case Calculator::SteelConcrete:
+      return steelconcrete::checkSteelConcreteRecord(fields);
+    case Calculator::Foundation:
+      return foundation::checkFoundationRecord(fields);
     case Calculator::CombinBeam:
-    case Calculator::Section: return noVerdict();
-    case Calculator::Anchor: return anchor::checkAnchorRecord(fields, dateTime);
-    case Calculator::Joint: return joint::checkJointRecord(fields, dateTime);
-    case Calculator::SingleBeam: return singlebeam::checkSingleBeamRecord(fields, dateTime);
+    case Calculator::Section:
+      return noVerdict();
+    case Calculator::Anchor:
+      return anchor::checkAnchorRecord(fields, dateTime);
+    case Calculator::Joint:
+      return joint::checkJointRecord(fields, dateTime);
+    case Calculator::SingleBeam:
+      return singlebeam::checkSingleBeamRecord(fields, dateTime);
   }
   return unreadable("不是任何计算程序的工程文件");
 }
@@ -66,8 +73,8 @@ std::string clockNow() {
   localtime_r(&now, &local);
 #endif
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%d/%d/%d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(buffer, sizeof buffer, "%d/%d/%d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
   return buffer;
 }
 
@@ -157,20 +164,28 @@ Collected collectProjectFiles(const std::vector<std::string>& arguments) {
 
 const char* verdictWord(RecordVerdict v) {
   switch (v) {
-    case RecordVerdict::Passed: return "通过";
-    case RecordVerdict::Failed: return "不通过";
-    case RecordVerdict::NoVerdict: return "无验算";
-    case RecordVerdict::InputError: return "无法验算";
+    case RecordVerdict::Passed:
+      return "通过";
+    case RecordVerdict::Failed:
+      return "不通过";
+    case RecordVerdict::NoVerdict:
+      return "无验算";
+    case RecordVerdict::InputError:
+      return "无法验算";
   }
   return "";
 }
 
 const char* verdictPlain(RecordVerdict v) {
   switch (v) {
-    case RecordVerdict::Passed: return "pass";
-    case RecordVerdict::Failed: return "fail";
-    case RecordVerdict::NoVerdict: return "none";
-    case RecordVerdict::InputError: return "error";
+    case RecordVerdict::Passed:
+      return "pass";
+    case RecordVerdict::Failed:
+      return "fail";
+    case RecordVerdict::NoVerdict:
+      return "none";
+    case RecordVerdict::InputError:
+      return "error";
   }
   return "";
 }
@@ -243,8 +258,9 @@ std::string formatRows(const std::vector<Row>& rows, Format format) {
     for (size_t i = 0; i < rows.size(); ++i) {
       const Row& r = rows[i];
       const Governing g = governingOf(r.check);
-      o << (i ? ",\n " : "\n ") << "{\"path\": " << jsonString(r.path) << ", \"calculator\": " << jsonString(r.calculator)
-        << ", \"member\": " << jsonString(r.check.member) << ", \"verdict\": " << jsonString(verdictWord(r.check.verdict))
+      o << (i ? ",\n " : "\n ") << "{\"path\": " << jsonString(r.path)
+        << ", \"calculator\": " << jsonString(r.calculator) << ", \"member\": " << jsonString(r.check.member)
+        << ", \"verdict\": " << jsonString(verdictWord(r.check.verdict))
         << ", \"result\": " << jsonString(verdictPlain(r.check.verdict))
         << ", \"governing\": " << (g.present ? jsonString(g.name) : std::string("null"))
         << ", \"ratio\": " << (g.present ? jsonString(g.ratio) : std::string("null"))

@@ -20,11 +20,11 @@
 namespace ostrel::check {
 
 struct Row {
-  std::string path;        // as given or found, UTF-8
-  std::string calculator;  // the calculator's name; empty when the file is no record of one
+  std::string path;           // as given or found, UTF-8
+  std::string calculator;     // the calculator's name; empty when the file is no record of one
   bool viewerReport = false;  // its report is saved from the report viewer (savedFromViewer)
-  RecordCheck check;       // verdict InputError with `problem` for a file that could not be read
-  std::string reportName;  // where --reports writes the calculation file, relative to its folder
+  RecordCheck check;          // verdict InputError with `problem` for a file that could not be read
+  std::string reportName;     // where --reports writes the calculation file, relative to its folder
 };
 
 // The check of one calculator's record; the record's fields as splitRecord gives them. dateTime: what
@@ -43,7 +43,7 @@ std::string clockNow();
 struct Collected {
   std::vector<std::filesystem::path> files;
   std::vector<std::filesystem::path> reportNames;  // per file: its name below --reports
-  std::vector<Row> missing;                         // arguments that name nothing readable
+  std::vector<Row> missing;                        // arguments that name nothing readable
 };
 Collected collectProjectFiles(const std::vector<std::string>& arguments);
 
