@@ -46,6 +46,7 @@ void Anchor_Main::Sizing_Click() {
                       .headers = {QStringLiteral("选型"), QStringLiteral("锚栓大小"), QStringLiteral("单侧颗数"),
                                   QStringLiteral("Nt (KN)"), QStringLiteral("n·Ntk (KN)"), QStringLiteral("应力比"),
                                   QStringLiteral("结论")},
+                      .rows = {},
                       .size = QSize(640, 170)};
   for (const Choice& c : choices) {
     const AnchorResult& r = c.candidate.result;

@@ -142,7 +142,7 @@ void Foundation_Main::makeResultTables() {
     ratios_.push_back(ratio);
   }
   using BarText = std::string FootingReinforcement::*;
-  auto bars = [](BarText m) { return [m](const FootingReinforcement& r) { return r.*m; }; };
+  auto bars = [](BarText member) { return [member](const FootingReinforcement& r) { return r.*member; }; };
   barLabels_ = ui::ResultTable<FootingReinforcement>(*this, {
                                                                 {"Label43",
                                                                  QStringLiteral("长边方向配筋AsI(mm2)："),

@@ -40,6 +40,7 @@ void Joint_Main::Sizing_Click() {
                       .prompt = QStringLiteral("拉力与抗剪均满足要求的最小螺栓（↑↓ 选择，Enter 选用，Esc 关闭）："),
                       .headers = {QStringLiteral("螺栓"), QStringLiteral("强度等级"), QStringLiteral("Nt/0.8P 应力比"),
                                   QStringLiteral("Nv/Nvb 应力比"), QStringLiteral("节点结论")},
+                      .rows = {},
                       .size = QSize(520, 150)};
   for (const SpliceBoltCandidate& c : found) {
     const CheckLine* tension = findCheck(c.result, kTensionCheck);

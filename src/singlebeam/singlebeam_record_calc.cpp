@@ -248,7 +248,9 @@ SingleBeamRecordReading readSingleBeamRecord(const std::vector<std::string>& fie
   std::vector<std::string> shown(static_cast<size_t>(kSingleBeamTexts));
   for (int position = 1; position <= kSingleBeamTexts; ++position)
     shown[static_cast<size_t>(position - 1)] = recordField(fields, position);
-  auto set = [&shown](F f, std::string text) { shown[static_cast<size_t>(recordPosition(f) - 1)] = std::move(text); };
+  auto set = [&shown](F which, std::string text) {
+    shown[static_cast<size_t>(recordPosition(which) - 1)] = std::move(text);
+  };
   set(F::SupportKind, kSupportKinds[std::clamp(in.kind, 1, 4) - 1]);
   set(F::CaseKey, in.key);
   set(F::Pk, plainText(totals.Pk));

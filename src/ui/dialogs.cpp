@@ -174,13 +174,13 @@ QString qtFilterFromPattern(const QString& pattern) {
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     const QString description = parts.at(i);
-    QString pattern = parts.at(i + 1);
-    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    QString patterns = parts.at(i + 1);
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
     // A description that already names its pattern in brackets is shown once, as it is written.
-    if (description.trimmed().endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+    if (description.trimmed().endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
       out << description.trimmed();
     else
-      out << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+      out << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
   }
   return out.join(QStringLiteral(";;"));
 }
