@@ -244,7 +244,9 @@ TEST_P(EveryCalculator, WritesACalculationBookWithTheRatiosItShows) {
   // Section properties, the composite section, the circular tube page and interpolation make no check.
   const bool checks =
       name != "SectionProperties" && name != "CompositeBeam" && name != "Interpolation" && name != "FilledTubeColumn";
-  if (checks) EXPECT_GT(ratios, 0) << "no utilisation beside any verdict";
+  if (checks) {
+    EXPECT_GT(ratios, 0) << "no utilisation beside any verdict";
+  }
 }
 
 // A utilisation label stands clear of every other control of the window (a label's text is drawn
@@ -266,8 +268,8 @@ TEST_P(EveryCalculator, RatioLabelsStandClearOfOtherControls) {
     EXPECT_TRUE(window->rect().contains(at)) << ratio->objectName().toStdString() << " outside the window";
     for (const QWidget* other : all) {
       if (other == ratio || !other->isVisibleTo(window) || other->isAncestorOf(ratio) ||
-          qobject_cast<const QLabel*>(other) == nullptr && !qobject_cast<const QLineEdit*>(other) &&
-              !qobject_cast<const QPushButton*>(other) && !qobject_cast<const QComboBox*>(other))
+          (qobject_cast<const QLabel*>(other) == nullptr && !qobject_cast<const QLineEdit*>(other) &&
+           !qobject_cast<const QPushButton*>(other) && !qobject_cast<const QComboBox*>(other)))
         continue;
       const QRect there(other->mapTo(window, QPoint(0, 0)), other->size());
       // Empty captionless labels take no room on screen.

@@ -218,7 +218,9 @@ TEST_F(OpeningProjects, EachRecordOpensInItsOwnCalculatorWithItsTexts) {
     EXPECT_TRUE(launcher.isVisible());
     // Only that calculator opened.
     for (const Kind& other : kKinds)
-      if (&other != &kind) EXPECT_EQ(topLevel(other.window), nullptr) << other.window;
+      if (&other != &kind) {
+        EXPECT_EQ(topLevel(other.window), nullptr) << other.window;
+      }
     window->close();
     settle();
   }

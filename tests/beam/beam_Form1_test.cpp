@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BeamStrengths,
                                            StrengthStep{"Q420_flangeOutOfRangeKeepsF", "Q420", "101", "6", 380, 220, 1},
                                            StrengthStep{"Q235_bothOutOfRange", "Q235", "150", "120", 215, 125, 2},
                                            StrengthStep{"lettersReadAsZero", "Q390", "abc", "", 350, 205, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(BeamWindowTest, ThickerFlangeChangesTheNextCheck) {
   edit("Text23")->setText(QStringLiteral("20"));
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignFile{"gradeNotInTheList", fieldsRecord(20, 20, "SB", "Q999"), nullptr},
                       ForeignFile{"fortySeparators", std::string(40, '\x01'), kUnreadable},
                       ForeignFile{"empty", "", kUnreadable}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(BeamWindowTest, ConnectionCheckOnlyAfterACheckOfAnHSection) {
   child<QPushButton>("Command5")->click();
@@ -511,7 +511,9 @@ TEST_F(BeamSpokenTest, BeamResultsAreReadWithCaptionValueAndUnit) {
   // Before a check a result is read by its caption alone.
   for (const SpokenRow& row : rows) {
     auto* l = child<QLabel>(row.label);
-    if (l->text().isEmpty()) EXPECT_EQ(spokenName(l), QString::fromUtf8(row.caption)) << row.label;
+    if (l->text().isEmpty()) {
+      EXPECT_EQ(spokenName(l), QString::fromUtf8(row.caption)) << row.label;
+    }
   }
   child<QPushButton>("Command1")->click();
   expectSpoken(w, rows);

@@ -73,8 +73,8 @@ TEST_F(BeamBookTest, ButtonWritesTheBookOnlyForTheInputsChecked) {
   QFile f(pdf);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.read(5).startsWith("%PDF"));
-  if (const char* dir = std::getenv("OSTREL_BEAM_PNG_DIR"))
-    QFile::copy(pdf, QString::fromLocal8Bit(dir) + QStringLiteral("/beam_book.pdf"));
+  if (const char* pngDir = std::getenv("OSTREL_BEAM_PNG_DIR"))
+    QFile::copy(pdf, QString::fromLocal8Bit(pngDir) + QStringLiteral("/beam_book.pdf"));
 
   // An input changed after the check: no book, as no report.
   const qsizetype before = static_cast<qsizetype>(fake.messages.size());

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DeflectionLimit,
                                            LimitCase{"anyTwoLeadingCharacters", "L/400", true, 400},
                                            LimitCase{"fullWidthSlashIsOneCharacter", "1／600", true, 600},
                                            LimitCase{"oneCharacter", "1", false, 0}, LimitCase{"empty", "", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Which relation and verdict each check shows, from inputs that put σ, τ or r exactly on its limit.
 struct RelationCase {
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      in.n = 600;
                                    },
                                    " >  false! ", " >  false! ", " >  false! "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct BadInputCase {
   const char* name;
@@ -212,13 +212,14 @@ TEST_P(BeamBadInput, HasNoResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BeamBadInput,
-    ::testing::Values(BadInputCase{"zeroPlasticFactor", [](BeamFieldTexts& t) { t.gammaX = "0"; }},
-                      BadInputCase{"plasticFactorNotANumber", [](BeamFieldTexts& t) { t.gammaX = "x"; }},
-                      BadInputCase{"plasticFactorBelowSingleRange", [](BeamFieldTexts& t) { t.gammaX = "1e-50"; }},
-                      BadInputCase{"limitTooShort", [](BeamFieldTexts& t) { t.deflectionLimit = "2"; }},
-                      BadInputCase{"hugeSpan", [](BeamFieldTexts& t) { t.L = "1e300"; }},
-                      BadInputCase{"spacingBeyondSingle", [](BeamFieldTexts& t) { t.B = "1e40"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(BadInputCase{"zeroPlasticFactor", [](BeamFieldTexts& texts) { texts.gammaX = "0"; }},
+                      BadInputCase{"plasticFactorNotANumber", [](BeamFieldTexts& texts) { texts.gammaX = "x"; }},
+                      BadInputCase{"plasticFactorBelowSingleRange",
+                                   [](BeamFieldTexts& texts) { texts.gammaX = "1e-50"; }},
+                      BadInputCase{"limitTooShort", [](BeamFieldTexts& texts) { texts.deflectionLimit = "2"; }},
+                      BadInputCase{"hugeSpan", [](BeamFieldTexts& texts) { texts.L = "1e300"; }},
+                      BadInputCase{"spacingBeyondSingle", [](BeamFieldTexts& texts) { texts.B = "1e40"; }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Sizes no beam can have; a 0 where the check guards it (span, Ix, Wx, tw) is covered above.
 struct SizeCase {
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SizeOutOfRange,
                                            SizeCase{"negativeSelfWeight", &BeamFieldTexts::G, "-40.85"},
                                            SizeCase{"zeroFlange", &BeamFieldTexts::tf, "0"},
                                            SizeCase{"negativeWeb", &BeamFieldTexts::tw, "-6"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(BeamCheck, NegativeAndOddInputsStillGiveFiniteResults) {
   // Loads are taken as they come. (A negative span used to be computed here too; it is now refused,

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoNumber{"negativeIx", "Text19", "-11221.81"}, NoNumber{"negativeWx", "Text20", "-1"},
                       NoNumber{"zeroSx", "Text21", "0"}, NoNumber{"negativeSelfWeight", "Text22", "-40.85"},
                       NoNumber{"zeroFlange", "Text23", "0"}, NoNumber{"negativeWeb", "Text15", "-6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(BeamWindowTest, ATypedZeroSpanKeepsItsOwnGuard) {
   edit("Text1")->setText(QStringLiteral("0"));

@@ -41,7 +41,9 @@ TEST(BeamSizing, LightestIBeamForABendingLoadKnownByHand) {
   EXPECT_NE(stiff.passing.front().candidate.designation, "工字钢：I20a");
   EXPECT_EQ(stiff.passing.front().governing.name, "跨中挠度");
   for (const auto& s : stiff.all)
-    if (s.candidate.designation == "工字钢：I20a") EXPECT_EQ(s.governing.name, "跨中挠度");
+    if (s.candidate.designation == "工字钢：I20a") {
+      EXPECT_EQ(s.governing.name, "跨中挠度");
+    }
 }
 
 TEST(BeamSizing, PassingListIsSortedByWeightAndEveryEntryPasses) {
@@ -56,7 +58,9 @@ TEST(BeamSizing, PassingListIsSortedByWeightAndEveryEntryPasses) {
     }
     // Nothing lighter than the first passing section passes.
     for (const auto& s : r.all) {
-      if (s.candidate.weight < r.passing.front().candidate.weight) EXPECT_FALSE(s.passed) << s.candidate.designation;
+      if (s.candidate.weight < r.passing.front().candidate.weight) {
+        EXPECT_FALSE(s.passed) << s.candidate.designation;
+      }
     }
   }
 }

@@ -77,8 +77,9 @@ TEST_F(BeamSizingTest, RatiosStandBesideTheVerdictsOfTheWorkedExample) {
   EXPECT_GE(r->x(), v->x() + v->width());
   EXPECT_EQ(r->y() + r->height() / 2, v->y() + v->height() / 2);
   for (QLabel* other : r->parentWidget()->findChildren<QLabel*>())
-    if (other != r && other->isVisible())
+    if (other != r && other->isVisible()) {
       EXPECT_FALSE(other->geometry().intersects(r->geometry())) << other->text().toStdString();
+    }
   EXPECT_TRUE(r->parentWidget()->rect().contains(r->geometry()));
   picture(w, "beam_ratios.png");
 }

@@ -152,7 +152,9 @@ TEST(BeamUtilisation, VerdictAndRatioAgreeOverRandomInputs) {
       ASSERT_EQ(line.ratio > 1, line.failed) << k << " " << i << " " << line.ratio;
       ASSERT_EQ(shownAboveOne(line), line.failed) << k << " " << i << " " << ratioText(line.ratio);
       // The ratio is the quotient of the compared numbers, moved only where it rounds onto 1.
-      if (line.ratio != 1.0 && line.ratio != std::nextafter(1.0, 2.0)) ASSERT_DOUBLE_EQ(line.ratio, quotient[i]);
+      if (line.ratio != 1.0 && line.ratio != std::nextafter(1.0, 2.0)) {
+        ASSERT_DOUBLE_EQ(line.ratio, quotient[i]);
+      }
       (line.failed ? failures : passes)++;
     }
   }
@@ -205,7 +207,9 @@ TEST(ConnectionUtilisation, VerdictAndRatioAgreeOverRandomInputs) {
       ASSERT_EQ(line.failed, verdicts[i]->failed);
       ASSERT_EQ(line.ratio > 1, line.failed) << k << " " << i << " " << line.ratio;
       ASSERT_EQ(shownAboveOne(line), line.failed) << k << " " << i;
-      if (line.ratio != 1.0 && line.ratio != std::nextafter(1.0, 2.0)) ASSERT_DOUBLE_EQ(line.ratio, quotient[i]);
+      if (line.ratio != 1.0 && line.ratio != std::nextafter(1.0, 2.0)) {
+        ASSERT_DOUBLE_EQ(line.ratio, quotient[i]);
+      }
       (line.failed ? failures : passes)++;
     }
   }

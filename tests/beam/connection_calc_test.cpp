@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConnectionFailures,
                              // τ = 26.37 just above a strength of 26.
                              FailureCase{"plateStrengthJustBelow", 3, 10, 26,
                                          "螺栓抗剪满足要求！\r连接板抗剪不满足要求！"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ConnectionCheck, ShearEqualToResistancePasses) {
   ConnectionInput in = defaultConnection();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ConnectionNoResult,
                              NoResultCase{"negativeBoltCount", -1, 10, 290},
                              NoResultCase{"negativeThickness", 3, -10, 290},
                              NoResultCase{"negativeWidth", 0, 10, -290}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(BoltCountText, TellsWhetherItIsANumber) {
   for (const char* text : {"3", " 4 ", "1E2", "1e400", "-2"}) EXPECT_TRUE(readBoltCount(text).number) << text;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"tinyExponent", "1e-400", false, 0}, CountCase{"empty", "", false, 0},
                       CountCase{"letters", "abc", false, 0}, CountCase{"trailingUnit", "3颗", false, 0},
                       CountCase{"exponentWithoutDigits", "3E", false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct StrengthCase {
   const char* name;
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Thicknesses, PlateStrength,
                                            StrengthCase{"Q345_16", PlateGrade::Q345, 16, 185},
                                            StrengthCase{"Q345_25", PlateGrade::Q345, 25, 175},
                                            StrengthCase{"Q345_26", PlateGrade::Q345, 26, 170}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ConnectionFields, GuardsAndDefaults) {
   EXPECT_EQ(plateThickness(""), 0.0001);

@@ -203,7 +203,9 @@ TEST_P(CombinBeam0TypedGrade, IsUsedOrRefused) {
   QTest::keyClicks(typed, QString::fromLatin1(r.typed));
   QTest::keyClick(typed, Qt::Key_Return);  // Enter in the box calculates
   ASSERT_EQ(dialogs.messages.size(), *r.message ? 1u : 0u);
-  if (*r.message) EXPECT_EQ(dialogs.lastMessage().text, QString::fromUtf8(r.message));
+  if (*r.message) {
+    EXPECT_EQ(dialogs.lastMessage().text, QString::fromUtf8(r.message));
+  }
   EXPECT_EQ(childOf<QComboBox>(w, "Combo1")->currentText(), QString::fromLatin1(r.shown));
   EXPECT_EQ(text("Label7"), QString::fromLatin1(r.Ec));
 }

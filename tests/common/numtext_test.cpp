@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"underflowReadsZero", "1e-400", 0.0}, ReadCase{"tiny", "1E-05", 1e-5},
         ReadCase{"exponentBlanks", "1 E + 2", 100.0},
         ReadCase{"manyDigits", "0.1000000000000000055511151231257827", 0.1}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReadCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct TextCase {
   const char* name;
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"exponentBoundary", 1e15, "1E+15", " 1E+15"}, TextCase{"large", 1.5e15, "1.5E+15", " 1.5E+15"},
         TextCase{"roundsUpIntoExponent", 999999999999999.9, "1E+15", " 1E+15"},
         TextCase{"huge", 1e300, "1E+300", " 1E+300"}, TextCase{"tenThousandth", 1e-4 * 3, "0.0003", " .0003"}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TextCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // What a check field refuses rather than read as 0, and what it takes.
 TEST(ReadNumber, TextsWithoutANumberOrBeyondRangeHoldNone) {

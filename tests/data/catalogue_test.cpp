@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    64,
                    "           18",
                    {14, 30.6, 67.8, 55.5, 43.6, 677, 2238, 3.49, 6.35, 2.7}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- list texts, positions and look-ups -----------------------------------------------------
 
@@ -442,9 +442,9 @@ TEST_P(CatalogueConsistencyTest, EveryRowHoldsTheRelationsBetweenItsColumnsWithi
   }
 }
 
-std::string familyName(const ::testing::TestParamInfo<SectionFamily>& info) {
+std::string familyName(const ::testing::TestParamInfo<SectionFamily>& caseInfo) {
   static const char* const names[] = {"ISteel", "USteel", "CSteel", "ZSteel", "LSteelEqual", "LSteelUnequal"};
-  return names[static_cast<int>(info.param)];
+  return names[static_cast<int>(caseInfo.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueConsistencyTest,

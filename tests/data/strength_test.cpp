@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StrengthCase{"Q420_36", "Q420", 36, 340, 195}, StrengthCase{"Q420_51", "Q420", 51, 325, 185},
                       StrengthCase{"zeroThickness", "Q235", 0, 215, 125},
                       StrengthCase{"negativeThickness", "Q420", -5, 380, 220}),
-    [](const ::testing::TestParamInfo<StrengthCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StrengthCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Strength, AboveOneHundredIsOutOfRangeAndKeepsTheCurrentValue) {
   int f = 205;

@@ -48,8 +48,8 @@ void expectTexts(const Texts& want, const Texts& got) {
 }
 
 template <typename Case>
-std::string rowName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
+std::string rowName(const testing::TestParamInfo<Case>& caseInfo) {
+  return caseInfo.param.name;
 }
 
 // A failing row is reported by its name rather than as a dump of its bytes.

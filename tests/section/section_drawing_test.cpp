@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"AngleUnequal", SectionPicture::AngleUnequal, set({u"B", u"b", u"d", u"R", u"zx", u"zy"}),
                    set({u"x", u"y", u"y0"})},
         LetterCase{"Custom", SectionPicture::Custom, set({}), set({u"x", u"y"})}),
-    [](const testing::TestParamInfo<LetterCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LetterCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SectionDrawing, LippedZShowsItsPrincipalAxesOnlyWhenTheAngleIsKnown) {
   EXPECT_EQ(set({u"x1", u"y1"}), axesOf(buildFigure(SectionPicture::LippedZ, {}, 0)));
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Slenderer than 1:8 is drawn at 1:8 so that the letters still fit.
                     ProportionCase{"VerySlenderH", SectionPicture::HSymmetric, 2000, 100, 1.0 / 8},
                     ProportionCase{"VeryFlatTube", SectionPicture::RectTube, 20, 400, 8.0}),
-    [](const testing::TestParamInfo<ProportionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ProportionCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct BadDimsCase {
   const char* name;
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadDimsCase{"Z_LipsLongerThanHalfTheWeb", SectionPicture::LippedZ, dims(160, 60, 0, 2.5, 90)},
                     BadDimsCase{"I_Negative", SectionPicture::IBeam, dims(200, -100, 7, 11.4)},
                     BadDimsCase{"Angle_ThickerThanItsLeg", SectionPicture::AngleEqual, dims(0, 10, 0, 10)}),
-    [](const testing::TestParamInfo<BadDimsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadDimsCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SectionDrawing, TypedDimensionsChangeThePicture) {
   // A guard against falling back to the typical section when the typed one is drawable.

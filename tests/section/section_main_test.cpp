@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabSwitchTest,
                                            MainTabCase{"LSteel", "Frame12", false, false, -1},
                                            MainTabCase{"OSteel", "Frame15", false, false, -1},
                                            MainTabCase{"JSteel", "Frame19", true, false, 1}),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.key); });
 
 TEST_F(SectionMainTest, AngleTabStartsAgainFromTheEqualAngleList) {
   selectTab(QStringLiteral("LSteel"));

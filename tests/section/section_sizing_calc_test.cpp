@@ -119,7 +119,9 @@ TEST(SizeSections, LightestPassingFirstAndOrderedByWeight) {
     EXPECT_LE(r.passing[k - 1].candidate.weight, r.passing[k].candidate.weight);
   for (const auto& s : r.passing) EXPECT_GE(*readNumber(s.candidate.Wx), 237);
   for (const auto& s : r.all)
-    if (!s.passed) EXPECT_LT(*readNumber(s.candidate.Wx), 237) << s.candidate.designation;
+    if (!s.passed) {
+      EXPECT_LT(*readNumber(s.candidate.Wx), 237) << s.candidate.designation;
+    }
 }
 
 TEST(SizeSections, NothingPassesGivesTheThreeClosest) {

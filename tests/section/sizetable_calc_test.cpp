@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         KnownRow{"Square100x4", SizeTable::RectTube, 0, {"100×100×4", "14.95", "11.73", "226"}},
         // The same tube the section window computes at its defaults (A 6.794, Ix 63.593).
         KnownRow{"Tube89x2_5", SizeTable::RoundTube, 2, {"89×2.5", "6.79", "5.33", "63.6"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SizeTablePagesTest, RolledTablesNameTheSeriesAndModelOnceAndMarkOnlyTheNotedSizes) {
   const auto pages = sizeTablePages(SizeTable::HotRolledH);

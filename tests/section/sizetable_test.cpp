@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {"Picture2", "Picture3", "Picture4"},
                             [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); },
                             [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }}),
-    [](const auto& info) { return std::string(info.index == 0 ? "RoundTubes" : "HotRolledH"); });
+    [](const auto& caseInfo) { return std::string(caseInfo.index == 0 ? "RoundTubes" : "HotRolledH"); });
 
 // ---- what all four share: print, exit, captions -----------------------------------------------
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Window{"Section_热轧H型钢", [] { return ui::openWindow<Section_HotRolledH>(); },
                              [] { return ui::findWindow<Section_HotRolledH>(); }, u"热轧H型钢和剖分T型钢规格",
                              "Command3", u"退 出 &E", "Command4", false, false}),
-    [](const auto& info) { return std::string(kWindowNames[info.index]); });
+    [](const auto& caseInfo) { return std::string(kWindowNames[caseInfo.index]); });
 
 // ---- fixed texts and contents -------------------------------------------------------------------
 
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return ui::openWindow<Section_HotRolledH>(); },
                  SizeTable::HotRolledH,
                  {"Picture2", "Picture3", "Picture4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace ostrel::section

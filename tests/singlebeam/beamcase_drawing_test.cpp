@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EveryCasePicture,
                          ::testing::Values(Size{"Icon", QSize(100, 38), CaseDetail::Icon},
                                            Size{"Full", QSize(336, 206), CaseDetail::Full},
                                            Size{"LargePrint", QSize(960, 600), CaseDetail::Full}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CasePicture, FullPictureCarriesTheDimensionsTheIconLeavesOut) {
   // Same case, same scale: the full picture adds letters and dimension lines below the beam.

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   2, 4.0 / 384, 1},
                       SpacingCase{"FixedCentred_N3_support_moment", "3-5", 2, 1.5, 1.5,
                                   static_cast<float>(-19.0f / 72.0f), 2, (81.0 + 1) / (384 * 27.0), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CaseFormulas, TwoForcesTakeTheMomentUnderTheNearerForceToTheLongerEnd) {
   const BeamCase& bc = caseOf("1-4");
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"Empty_L_checks_nothing", "1-2", {0.0001, 2, 3, 0.0001}, {kEmpty, kOn, kOn, kOff}, 0},
         GeometryCase{"Empty_disabled_b_is_ignored", "1-3", {6, 4, 0.0001, 0.0001}, {kOn, kOn, kEmptyOff, kOff}, 1},
         GeometryCase{"UnknownKey", "1-", {6, 2, 3, 5}, {kOn, kOn, kOn, kOn}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- Against an elastic beam -------------------------------------------------------------------
 // Each case's loads, placed as its picture places them, on a beam solved numerically. Reactions
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(CaseFormulas, AgainstElasticBeam,
                          ::testing::Values(Span{"L6_a2", 6, 2, 1, 1.5}, Span{"L6_a4_5", 6, 4.5, 1, 2},
                                            Span{"L9_a0_6", 9, 0.6, 1, 1}, Span{"L4_half", 4, 2, 2, 4},
                                            Span{"L7_5_a6_9", 7.5, 6.9, 1.1, 2.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace ostrel::singlebeam

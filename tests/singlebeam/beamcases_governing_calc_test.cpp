@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(GoverningValues, GoverningMoment,
                                               {6, 2, 4, 1},
                                               [](double, double a, double b, double) { return -a * (b + a / 2); },
                                               "Mmax = -qd * a * (b + a / 2)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GoverningValues, FixedEndMomentsOf2_4_2_5_2_10AreWorkedOutWithoutNotice) {
   for (const char* key : {"2-4", "2-5", "2-10"}) {
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(GoverningValues, TwoForceDeflection,
                                            TwoForces{"Close_near_A", 1, 0.1, 4.9, 2},
                                            TwoForces{"Close_near_B", 4.9, 0.1, 1, 1},
                                            TwoForces{"One_point", 2.5, 0, 3.5, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GoverningValues, TwoForcesOutOfOrderTakeTheMaximumOfTheElasticCurve) {
   // a + c > L: the forces stand at 2 and 4 in the other order; the warning has been given, and
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         AsTheyStand{"P1_4_in_order_b_short", "1-4", {6, 2.5, 0.0001, 1}, "Mmax = Pd * a / L * (L - a + c)"},
         AsTheyStand{"P1_15_moment_near_A", "1-15", {6, 2, 4, 0}, "Mmax = Md * (L - a) / L"},
         AsTheyStand{"P1_15_moment_near_B", "1-15", {6, 4.5, 1.5, 0}, "Mmax = -Md * a / L"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The texts of b-closing geometry stay those of the library.
 TEST(LoadsAsPlaced, TwoForcesWithBClosingTheSpanKeepTheLibraryTexts) {

@@ -67,7 +67,7 @@ TEST_P(DiagramExtremes, EqualTheShownReactionsMomentAndDeflection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiagramExtremes, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Diagrams, MarkThePlaceOfTheExtreme) {
   BeamInput in = input("1-2", {6, 2, 4, 0.0001});

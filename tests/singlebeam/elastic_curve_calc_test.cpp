@@ -56,7 +56,7 @@ TEST_P(ClosedForm, ElasticCurveGivesTheKnownMaximum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClosedForm, ::testing::ValuesIn(kClosedForms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ElasticLine, ProppedUniformLoadHasItsTextbookMaximumAndReactions) {
   // q·L⁴/185 is rounded; the exact maximum is (39 + 55·√33)/65536 · q·L⁴ at x = (1 + √33)/16 · L
@@ -149,7 +149,7 @@ TEST_P(SecondMethod, ElasticCurveAgreesWithTheNumericalSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondMethod, ::testing::ValuesIn(kElasticGeometries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ElasticLine, TwoForcesInTheOtherOrderGiveTheTrueMaximumNotTheValueUnderAForce) {
   // a + c > L: the forces stand at 5 and 2; the old value under a force was far short.

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         TotalsCase{"Variable_moment_product_in_single",
                    {0, 0, 1.2, 1.4, 0, 0, 1.2, 1.4, 0, 0.85f, 1.2, 1.3f},
                    {0, 0, 0, 0, 0.85, 1.11}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Totals, TypedValuesAreRoundedReadings) {
   EXPECT_EQ(typedTotal("100"), 100);
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    false},
                       RelationCase{"Ratio_equals_limit", 700, 428.1f, " <  ok! ", " =  ok! ", true},
                       RelationCase{"Stress_over_f", 600, 250, " >  false!", " <  ok! ", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Check, EqualShearAtBothEndsTakesB) {
   const BeamCheckResult r = calculate(startingValues()).result;

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelsAgreeWithDiagrams,
                                            StandingLoads{"PatchOffMidspan", 1, "1-9", "6", "2", "4", "1"},
                                            StandingLoads{"MomentInTheSpan", 1, "1-15", "6", "2", "4", ""},
                                            StandingLoads{"MomentNearB", 1, "1-15", "6", "4.5", "1.5", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // 1-4 with its forces the other way round: the reactions carry the load there is, and the report
 // repeats the values and texts of the labels.

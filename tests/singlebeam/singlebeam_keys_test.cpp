@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SingleBeamNoNumber,
                                            NoNumber{"lettersSpan", "Text2", "abc"},
                                            NoNumber{"fullWidthDigitSpan", "Text2", "６"},
                                            NoNumber{"signOnlyLoad", "Text6", "-"}, NoNumber{"emptyIx", "Text19", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A span of 0 used to pass: stored as 0.0001 it gave RA = RB = Pd / 2 with no moment and " ok! " on
 // every line. A beam has a span, so 0 is now refused like any size no beam has.
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Nonsense{"negativeWx", "1-1", "Text20", "-641.24"}, Nonsense{"zeroSx", "1-1", "Text21", "0"},
                       Nonsense{"zeroFlange", "1-1", "Text23", "0"}, Nonsense{"negativeWeb", "1-1", "Text15", "-6"},
                       Nonsense{"negativeGammaX", "1-1", "Combo8", "-1.05"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A typed 0 in a length the case uses is the described guard: held as 0.0001, the force stands at
 // the support.

@@ -110,7 +110,9 @@ TEST(Sizing, PassingSectionsAreListedLightestFirstAndAreExactlyThoseThatPass) {
         EXPECT_TRUE(c.passed);
         EXPECT_LE(c.governing.ratio, 1.0);
         for (const CheckLine& line : c.lines) EXPECT_LE(line.ratio, c.governing.ratio);
-        if (i > 0) EXPECT_LE(r.passing[i - 1].candidate.weight, c.candidate.weight);
+        if (i > 0) {
+          EXPECT_LE(r.passing[i - 1].candidate.weight, c.candidate.weight);
+        }
       }
     }
   }
@@ -138,7 +140,9 @@ TEST(Sizing, WhenNothingPassesTheThreeClosestAreShown) {
     EXPECT_FALSE(r.closest[i].passed);
     EXPECT_GT(r.closest[i].governing.ratio, 1.0);
     EXPECT_LE(r.closest[i].governing.ratio, smallestOfTheRest);
-    if (i > 0) EXPECT_LE(r.closest[i - 1].governing.ratio, r.closest[i].governing.ratio);
+    if (i > 0) {
+      EXPECT_LE(r.closest[i - 1].governing.ratio, r.closest[i].governing.ratio);
+    }
   }
 }
 

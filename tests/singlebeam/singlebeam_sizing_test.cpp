@@ -87,7 +87,9 @@ TEST_F(SingleBeamSizing, UtilisationLabelsOverlapNothing) {
     EXPECT_TRUE(frame->contentsRect().contains(r->geometry())) << verdict;
     EXPECT_GE(r->width(), r->fontMetrics().horizontalAdvance(QStringLiteral("应力比 >99.99"))) << verdict;
     for (QWidget* other : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (other != r && other->isVisible()) EXPECT_FALSE(other->geometry().intersects(r->geometry())) << verdict;
+      if (other != r && other->isVisible()) {
+        EXPECT_FALSE(other->geometry().intersects(r->geometry())) << verdict;
+      }
   }
   if (const char* png = std::getenv("OSTREL_SINGLEBEAM_PNG")) w->grab().save(QString::fromLocal8Bit(png));
 }

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GalleryChoice,
                                            GalleryCase{"Fixed_3_14", 3, "3-14", 5, true, true, false},
                                            GalleryCase{"Cantilever_4_3", 4, "4-3", 3, false, false, true},
                                            GalleryCase{"Cantilever_4_10", 4, "4-10", 4, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The picture beside the key is drawn with the lengths as they are typed.
 TEST_F(SingleBeamWindow, CasePictureTakesTheTypedLengths) {
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, GeometryWarnings,
                                            GeometryCase{"HalfSpanPatch", "1-11", "6", "2", "", "1.5", 1},
                                            GeometryCase{"SumAndPatchBothFail", "1-9", "6", "1", "3", "3", 2},
                                            GeometryCase{"EnabledBoxEmptyChecksNothing", "1-3", "6", "", "", "", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SingleBeamWindow, OnlyFocusMovingToAnotherControlRaisesTheWarning) {
   type("Text1", "1-2");
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "支座最大剪应力τmax=  49.66 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
                                "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!",
                                Icon::Stop}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A screen reader reads each result label as its caption, the value the check gave and its unit; a
 // label not yet written is read by its caption alone.
@@ -447,8 +447,8 @@ TEST_P(AnyText, InAnyFieldGivesFiniteResultsOrTheInputError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnyText, ::testing::Values("1-1", "1-4", "1-9", "2-10", "3-5", "3-14", "4-3", "4-12"),
-                         [](const auto& info) {
-                           std::string name = std::string("Case_") + info.param;
+                         [](const auto& caseInfo) {
+                           std::string name = std::string("Case_") + caseInfo.param;
                            name[name.find('-')] = '_';
                            return name;
                          });

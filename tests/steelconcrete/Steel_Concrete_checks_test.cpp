@@ -106,8 +106,9 @@ TEST_F(SteelConcreteChecks, RectangularBookCarriesInputsResultsRatiosVerdictsAnd
   // Every result label as shown.
   for (QLabel* l : w->findChildren<QLabel*>())
     if (l->property("ostrelResult").toBool() && l->isVisible() && !l->text().isEmpty() &&
-        !l->objectName().endsWith(QStringLiteral("_ratio")))
+        !l->objectName().endsWith(QStringLiteral("_ratio"))) {
       EXPECT_TRUE(doc.contains(l->text())) << l->objectName().toStdString();
+    }
   // The six checks with their ratios and verdicts; the three verdicts as the conclusion.
   ASSERT_EQ(book.checks.size(), 6u);
   for (const CheckLine& c : book.checks) {

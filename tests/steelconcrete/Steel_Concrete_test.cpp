@@ -494,9 +494,9 @@ TEST_F(SteelConcreteTest, TablesAreFilledOnceKeptAndClickedIntoTheFields) {
 
   // The check uses the values clicked in.
   press("Command3");
-  if (const char* folder = std::getenv("OSTREL_STEELCONCRETE_PNG")) {
-    kh2.window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("tables.png")));
-    w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("circular.png")));
+  if (const char* pngFolder = std::getenv("OSTREL_STEELCONCRETE_PNG")) {
+    kh2.window->grab().save(QDir(QString::fromLocal8Bit(pngFolder)).filePath(QStringLiteral("tables.png")));
+    w->grab().save(QDir(QString::fromLocal8Bit(pngFolder)).filePath(QStringLiteral("circular.png")));
   }
   CircularInput in;
   in.Esc = 36400;

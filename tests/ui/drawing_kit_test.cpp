@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, ArrowHeadShape,
                                            HeadCase{"up", {30, 5}, {30, 60}, kArrowLength},
                                            HeadCase{"slanting", {40, 40}, {37, 44}, kArrowLength},
                                            HeadCase{"scaled icon", {40, 40}, {0, 0}, 2.5}),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
+                         [](const auto& caseInfo) {
+                           std::string n = caseInfo.param.name;
                            for (char& ch : n)
                              if (ch == ' ') ch = '_';
                            return n;
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, TextBesideLine,
                                            BesideCase{"below", {10, 50}, {90, 50}, Beside::Below, 1},
                                            BesideCase{"left", {30, 10}, {30, 70}, Beside::Left, 4},
                                            BesideCase{"right", {30, 10}, {30, 70}, Beside::Right, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 int kitPixelsOf(const QImage& image, const QColor& colour, const QRect& where) {
   int n = 0;

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnwritableSave,
                          ::testing::Values(UnwritablePlace{"missingFolder", "missing/folder/x", "所在的文件夹不存在。"},
                                            UnwritablePlace{"folderIsAFile", "plain.txt/x", "所在的文件夹不存在。"},
                                            UnwritablePlace{"nameIsAFolder", "folder", "这个名称是一个文件夹。"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(FileFlows, FailedWriteOverAnExistingFileKeepsItWhole) {
   writeBytes(path("old.kvr"), "old content");
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TypedNames,
                                            TypedName{"projectInCapitals", "B.KVR", false, "B.KVR"},
                                            TypedName{"reportWithout", "计算书", true, "计算书.doc"},
                                            TypedName{"reportWithIt", "r.doc", true, "r.doc"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(FileFlows, CalcFileFlowGivesThePathItWrote) {
   fake.savePaths = {path("计算书"), path("missing/r")};
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableProject,
                                            Unreadable{"fortySeparators", QByteArray(40, '\x01')},
                                            Unreadable{"noSeparator", QByteArray("plain text SB")},
                                            Unreadable{"missing", QByteArray()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(FileFlows, CancelledOpenAndThirtyNineSeparatorsAreSilent) {
   EXPECT_FALSE(openTaggedProject(2, "SB"));  // cancelled dialog

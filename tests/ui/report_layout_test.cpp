@@ -56,9 +56,10 @@ TEST(ReportLayout, ALongLineIsWrappedWithoutLosingAnything) {
     EXPECT_EQ(withoutBlanks(joined), withoutBlanks(line));
     // A piece never ends in a minus sign, which would read as a hyphen (hard breaks aside, which a
     // narrow width forces).
-    if (width >= 57)
+    if (width >= 57) {
       for (size_t i = 0; i + 1 < pieces.size(); ++i)
         EXPECT_FALSE(pieces[i].text.trimmed().endsWith(QLatin1Char('-'))) << pieces[i].text.toStdString();
+    }
     EXPECT_EQ(pieces[0].startCell, 0);
     // Continuations stand further in than the line's text, so they read as part of it.
     for (size_t i = 1; i < pieces.size(); ++i) EXPECT_EQ(pieces[i].startCell, std::min(5 + 4, width / 3));
