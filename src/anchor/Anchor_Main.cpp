@@ -333,18 +333,10 @@ void Anchor_Main::Label15_Click() {
   if (openAbout) openAbout();
 }
 
-void Anchor_Main::Label15_MouseMove() {
-  QPalette pal = Label15_->palette();
-  pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  Label15_->setPalette(pal);
-}
+void Anchor_Main::Label15_MouseMove() { ui::setLinkColours(Label15_, QColor(0, 0, 255), QColor(224, 224, 224)); }
 
 void Anchor_Main::Form_MouseMove() {
-  QPalette pal = Label15_->palette();
-  pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
-  Label15_->setPalette(pal);
+  ui::setLinkColours(Label15_, palette().color(QPalette::ButtonText), QColor(192, 192, 192));
 }
 
 }  // namespace ostrel::anchor

@@ -355,19 +355,11 @@ void CombinBeam0::Label65_Click() {
   if (openAbout) openAbout();
 }
 
-void CombinBeam0::Label65_MouseMove() {
-  QPalette pal = Label65_->palette();
-  pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  Label65_->setPalette(pal);
-}
+void CombinBeam0::Label65_MouseMove() { ui::setLinkColours(Label65_, QColor(0, 0, 255), QColor(224, 224, 224)); }
 
 void CombinBeam0::Form_MouseMove() {
   // Off the link it sits on the window's own ground, as it opened.
-  QPalette pal = Label65_->palette();
-  pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
-  pal.setColor(QPalette::Window, palette().color(QPalette::Window));
-  Label65_->setPalette(pal);
+  ui::setLinkColours(Label65_, palette().color(QPalette::ButtonText), palette().color(QPalette::Window));
 }
 
 void CombinBeam0::keyPressEvent(QKeyEvent* event) {

@@ -515,20 +515,11 @@ void Joint_Main::Label65_Click() {
   if (openAbout) openAbout();
 }
 
-void Joint_Main::Link_MouseMove(ui::LinkLabel* link) {
-  QPalette pal = link->palette();
-  pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  pal.setColor(QPalette::Window, kLinkGround);
-  link->setPalette(pal);
-}
+void Joint_Main::Link_MouseMove(ui::LinkLabel* link) { ui::setLinkColours(link, QColor(0, 0, 255), kLinkGround); }
 
 void Joint_Main::Form_MouseMove() {
-  for (ui::LinkLabel* link : {Label32_, Label65_}) {
-    QPalette pal = link->palette();
-    pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
-    pal.setColor(QPalette::Window, kGrey);
-    link->setPalette(pal);
-  }
+  for (ui::LinkLabel* link : {Label32_, Label65_})
+    ui::setLinkColours(link, palette().color(QPalette::ButtonText), kGrey);
 }
 
 void Joint_Main::mouseMoveEvent(QMouseEvent* event) {

@@ -366,18 +366,10 @@ void SingleBeam_main::Label65_Click() {
   if (openAbout) openAbout();
 }
 
-void SingleBeam_main::Label65_MouseMove() {
-  QPalette pal = Label65_->palette();
-  pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  Label65_->setPalette(pal);
-}
+void SingleBeam_main::Label65_MouseMove() { ui::setLinkColours(Label65_, QColor(0, 0, 255), QColor(224, 224, 224)); }
 
 void SingleBeam_main::Form_MouseMove() {
-  QPalette pal = Label65_->palette();
-  pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
-  Label65_->setPalette(pal);
+  ui::setLinkColours(Label65_, palette().color(QPalette::ButtonText), QColor(192, 192, 192));
 }
 
 }  // namespace ostrel::singlebeam

@@ -91,6 +91,13 @@ void setTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(pal);
 }
 
+void setLinkColours(QWidget* link, const QColor& text, const QColor& ground) {
+  QPalette pal = link->palette();
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::Window, ground);
+  link->setPalette(pal);
+}
+
 void setVerdictColour(QWidget* widget, bool failed) { setTextColour(widget, failed ? kFailColour : kPassColour); }
 
 QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }

@@ -43,6 +43,8 @@ void setLocked(QLineEdit* edit, bool locked);
 inline const QColor kFailColour = QColor(255, 0, 0);
 inline const QColor kPassColour = QColor(0, 0, 255);
 void setTextColour(QWidget* widget, const QColor& colour);
+// A link label's text and ground colours: the hover and rest looks of the windows' links.
+void setLinkColours(QWidget* link, const QColor& text, const QColor& ground);
 void setVerdictColour(QWidget* widget, bool failed);
 QColor textColour(const QWidget* widget);
 
