@@ -191,12 +191,8 @@ void beam_Form2::connectEvents() {
   connect(CommandBook_, &QPushButton::clicked, this, &beam_Form2::CommandBook_Click);
   connect(Combo1_, &QComboBox::activated, this, &beam_Form2::Combo1_Click);
   connect(Combo2_, &QComboBox::activated, this, &beam_Form2::Combo2_Click);
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option1_Click();
-  });
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option2_Click();
-  });
+  ui::onChecked(Option1_, this, [this] { Option1_Click(); });
+  ui::onChecked(Option2_, this, [this] { Option2_Click(); });
   connect(Text1_, &QLineEdit::textChanged, this, &beam_Form2::Text1_Change);
   connect(Text2_, &QLineEdit::textChanged, this, &beam_Form2::Text2_Change);
   connect(Text3_, &QLineEdit::textChanged, this, &beam_Form2::Text3_Change);

@@ -113,18 +113,10 @@ void CombinBeam0::makeResultTable() {
 }
 
 void CombinBeam0::connectEvents() {
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option1_Click();
-  });
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option2_Click();
-  });
-  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option3_Click();
-  });
-  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option4_Click();
-  });
+  ui::onChecked(Option1_, this, [this] { Option1_Click(); });
+  ui::onChecked(Option2_, this, [this] { Option2_Click(); });
+  ui::onChecked(Option3_, this, [this] { Option3_Click(); });
+  ui::onChecked(Option4_, this, [this] { Option4_Click(); });
   connect(Combo1_, &QComboBox::activated, this, &CombinBeam0::Combo1_Click);
   if (QLineEdit* typed = Combo1_->lineEdit()) ui::pressOnEnter(typed, Command1_);
   for (const char* name : kTextFields)

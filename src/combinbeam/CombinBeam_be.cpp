@@ -114,18 +114,10 @@ void CombinBeam_be::connectEvents() {
   connect(Text2_, &QLineEdit::textChanged, this, &CombinBeam_be::Text2_Change);
   connect(Text3_, &QLineEdit::textChanged, this, &CombinBeam_be::Text3_Change);
   connect(Text4_, &QLineEdit::textChanged, this, &CombinBeam_be::Text4_Change);
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option1_Click();
-  });
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option2_Click();
-  });
-  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option3_Click();
-  });
-  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option4_Click();
-  });
+  ui::onChecked(Option1_, this, [this] { Option1_Click(); });
+  ui::onChecked(Option2_, this, [this] { Option2_Click(); });
+  ui::onChecked(Option3_, this, [this] { Option3_Click(); });
+  ui::onChecked(Option4_, this, [this] { Option4_Click(); });
   connect(Command1_, &QPushButton::clicked, this, &CombinBeam_be::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &CombinBeam_be::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &CombinBeam_be::Command3_Click);

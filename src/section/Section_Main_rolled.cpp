@@ -10,6 +10,7 @@
 #include "section/Section_Main.h"
 #include "section/Section_Main_parts.h"
 #include "ui/form.h"
+#include "ui/widgets.h"
 
 namespace ostrel::section {
 using namespace section_form;
@@ -193,13 +194,9 @@ void Section_Main::connectRolledTabs() {
   connect(List4_, &QListWidget::itemClicked, this, &Section_Main::List4_Click);
   // A click on the option already chosen applies it again: switching tabs re-enables the equal-angle
   // list without moving the option buttons.
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option1_Click();
-  });
+  ui::onChecked(Option1_, this, [this] { Option1_Click(); });
   connect(Option1_, &QRadioButton::clicked, this, &Section_Main::Option1_Click);
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option2_Click();
-  });
+  ui::onChecked(Option2_, this, [this] { Option2_Click(); });
   connect(Option2_, &QRadioButton::clicked, this, &Section_Main::Option2_Click);
 }
 

@@ -11,6 +11,7 @@
 #include "section/Section_Main_parts.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/widgets.h"
 
 namespace ostrel::section {
 using namespace section_form;
@@ -156,12 +157,8 @@ QWidget* Section_Main::buildJTab() {
 void Section_Main::connectTubeTabs() {
   connect(Text5_, &QLineEdit::textChanged, this, &Section_Main::Text5_Change);
   connect(Text6_, &QLineEdit::textChanged, this, &Section_Main::Text6_Change);
-  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option3_Click();
-  });
-  connect(Option4_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Option4_Click();
-  });
+  ui::onChecked(Option3_, this, [this] { Option3_Click(); });
+  ui::onChecked(Option4_, this, [this] { Option4_Click(); });
   connect(Picture6_, &SectionPictureBox::clicked, this, &Section_Main::Picture6_Click);
   connect(Text9_, &QLineEdit::textChanged, this, &Section_Main::Text9_Change);
   connect(Text10_, &QLineEdit::textChanged, this, &Section_Main::Text10_Change);

@@ -100,4 +100,10 @@ void ResultLabel::paintEvent(QPaintEvent*) {
   p.drawText(area, static_cast<int>(alignment()), text());
 }
 
+void onChecked(QRadioButton* option, QObject* context, std::function<void()> f) {
+  QObject::connect(option, &QRadioButton::toggled, context, [f = std::move(f)](bool on) {
+    if (on) f();
+  });
+}
+
 }  // namespace ostrel::ui

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -20,6 +21,9 @@ class QRadioButton;
 class QCheckBox;
 
 namespace ostrel::ui {
+
+// Runs f when the option button becomes the checked one of its group (not when it is unchecked).
+void onChecked(QRadioButton* option, QObject* context, std::function<void()> f);
 
 QLineEdit* textBox(const char* objectName, int width = 64);
 QComboBox* comboBox(const char* objectName, bool editable, const QStringList& items = {}, int width = 72);
